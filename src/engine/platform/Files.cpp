@@ -30,6 +30,25 @@ bool WriteAll(int file, std::string_view content)
     }
     return true;
 }
+
+/// Writes the content to the disk beside `path`, under a name of its own, which `publish` then turns into `path`.
+template <class Publish>
+void WriteThroughDraft(const std::filesystem::path& path, std::string_view content, Publish publish)
+{
+    std::string draft = path.string() + ".XXXXXX";
+    const int file = mkstemp(draft.data());
+    if (file < 0)
+        Fail("write", path);
+
+    const bool published = WriteAll(file, content) && fsync(file) == 0 && publish(draft.c_str());
+    const int error = errno;
+    close(file);
+    if (!published)
+    {
+        unlink(draft.c_str());
+        Fail("write", path, error);
+    }
+}
 } // namespace
 
 std::optional<std::string> Read(const std::filesystem::path& path)
@@ -47,19 +66,33 @@ std::optional<std::string> Read(const std::filesystem::path& path)
 
 void WriteAtomically(const std::filesystem::path& path, std::string_view content)
 {
-    std::string draft = path.string() + ".XXXXXX";
-    const int file = mkstemp(draft.data());
-    if (file < 0)
-        Fail("write", path);
+    WriteThroughDraft(path, content, [&](const char* draft) { return std::rename(draft, path.c_str()) == 0; });
+}
 
-    const bool replaced = WriteAll(file, content) && fsync(file) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
-    const int error = errno;
-    close(file);
-    if (!replaced)
+std::string ReadLine(const std::filesystem::path& path)
+{
+    const std::string content = Read(path).value_or("");
+    std::string line = content.substr(0, content.find_first_of("\r\n"));
+    if (line.empty())
+        throw std::runtime_error(path.string() + " is missing or empty");
+    return line;
+}
+
+std::string ReadOrCreateLine(const std::filesystem::path& path, std::string_view line)
+{
+    if (!std::filesystem::exists(path))
     {
-        unlink(draft.c_str());
-        Fail("write", path, error);
+        WriteThroughDraft(path, line, [&](const char* draft) {
+            return (link(draft, path.c_str()) == 0 || errno == EEXIST) && unlink(draft) == 0;
+        });
     }
+    return ReadLine(path);
+}
+
+void CreatePrivateFolder(const std::filesystem::path& path)
+{
+    if (std::filesystem::create_directories(path))
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 
 std::filesystem::path ProgramFolder()

@@ -13,6 +13,15 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// Replaces the file in one step, so that a crash leaves the old content or the new. Only its owner can read it.
 void WriteAtomically(const std::filesystem::path& path, std::string_view content);
 
+/// The first line of a file, without its end. Throws when there is no such file or the line is empty.
+std::string ReadLine(const std::filesystem::path& path);
+
+/// The same, after making the file, owner-only, of `line` if there is none. Programs that race all read one line.
+std::string ReadOrCreateLine(const std::filesystem::path& path, std::string_view line);
+
+/// Makes the folder, owner-only, unless it is there.
+void CreatePrivateFolder(const std::filesystem::path& path);
+
 /// The folder of the running program.
 std::filesystem::path ProgramFolder();
 

@@ -1,0 +1,101 @@
+#include "engine/platform/LocalServer.h"
+
+#include <cerrno>
+#include <csignal>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/platform/Files.h"
+
+namespace cobalt
+{
+namespace
+{
+constexpr int kStartMilliseconds = 20'000;
+constexpr std::string_view kGreeting = "listening on ";
+
+/// Starts the server with `output` as its standard output. Returns -1 when no process could be made.
+pid_t Launch(const std::filesystem::path& program, const std::filesystem::path& folder, int output)
+{
+    const pid_t game = getpid();
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+
+    // The game may have died before the child asked to die with it.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == game && dup2(output, STDOUT_FILENO) >= 0)
+    {
+        // In a group of its own, it outlasts a Ctrl-C in the terminal for long enough to take the game's last save.
+        setpgid(0, 0);
+        std::signal(SIGTTOU, SIG_IGN);
+        execl(program.c_str(), program.c_str(), "--data", folder.c_str(), "--listen", "127.0.0.1:0",
+              "--accept-test-purchases", nullptr);
+    }
+    _exit(EXIT_FAILURE);
+}
+
+/// The first line; empty when the writer ends or falls silent before it is whole.
+std::string ReadLine(int input)
+{
+    std::string line;
+    for (;;)
+    {
+        pollfd waiting{.fd = input, .events = POLLIN};
+        const int ready = poll(&waiting, 1, kStartMilliseconds);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        char character = 0;
+        if (ready <= 0 || read(input, &character, 1) != 1)
+            return {};
+        if (character == '\n')
+            return line;
+        line += character;
+    }
+}
+} // namespace
+
+LocalServer::LocalServer(const std::filesystem::path& serverFolder)
+{
+    const std::filesystem::path program = Files::ProgramFolder() / "cobalt-server";
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot start " + program.string());
+    m_Process = Launch(program, serverFolder, ends[1]);
+    close(ends[1]);
+    const std::string line = ReadLine(ends[0]);
+    close(ends[0]);
+
+    try
+    {
+        if (!line.starts_with(kGreeting))
+            throw std::runtime_error("the local server " + program.string() + " did not start");
+        m_Address = line.substr(kGreeting.size());
+        m_Key = Files::ReadLine(serverFolder / "envelope.key");
+    }
+    catch (...)
+    {
+        Stop();
+        throw;
+    }
+}
+
+LocalServer::~LocalServer()
+{
+    Stop();
+}
+
+void LocalServer::Stop()
+{
+    if (m_Process <= 0)
+        return;
+    kill(m_Process, SIGTERM);
+    while (waitpid(m_Process, nullptr, 0) < 0 && errno == EINTR)
+        continue;
+}
+} // namespace cobalt
