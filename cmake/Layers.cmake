@@ -27,6 +27,6 @@ endfunction()
 function(cobalt_precompile target)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
-        <span> <stdexcept> <string> <string_view> <unordered_map> <variant> <vector>
+        <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
         <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp> ${ARGN})
 endfunction()

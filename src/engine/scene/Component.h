@@ -25,7 +25,18 @@ enum class Phase
 class Component : public Referable
 {
 public:
+    /// What a camera makes of a component. It is kept as data so that walking the scene needs no casts.
+    enum class Role : uint8_t
+    {
+        Logic,
+        Renderer,
+        Widget,
+        Panel,
+        Control
+    };
+
     Node& GetNode() const { return *m_Node; }
+    Role GetRole() const { return m_Role; }
 
     /// Shows or hides this component's node.
     void SetActive(bool active);
@@ -36,6 +47,8 @@ public:
     void StopTasks() { ++m_TaskEpoch; }
 
 protected:
+    void SetRole(Role role) { m_Role = role; }
+
     /// The creation step: once, when the node is first active. A template or the scene is wholly built by then.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -69,6 +82,7 @@ private:
     /// Where this component stands in the scene's list of each phase.
     std::array<int, size_t(Phase::Count)> m_Places{kNotListed, kNotListed, kNotListed, kNotListed, kNotListed};
     uint32_t m_TaskEpoch = 0;
+    Role m_Role = Role::Logic;
     bool m_IsAwake = false;
     bool m_IsEnabled = false;
 };

@@ -14,6 +14,7 @@ struct Clocks
     float unscaledDelta = 0;
     float smoothDelta = 0;
     float scale = 1;
+    bool isSuspended = false;
     double now = 0;
     double unscaledNow = 0;
     int64_t frame = 0;
@@ -55,12 +56,17 @@ int64_t Frame()
 
 float Scale()
 {
-    return g_Clocks.scale;
+    return g_Clocks.isSuspended ? 0 : g_Clocks.scale;
 }
 
 void SetScale(float scale)
 {
     g_Clocks.scale = std::max(scale, 0.f);
+}
+
+void Suspend(bool suspended)
+{
+    g_Clocks.isSuspended = suspended;
 }
 
 double UtcNow()
@@ -94,7 +100,7 @@ void BeginFrame(float seconds)
     constexpr float kSmoothing = 0.2f;
     Clocks& clocks = g_Clocks;
     clocks.unscaledDelta = std::clamp(seconds, 0.f, kLongestFrame);
-    clocks.delta = clocks.unscaledDelta * clocks.scale;
+    clocks.delta = clocks.unscaledDelta * Scale();
     clocks.smoothDelta += (clocks.unscaledDelta - clocks.smoothDelta) * (clocks.frame == 0 ? 1 : kSmoothing);
     clocks.now += clocks.delta;
     clocks.unscaledNow += clocks.unscaledDelta;

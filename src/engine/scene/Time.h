@@ -29,6 +29,9 @@ int64_t Frame();
 float Scale();
 void SetScale(float scale);
 
+/// While something of the platform's covers the game, such as an advertisement, the scale reads 0 whatever is set.
+void Suspend(bool suspended);
+
 /// The wall clock: seconds since 1970 in UTC.
 double UtcNow();
 

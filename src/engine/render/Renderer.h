@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/Canvas.h"
+#include "engine/scene/Node.h"
+
+namespace cobalt
+{
+/// From back to front.
+enum class SortingLayer
+{
+    Default,
+    Char,
+    UI
+};
+
+/// A component with a place in the drawing order: by layer, then by order, then by depth, then by the hierarchy.
+class Sortable : public Component
+{
+public:
+    SortingLayer Layer() const { return m_Layer; }
+    void SetLayer(SortingLayer layer) { m_Layer = layer; }
+    int Order() const { return m_Order; }
+    void SetOrder(int order) { m_Order = order; }
+
+private:
+    SortingLayer m_Layer = SortingLayer::Default;
+    int m_Order = 0;
+};
+
+/// A component that draws something at its node.
+class Renderer : public Sortable
+{
+public:
+    Renderer() : Renderer(Role::Renderer) {}
+
+    /// `toScreen` maps the node's own units to the screen; `alpha` is that of the panels above it.
+    virtual void Draw(Canvas& canvas, const Transform& toScreen, float alpha) const = 0;
+
+protected:
+    explicit Renderer(Role role) { SetRole(role); }
+};
+} // namespace cobalt

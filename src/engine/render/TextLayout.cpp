@@ -1,0 +1,170 @@
+#include "engine/render/TextLayout.h"
+
+#include "engine/platform/Utf8.h"
+#include "engine/render/Fonts.h"
+
+#include <linebreak.h>
+
+#include <charconv>
+
+namespace cobalt
+{
+namespace
+{
+/// From the middle of a line down to its baseline, as a share of the font size.
+constexpr float kBaselineDrop = 0.37f;
+
+struct Line
+{
+    size_t begin;
+    size_t end;
+    /// As a share of the font size.
+    float width;
+};
+
+struct Lines
+{
+    std::vector<Line> lines;
+    float width = 0;
+    bool splitsAWord = false;
+};
+
+std::optional<Color> ColorTagAt(std::u32string_view text)
+{
+    if (text.size() < 8 || text[0] != '[' || text[7] != ']')
+        return std::nullopt;
+    const std::string digits = Utf8::Encode(text.substr(1, 6));
+    uint32_t rgb = 0;
+    const char* end = digits.data() + digits.size();
+    return std::from_chars(digits.data(), end, rgb, 16).ptr == end ? std::optional(Color::Hex(rgb)) : std::nullopt;
+}
+
+bool IsHangul(char32_t character)
+{
+    return character >= 0xAC00 && character <= 0xD7A3;
+}
+
+/// For each character, whether a line may end after it.
+std::vector<char> BreakOpportunities(const std::u32string& text)
+{
+    std::vector<char> breaks(text.size());
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, breaks.data());
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        // Korean reads better broken between words than between syllables.
+        const bool insideKoreanWord = text[i] != ' ' && i + 1 < text.size() && IsHangul(text[i + 1]);
+        breaks[i] = breaks[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord;
+    }
+    return breaks;
+}
+
+float AdvanceOf(char32_t character)
+{
+    return character < ' ' ? 0 : Fonts::Advance(character);
+}
+
+Lines BreakIntoLines(const std::u32string& text, const std::vector<char>& breaks, float room)
+{
+    Lines result;
+    for (size_t begin = 0; begin <= text.size();)
+    {
+        size_t end = begin, lastBreak = begin;
+        float width = 0;
+        for (; end < text.size() && text[end] != '\n'; ++end)
+        {
+            width += AdvanceOf(text[end]);
+            if (width > room && text[end] != ' ' && end > begin)
+                break;
+            if (breaks[end])
+                lastBreak = end + 1;
+        }
+
+        const bool wrapped = end < text.size() && text[end] != '\n';
+        if (wrapped && lastBreak > begin)
+            end = lastBreak;
+        else if (wrapped)
+            result.splitsAWord = true;
+
+        Line line{begin, end, 0};
+        while (wrapped && line.end > begin && text[line.end - 1] == ' ')
+            --line.end;
+        for (size_t i = begin; i < line.end; ++i)
+            line.width += AdvanceOf(text[i]);
+        result.width = std::max(result.width, line.width);
+        result.lines.push_back(line);
+        begin = wrapped ? end : end + 1;
+    }
+    return result;
+}
+} // namespace
+
+MarkedText MarkedText::Parse(std::string_view text)
+{
+    MarkedText marked;
+    std::vector<Color> open;
+    const std::u32string characters = Utf8::Decode(text);
+    for (std::u32string_view rest = characters; !rest.empty();)
+    {
+        if (const std::optional<Color> color = ColorTagAt(rest))
+        {
+            open.push_back(*color);
+            rest.remove_prefix(8);
+        }
+        else if (rest.starts_with(U"[-]"))
+        {
+            if (!open.empty())
+                open.pop_back();
+            rest.remove_prefix(3);
+        }
+        else
+        {
+            marked.characters += rest.front();
+            marked.colors.push_back(open.empty() ? std::nullopt : std::optional(open.back()));
+            rest.remove_prefix(1);
+        }
+    }
+    return marked;
+}
+
+MarkedText MarkedText::Plain(std::string_view text)
+{
+    MarkedText plain{Utf8::Decode(text)};
+    plain.colors.resize(plain.characters.size());
+    return plain;
+}
+
+TextLayout TextLayout::Of(const MarkedText& text, const Options& options)
+{
+    constexpr float kShrinkStep = 0.95f;
+    constexpr float kSlack = 0.5f;
+    const std::vector<char> breaks = BreakOpportunities(text.characters);
+    const float smallest = std::min(options.smallestSize, options.size);
+
+    TextLayout layout;
+    Lines lines;
+    for (layout.size = options.size;; layout.size = std::max(layout.size * kShrinkStep, smallest))
+    {
+        lines = BreakIntoLines(text.characters, breaks, options.wraps ? options.box.x / layout.size : INFINITY);
+        // The last line needs no gap beneath it.
+        layout.extent = Vec2(lines.width, float(lines.lines.size() - 1) * kLineHeight + 1) * layout.size;
+        layout.overflows = layout.extent.x > options.box.x + kSlack || layout.extent.y > options.box.y + kSlack;
+        if ((!layout.overflows && !lines.splitsAWord) || layout.size <= smallest)
+            break;
+    }
+
+    const float top = options.box.y / 2 - (options.box.y - layout.extent.y) * float(options.verticalAlign) / 2;
+    float baseline = top - (0.5f + kBaselineDrop) * layout.size;
+    for (const Line& line : lines.lines)
+    {
+        float x = -options.box.x / 2 + (options.box.x - line.width * layout.size) * float(options.align) / 2;
+        for (size_t i = line.begin; i < line.end; ++i)
+        {
+            if (text.characters[i] > ' ')
+                layout.glyphs.push_back({text.characters[i], {x, baseline}, text.colors[i]});
+            x += AdvanceOf(text.characters[i]) * layout.size;
+        }
+        baseline -= kLineHeight * layout.size;
+    }
+    return layout;
+}
+} // namespace cobalt

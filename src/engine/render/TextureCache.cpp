@@ -1,0 +1,107 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/platform/Log.h"
+#include "engine/render/Fonts.h"
+
+namespace cobalt
+{
+namespace
+{
+/// Past this many glyphs the cache starts afresh, so that a long chat cannot grow it without end.
+constexpr size_t kMostGlyphs = 6000;
+
+void ApplyMaterial(Image& image, Material material)
+{
+    if (material == Material::Default)
+        return;
+
+    const Color dark = material == Material::Ice ? Color::Hex(0x1B4F9C) : Color::Hex(0x0B1020);
+    const Color light = material == Material::Ice ? Color::Hex(0xE4FAFF) : Color::Hex(0xAEB6CC);
+    for (Color& pixel : image.pixels)
+    {
+        const float brightness = (0.3f * pixel.r + 0.59f * pixel.g + 0.11f * pixel.b) / 255;
+        const uint8_t alpha = pixel.a;
+        pixel = Color::Mix(dark, light, material == Material::Ice ? std::sqrt(brightness) : brightness);
+        pixel.a = alpha;
+    }
+}
+} // namespace
+
+SDL_Texture* TextureCache::SpriteTexture(const SpriteInfo& sprite, float pixelsPerUnit, Material material)
+{
+    if (m_Sprites.empty())
+        m_Sprites.resize(Sprites::Count());
+    SpriteTextures& textures = m_Sprites[sprite.index];
+    if (textures.isBroken)
+        return nullptr;
+
+    try
+    {
+        Image image;
+        if (textures.density == 0)
+        {
+            image = Image::Load(sprite.file);
+            textures.density = float(image.width) / sprite.Size().x;
+        }
+
+        int level = 0;
+        for (float density = textures.density; level + 1 < kLevels && density >= 2 * pixelsPerUnit; density /= 2)
+            ++level;
+
+        Sdl::Owned<SDL_Texture>& texture = textures.byMaterial[size_t(material)][level];
+        if (!texture)
+        {
+            if (image.pixels.empty())
+                image = Image::Load(sprite.file);
+            for (int i = 0; i < level; ++i)
+                image = image.Halved();
+            ApplyMaterial(image, material);
+            texture = Upload(image);
+        }
+        return texture.get();
+    }
+    catch (const std::runtime_error& error)
+    {
+        textures.isBroken = true;
+        Log::Error(error.what());
+        return nullptr;
+    }
+}
+
+const TextureCache::Glyph& TextureCache::GlyphTexture(char32_t character, int pixelSize, int outline)
+{
+    const uint64_t key = uint64_t{character} << 32 | uint64_t(pixelSize) << 16 | uint64_t(outline) << 4 |
+                         uint64_t(Fonts::CurrentScript());
+    if (const auto known = m_Glyphs.find(key); known != m_Glyphs.end())
+        return known->second;
+    if (m_Glyphs.size() >= kMostGlyphs)
+        m_Glyphs.clear();
+
+    const auto [image, corner] = Fonts::Rasterize(character, pixelSize, outline);
+    Glyph& glyph = m_Glyphs[key];
+    if (!image.pixels.empty())
+    {
+        glyph.texture = Upload(image);
+        glyph.bounds = {(corner - Vec2(0, image.height)) / float(pixelSize),
+                        (corner + Vec2(image.width, 0)) / float(pixelSize)};
+    }
+    return glyph;
+}
+
+SDL_Texture* TextureCache::ImageTexture(const std::shared_ptr<const Image>& image)
+{
+    if (image != m_Image)
+    {
+        m_ImageTexture = Upload(*image);
+        m_Image = image;
+    }
+    return m_ImageTexture.get();
+}
+
+Sdl::Owned<SDL_Texture> TextureCache::Upload(const Image& image)
+{
+    auto texture = Sdl::Own(SDL_CreateTextureFromSurface(&m_Renderer, Sdl::View(image).get()), "make a texture");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+} // namespace cobalt
