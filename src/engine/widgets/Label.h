@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/render/TextLayout.h"
+#include "engine/widgets/Widget.h"
+
+namespace cobalt
+{
+struct TextStyle
+{
+    float size = 24;
+    Color color;
+    Align align = Align::Centre;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    /// A share of the size; 0 for none.
+    float outline = 0;
+    Color outlineColor = Color::Hex(0x0B1020);
+    bool wraps = true;
+    /// A text that does not fit shrinks, but not below this size.
+    float smallestSize = 16;
+
+    constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
+    constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
+    constexpr TextStyle Left() const { return With(&TextStyle::align, Align::Left); }
+    constexpr TextStyle Right() const { return With(&TextStyle::align, Align::Right); }
+    constexpr TextStyle Top() const { return With(&TextStyle::verticalAlign, VerticalAlign::Top); }
+    constexpr TextStyle OneLine() const { return With(&TextStyle::wraps, false); }
+    constexpr TextStyle Outlined(float value = 0.11f) const { return With(&TextStyle::outline, value); }
+
+private:
+    template <class T>
+    constexpr TextStyle With(T TextStyle::*field, T value) const
+    {
+        TextStyle style = *this;
+        style.*field = value;
+        return style;
+    }
+};
+
+/// A text that wraps or shrinks to its box. It is laid out only when it is drawn or measured.
+class Label final : public Widget
+{
+public:
+    Label(Vec2 size, const TextStyle& style, std::string_view text = {});
+
+    const std::string& Text() const { return m_Text; }
+    void SetText(std::string_view text);
+
+    /// The text as it reads on the screen, without mark-up.
+    std::string PlainText() const;
+
+    /// Without mark-up, every bracket is shown as it stands.
+    void SetMarkUp(bool enabled);
+
+    void SetOutline(float share) { m_Style.outline = share; }
+    void SetOutlineColor(Color color) { m_Style.outlineColor = color; }
+
+    /// With the gradient on, each glyph runs from the label's colour at its top to this one.
+    void SetGradientBottom(Color color) { m_GradientBottom = color; }
+    void SetGradient(bool enabled) { m_HasGradient = enabled; }
+    Color GradientBottom() const { return m_GradientBottom; }
+    bool HasGradient() const { return m_HasGradient; }
+
+    const TextLayout& Layout() const;
+    void Draw(Canvas& canvas, const Transform& toScreen, float alpha) const override;
+
+private:
+    MarkedText Marked() const;
+
+    std::string m_Text;
+    TextStyle m_Style;
+    Color m_GradientBottom;
+    bool m_HasGradient = false;
+    bool m_HasMarkUp = true;
+
+    mutable TextLayout m_Layout;
+    /// The box that m_Layout was made for; none while it is out of date.
+    mutable std::optional<Vec2> m_LaidOutFor;
+};
+} // namespace cobalt
