@@ -73,8 +73,9 @@ void MakeTune(const Path& abc, const Path& file)
         if (line.starts_with("Error") || line.starts_with("Warning"))
             throw std::runtime_error(line);
 
-    Run({"fluidsynth", "-niq", "-g", "0.4", "-r", std::to_string(Wave::kRate), "-o", "synth.reverb.room-size=0.6", "-o",
-         "synth.reverb.level=0.7", "-T", "raw", "-O", "float", "-F", raw, COBALT_SOUND_FONT, midi});
+    Run({"fluidsynth", "-niq", "--chorus=0", "-g", "0.4", "-r", std::to_string(Wave::kRate), "-o",
+         "synth.reverb.room-size=0.6", "-o", "synth.reverb.level=0.7", "-T", "raw", "-O", "float", "-F", raw,
+         COBALT_SOUND_FONT, midi});
     Wave wave(2, ReadFile(raw));
     wave.FoldIntoLoop(MidiSeconds(ReadFile(midi)));
     wave.Normalize(kMusicPeak, kMusicLoudness);
