@@ -36,7 +36,14 @@ public:
     /// `toScreen` maps the node's own units to the screen; `alpha` is that of the panels above it.
     virtual void Draw(Canvas& canvas, const Transform& toScreen, float alpha) const = 0;
 
+    /// How far an animation has faded a sprite or its particles, apart from the colour that the game gives them.
+    float Opacity() const { return m_Opacity; }
+    void SetOpacity(float opacity) { m_Opacity = opacity; }
+
 protected:
     explicit Renderer(Role role) { SetRole(role); }
+
+private:
+    float m_Opacity = 1;
 };
 } // namespace cobalt

@@ -25,8 +25,9 @@ public:
 
     void Draw(Canvas& canvas, const Transform& toScreen, float alpha) const override
     {
-        if (m_Sprite)
-            canvas.DrawSprite(*m_Sprite, toScreen, {m_Paint.color.Faded(alpha), m_Paint.material, m_Paint.additive});
+        if (m_Sprite && Opacity() > 0)
+            canvas.DrawSprite(*m_Sprite, toScreen,
+                              {m_Paint.color.Faded(alpha * Opacity()), m_Paint.material, m_Paint.additive});
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/scene/Templates.h"
 
+#include "engine/animation/Models.h"
 #include "engine/scene/Scene.h"
 
 #include <stdexcept>
@@ -27,7 +28,7 @@ void Register(std::string path, Template build)
 
 bool Exists(const std::string& path)
 {
-    return Registered().contains(path);
+    return Registered().contains(path) || Models::Find(path);
 }
 
 Node& Instantiate(const std::string& path, Node& parent, Vec2 position)
@@ -37,7 +38,10 @@ Node& Instantiate(const std::string& path, Node& parent, Vec2 position)
 
     return parent.BuildChild(path, [&](Node& node) {
         node.SetPosition(position);
-        Registered().at(path)(node);
+        if (const auto registered = Registered().find(path); registered != Registered().end())
+            registered->second(node);
+        else
+            Models::Find(path)->Build(node);
     });
 }
 } // namespace cobalt::Templates
