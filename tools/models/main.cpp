@@ -104,7 +104,7 @@ void DrawStrip(Canvas& canvas, const Strip& strip, float top)
                         .align = Align::Left});
     canvas.DrawText(caption, {.origin = {0, top - kCaptionHeight / 2}}, {});
 
-    const float scale = kCell / std::max({size.x, size.y, kCell});
+    const float scale = kCell / std::max({size.x, size.y, 1.f});
     Perform(strip, [&](int moment, const std::vector<Sighting>& sightings) {
         const Vec2 centre((moment + 0.5f) * kCell - kScreenSize.x / 2, top - kCaptionHeight - kCell / 2);
         const Transform toCell = Transform::From(centre - extent.Centre() * scale, 0, Vec2(scale));

@@ -46,8 +46,10 @@ std::string Run(const Words& command)
     g_autoptr(GError) error = nullptr;
     g_autoptr(GBytes) output = nullptr;
     g_autoptr(GBytes) complaint = nullptr;
-    const auto pipes = static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_PIPE);
-    g_autoptr(GSubprocess) process = g_subprocess_newv(arguments.data(), pipes, &error);
+    // Without INHERIT_FDS GLib forks, which is slow in a process that holds whole tunes.
+    const auto flags = static_cast<GSubprocessFlags>(G_SUBPROCESS_FLAGS_INHERIT_FDS | G_SUBPROCESS_FLAGS_STDOUT_PIPE |
+                                                     G_SUBPROCESS_FLAGS_STDERR_PIPE);
+    g_autoptr(GSubprocess) process = g_subprocess_newv(arguments.data(), flags, &error);
     if (!process || !g_subprocess_communicate(process, nullptr, nullptr, &output, &complaint, &error))
         throw std::runtime_error(error->message);
 
