@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "backend/HttpFront.h"
+#include "backend/ServerOptions.h"
+
+namespace cobalt::backend
+{
+/// What cobalt-server was asked to do.
+struct CommandLine
+{
+    static constexpr std::string_view kUsage =
+        "usage: cobalt-server --data DIR [--listen HOST:PORT] [--notice TEXT] [--closed] [--accept-test-purchases]";
+    static constexpr uint16_t kDefaultPort = 8640;
+
+    /// Takes the arguments after the program's name. Throws std::invalid_argument, saying what is wrong.
+    static CommandLine Parse(std::span<const std::string_view> arguments);
+
+    std::filesystem::path dataFolder;
+    ListenOptions listen{.port = kDefaultPort};
+    ServerOptions server;
+    bool wantsHelp = false;
+};
+} // namespace cobalt::backend

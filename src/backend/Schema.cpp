@@ -1,0 +1,60 @@
+#include "backend/Schema.h"
+
+namespace cobalt::backend
+{
+namespace
+{
+// Times are Unix seconds, and days are UTC days since 1970.
+
+constexpr const char* kAccountsAndSaves = R"sql(
+CREATE TABLE accounts (
+    id            INTEGER PRIMARY KEY, -- The public id: the player's friend code and transfer id.
+    user_id       TEXT NOT NULL UNIQUE,
+    nickname      TEXT NOT NULL COLLATE NOCASE,
+    language      INTEGER NOT NULL,
+    transfer_code INTEGER NOT NULL,
+    login_key     INTEGER,
+    login_day     INTEGER,
+    banned        INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX accounts_by_nickname ON accounts (nickname);
+
+CREATE TABLE logins (
+    login_hash TEXT PRIMARY KEY,
+    account    INTEGER NOT NULL REFERENCES accounts
+) WITHOUT ROWID;
+
+CREATE TABLE saves (
+    account     INTEGER PRIMARY KEY REFERENCES accounts,
+    saved_at    INTEGER NOT NULL,
+    mission_day INTEGER NOT NULL,
+    state       TEXT NOT NULL -- The keys of the save form, as JSON.
+);
+
+CREATE TABLE backups (
+    user_id    TEXT NOT NULL, -- It may be an account of another server.
+    login_hash TEXT NOT NULL,
+    saved_at   INTEGER NOT NULL,
+    state      TEXT NOT NULL,
+    PRIMARY KEY (user_id, login_hash)
+);
+
+CREATE TABLE scores (
+    sequence INTEGER PRIMARY KEY, -- A changed score is a new row, so this orders ties.
+    day      INTEGER NOT NULL,
+    board    TEXT NOT NULL,
+    account  INTEGER NOT NULL REFERENCES accounts,
+    score    NOT NULL, -- Untyped, so that 64-bit integers and doubles both stay exact.
+    UNIQUE (day, board, account)
+);
+CREATE INDEX scores_by_rank ON scores (day, board, score DESC);
+)sql";
+
+constexpr const char* kSteps[] = {kAccountsAndSaves};
+} // namespace
+
+std::span<const char* const> SchemaSteps()
+{
+    return kSteps;
+}
+} // namespace cobalt::backend

@@ -1,0 +1,94 @@
+#include "backend/commands/Accounts.h"
+
+#include "engine/platform/Crypto.h"
+
+namespace cobalt::backend
+{
+namespace
+{
+constexpr size_t kUserIdLength = 16;
+
+/// Players read and type the public id and the transfer code, so each has exactly eight digits.
+int32_t RandomCode()
+{
+    return Crypto::RandomInt(10'000'000, 99'999'999);
+}
+} // namespace
+
+std::optional<Account> FindAccount(Database& database, int64_t id)
+{
+    Rows row = database.Query(
+        "SELECT user_id, nickname, language, transfer_code, login_key, login_day, banned FROM accounts WHERE id = ?",
+        id);
+    if (!row.Next())
+        return std::nullopt;
+    return Account{.id = id,
+                   .userId = row.Text(0),
+                   .nickname = row.Text(1),
+                   .language = static_cast<int>(row.Integer(2)),
+                   .transferCode = row.Integer(3),
+                   .loginKey = row.Integer(4),
+                   .loginDay = row.Integer(5),
+                   .banned = row.Integer(6) != 0};
+}
+
+std::optional<Account> FindAccountOfUser(Database& database, const std::string& userId)
+{
+    const std::optional<int64_t> id = database.Integer("SELECT id FROM accounts WHERE user_id = ?", userId);
+    return id ? FindAccount(database, *id) : std::nullopt;
+}
+
+int64_t CreateAccount(Database& database, const std::string& nickname, int language)
+{
+    int64_t id = RandomCode();
+    while (FindAccount(database, id))
+        id = RandomCode();
+    database.Execute("INSERT INTO accounts (id, user_id, nickname, language, transfer_code) VALUES (?, ?, ?, ?, ?)", id,
+                     Crypto::RandomText(kUserIdLength), nickname, language, RandomCode());
+    return id;
+}
+
+std::string LoginHash(const Request& request)
+{
+    const std::string& loginId = request.Text("GoogleID");
+    if (loginId.empty())
+        throw BadRequest("GoogleID");
+    return Crypto::Sha256(loginId);
+}
+
+void AddLogin(Database& database, int64_t account, const std::string& loginHash)
+{
+    database.Execute("INSERT INTO logins (login_hash, account) VALUES (?, ?)", loginHash, account);
+}
+
+void ReplaceLoginKey(Call& call)
+{
+    Account& account = call.account;
+    for (const int64_t old = account.loginKey; account.loginKey == old;)
+        account.loginKey = Crypto::RandomInt(1, std::numeric_limits<int32_t>::max());
+    account.loginDay = call.Today();
+    call.database.Execute("UPDATE accounts SET login_key = ?, login_day = ? WHERE id = ?", account.loginKey,
+                          account.loginDay, account.id);
+}
+
+bool ClaimsLogin(const Request& request)
+{
+    const std::string& key = request.Text("LoginKey");
+    return !request.Text("UserIDLoginKey").empty() && !key.empty() && key != "-1";
+}
+
+std::optional<Reply> Authenticate(Call& call)
+{
+    if (!ClaimsLogin(call.request))
+        return Reply(Code::kNotLoggedIn);
+
+    std::optional<Account> account = FindAccountOfUser(call.database, call.request.Text("UserIDLoginKey"));
+    if (!account || ParseNumber<int64_t>(call.request.Text("LoginKey")) != account->loginKey)
+        return Reply::LoggedInElsewhere();
+    if (account->banned)
+        return Reply::Banned();
+
+    call.account = std::move(*account);
+    return std::nullopt;
+}
+} // namespace cobalt::backend

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "backend/Database.h"
+#include "backend/Protocol.h"
+#include "backend/ServerOptions.h"
+
+namespace cobalt::backend
+{
+inline constexpr int64_t kSecondsPerDay = 86'400;
+
+/// The game's language indices run from 0 up to this: Korean, English, Japanese, both Chinese, Spanish.
+inline constexpr int kLanguageCount = 6;
+
+struct Account
+{
+    int64_t id = 0;
+    std::string userId;
+    std::string nickname;
+    int language = 0;
+    int64_t transferCode = 0;
+    int64_t loginKey = 0;
+    int64_t loginDay = 0;
+    bool banned = false;
+};
+
+/// One command under way, inside its transaction.
+struct Call
+{
+    /// UTC days since 1970.
+    int64_t Today() const { return now / kSecondsPerDay; }
+
+    Database& database;
+    const ServerOptions& options;
+    const Request& request;
+
+    /// Unix seconds.
+    int64_t now;
+
+    /// The caller, once proven.
+    Account account;
+};
+} // namespace cobalt::backend

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "backend/commands/Call.h"
+
+namespace cobalt::backend
+{
+enum class Access
+{
+    /// The handler runs only for a caller whose account and login key match.
+    LoggedIn,
+
+    /// The handler checks a proof of its own.
+    Anyone
+};
+
+struct Command
+{
+    std::string_view name;
+    Reply (*handler)(Call&);
+    Access access = Access::LoggedIn;
+    std::string_view path = "/";
+};
+
+/// Null when the path has no command of that name.
+const Command* FindCommand(std::string_view path, std::string_view name);
+} // namespace cobalt::backend

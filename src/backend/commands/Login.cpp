@@ -1,0 +1,102 @@
+#include "backend/commands/Login.h"
+
+#include <algorithm>
+#include <array>
+
+#include "backend/commands/Accounts.h"
+#include "backend/commands/Nicknames.h"
+#include "backend/commands/Saves.h"
+
+namespace cobalt::backend
+{
+namespace
+{
+constexpr int64_t kDaysPerWeek = 7;
+
+/// Weeks start on Monday, and day 0 was a Thursday.
+constexpr int64_t kWeekdayOfDayZero = 3;
+
+constexpr const char* kClosedNotice = "The server is closed for maintenance.";
+
+int LanguageIndex(std::string_view systemLanguage)
+{
+    constexpr std::array<std::string_view, kLanguageCount> kNames{
+        "Korean", "English", "Japanese", "ChineseSimplified", "ChineseTraditional", "Spanish"};
+    const auto found = std::ranges::find(kNames, systemLanguage);
+    return found == kNames.end() ? LanguageIndex("English") : static_cast<int>(found - kNames.begin());
+}
+
+Account FindOrCreateAccount(Call& call)
+{
+    const std::string hash = LoginHash(call.request);
+    std::optional<int64_t> id = call.database.Integer("SELECT account FROM logins WHERE login_hash = ?", hash);
+    if (!id)
+    {
+        id = CreateAccount(call.database, FirstNickname(call.database, call.request.Text("UserNickName")),
+                           LanguageIndex(call.request.Text("systemLanguage")));
+        AddLogin(call.database, *id, hash);
+    }
+    return FindAccount(call.database, *id).value();
+}
+} // namespace
+
+Reply Login(Call& call)
+{
+    call.account = FindOrCreateAccount(call);
+    if (call.account.banned)
+        return Reply::Banned();
+    ReplaceLoginKey(call);
+
+    const Account& account = call.account;
+    const ServerOptions& options = call.options;
+    const Save save = LoadSave(call);
+    const auto saved = [&](const char* key) { return save.values.at(key); };
+    const int64_t week = (call.Today() + kWeekdayOfDayZero) / kDaysPerWeek;
+    const int64_t weekEnd = ((week + 1) * kDaysPerWeek - kWeekdayOfDayZero) * kSecondsPerDay;
+
+    return Reply().AddFields({
+        std::to_string(account.id),
+        std::to_string(account.transferCode),
+        account.nickname,
+        account.userId,
+        "", // The security code, which the game does not use.
+        std::to_string(account.loginKey),
+        saved("Jewel"),
+        std::to_string(account.language),
+        saved("CurStageIndex"),
+        saved("MaxStageIndex"),
+        saved("RevivalCnt"),
+        saved("SkillCurLevelState"),
+        saved("InvenItemCntState"),
+        "", // Purchases.
+        std::to_string(call.now),
+        options.closed ? "0" : "1",
+        options.closed && options.notice.empty() ? kClosedNotice : options.notice,
+        std::to_string(week),
+        std::to_string(weekEnd),
+        saved("CardLevelState"),
+        saved("CardBuyCnt"),
+        saved("TurretLevel"),
+        saved("PlayTime"),
+        saved("ShowStageClearAdsCnt"),
+        saved("AddonIndex"),
+        saved("AddonCurCntState"),
+        saved("UnitAutoToggleState"),
+        saved("RandomSkillAutoToggleState"),
+        saved("CardWindowAutoPass"),
+        saved("ResultWindowAutoPass"),
+        saved("DayRewardGetState"),
+        saved("LastDayRewardGetDay"),
+        std::to_string(call.Today()),
+        saved("FloorRewardGetFloor"),
+        saved("DayMissionCurState"),
+        saved("DayMissionGetState"),
+        saved("AdsHPrecvCnt"),
+        saved("MGD"),
+        saved("DMC"),
+        saved("AdsShowTime"),
+        saved("LeftX2SpeedTime"),
+        std::to_string(save.savedAt),
+    });
+}
+} // namespace cobalt::backend

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+
+#include "backend/commands/Call.h"
+
+namespace cobalt::backend
+{
+struct Save
+{
+    /// The keys of the save form, each as the game wrote it.
+    std::map<std::string, std::string> values;
+
+    /// Unix seconds; 0 when the account has never saved.
+    int64_t savedAt = 0;
+};
+
+/// The caller's last save, or a new player's state. Daily missions of an earlier day come back as zeros.
+Save LoadSave(Call& call);
+
+Reply SaveUserData(Call& call);
+Reply SaveBackupCopy(Call& call);
+} // namespace cobalt::backend

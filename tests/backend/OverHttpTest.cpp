@@ -1,0 +1,164 @@
+#include <atomic>
+#include <csignal>
+#include <future>
+#include <latch>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include "backend/HttpFront.h"
+#include "backend/ServerFixture.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/LocalServer.h"
+
+namespace cobalt::backend
+{
+namespace
+{
+using OverHttp = ServerFixture;
+using testing::HasSubstr;
+
+Response Post(const std::string& url, const std::string& data)
+{
+    CurlTransport transport;
+    const std::shared_ptr<HttpTransfer> transfer = transport.Post(url, {{"data", data}});
+    while (!transfer->IsDone())
+    {
+        transport.Poll();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (!transfer->error.empty())
+        return {.status = 0, .body = transfer->error};
+    return {.body = transfer->text};
+}
+
+Player RemoteDevice(const std::string& address, const std::string& key, std::string loginId)
+{
+    return {
+        [address](const std::string& path, const std::string& data) { return Post(address + path.substr(1), data); },
+        key, std::move(loginId)};
+}
+
+TEST_F(OverHttp, FormsUpTo256KilobytesAreServedAndTheRestRefused)
+{
+    const HttpFront front(*m_Server);
+    Player ann = RemoteDevice(front.Address(), m_Server->Key(), "Ann");
+    ann.Login();
+
+    EXPECT_EQ(ann.Save({{"Filler", std::string(170'000, 'x')}}), "saveuserdata?1");
+    EXPECT_EQ(ann.Send("saveuserdata", SaveForm({{"GoogleID", "Ann"}}), "/backup").head, "saveuserdata?1");
+    constexpr size_t kLargestData = 256 * 1024 - std::string_view("data=").size();
+    EXPECT_THAT(Post(front.Address(), std::string(kLargestData, 'A')).body, HasSubstr("400"));
+    EXPECT_THAT(Post(front.Address(), std::string(kLargestData + 1, 'A')).body, HasSubstr("413"));
+    EXPECT_THAT(Post(front.Address(), std::string(2'000'000, 'A')).body, HasSubstr("413"));
+    EXPECT_EQ(ann.Login().at(LoginField::Jewels), "1.5E+20");
+}
+
+TEST_F(OverHttp, AStalledRequestIsCutOffAndHoldsNobodyUp)
+{
+    const HttpFront front(*m_Server, {.patience = std::chrono::seconds(2)});
+    const int stalled = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(front.Port()), .sin_addr{htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(stalled, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    constexpr std::string_view kHalf = "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\ndata=";
+    ASSERT_GT(write(stalled, kHalf.data(), kHalf.size()), 0);
+
+    EXPECT_EQ(RemoteDevice(front.Address(), m_Server->Key(), "Ann").Login().size(), 42u);
+    char byte = 0;
+    EXPECT_EQ(read(stalled, &byte, 1), 0);
+    close(stalled);
+}
+
+TEST_F(OverHttp, ATakenPortAClosedPortAndOtherSchemesAreErrors)
+{
+    std::optional<HttpFront> front(std::in_place, *m_Server);
+    const std::string address = front->Address();
+    EXPECT_THAT([&] { HttpFront(*m_Server, {.port = front->Port()}); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot listen on 127.0.0.1:")));
+    front.reset();
+
+    EXPECT_THAT(Post(address, "").body, HasSubstr("connect"));
+    EXPECT_THAT(Post("file://" + (m_Folder.Path() / "envelope.key").string(), "").body, HasSubstr("protocol"));
+}
+
+TEST(ServerProcess, KilledAmidSavesItLosesNoneThatItAnswered)
+{
+    const Files::TemporaryFolder folder;
+    std::atomic<int> answered = 0;
+    for (int round = 0; round < 4; ++round)
+    {
+        const LocalServer server(folder.Path());
+        Player ann = RemoteDevice(server.Address(), server.Key(), "Ann");
+        const int restored = std::stoi(ann.Login().at(LoginField::Jewels));
+        ASSERT_THAT(restored - answered, testing::AnyOf(0, 1)) << "only the save under way may go either way";
+        answered = restored;
+
+        const std::future<void> saving = std::async(std::launch::async, [&] {
+            while (ann.Save({{"Jewel", std::to_string(answered + 1)}}) == "saveuserdata?1")
+                ++answered;
+        });
+        while (answered < restored + 10)
+            ASSERT_EQ(saving.wait_for(std::chrono::milliseconds(3)), std::future_status::timeout);
+        kill(server.ProcessId(), SIGKILL);
+    }
+}
+
+TEST(ServerProcess, CopiesThatStartTogetherShareOneKeyAndOneDatabase)
+{
+    const Files::TemporaryFolder folder;
+    std::array<std::string, 4> keys;
+    std::latch ready(keys.size());
+    {
+        std::vector<std::jthread> games;
+        for (size_t i = 0; i < keys.size(); ++i)
+        {
+            games.emplace_back([&, i] {
+                ready.arrive_and_wait();
+                const LocalServer server(folder.Path() / "server");
+                keys[i] = server.Key();
+                Player player = RemoteDevice(server.Address(), server.Key(), std::to_string(i));
+                player.Login();
+                for (int save = 0; save < 5; ++save)
+                    EXPECT_EQ(player.Save(), "saveuserdata?1");
+            });
+        }
+    }
+    EXPECT_THAT(keys, testing::Each(keys[0]));
+    EXPECT_EQ(Database(folder.Path() / "server", false).Integer("SELECT count(*) FROM saves"), 4);
+}
+
+TEST(ServerProcess, EndsWithAGameThatIsKilled)
+{
+    // The orphan comes to this process, which can then see how it ends.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const Files::TemporaryFolder folder;
+    const pid_t game = fork();
+    if (game == 0)
+    {
+        const LocalServer server(folder.Path());
+        Files::WriteAtomically(folder.Path() / "pid", std::to_string(server.ProcessId()));
+        raise(SIGKILL);
+    }
+    waitpid(game, nullptr, 0);
+
+    const pid_t server = std::stoi(Files::ReadLine(folder.Path() / "pid"));
+    int status = 0;
+    EXPECT_EQ(waitpid(server, &status, 0), server);
+    EXPECT_TRUE(WIFSIGNALED(status));
+}
+
+TEST(ServerProcess, LoadsNoWindowLibraryAndSaysWhenItCannotStart)
+{
+    const Files::TemporaryFolder folder;
+    const LocalServer server(folder.Path());
+    EXPECT_THAT(Files::Read(fmt::format("/proc/{}/maps", server.ProcessId())).value(),
+                testing::AllOf(HasSubstr("libmicrohttpd"), testing::Not(HasSubstr("libSDL"))));
+
+    EXPECT_THAT([&] { LocalServer(folder.Path() / "envelope.key"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("did not start")));
+}
+} // namespace
+} // namespace cobalt::backend

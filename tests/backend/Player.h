@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "backend/GameServer.h"
+
+namespace cobalt::backend
+{
+using Keys = std::map<std::string, std::string>;
+using Record = std::vector<std::string>;
+
+/// An opened reply.
+struct Answer
+{
+    /// The command and the code, as in "login?1". For a refusal, its plain words.
+    std::string head;
+    std::vector<Record> records;
+};
+
+namespace LoginField
+{
+enum : size_t
+{
+    PublicId = 0,
+    TransferCode = 1,
+    Nickname = 2,
+    UserId = 3,
+    LoginKey = 5,
+    Jewels = 6,
+    Language = 7,
+    Floor = 8,
+    Purchases = 13,
+    Open = 15,
+    Notice = 16,
+    MissionProgress = 34,
+    MissionsClaimed = 35,
+    SavedAt = 41
+};
+} // namespace LoginField
+
+/// A sound save form in which no two keys hold the same value, with some keys replaced.
+Keys SaveForm(Keys replaced = {});
+
+/// One device that speaks the protocol, written apart from the game's own client.
+class Player
+{
+public:
+    using Link = std::function<Response(const std::string& path, const std::string& data)>;
+
+    Player(Link link, std::string key, std::string loginId);
+
+    /// The form field "data" of a request. The account keys are added unless `keys` has them.
+    std::string Seal(const std::string& command, Keys keys = {}) const;
+    Answer Open(const Response& response) const;
+    Answer Send(const std::string& command, Keys keys = {}, const std::string& path = "/") const;
+
+    /// Logs in and returns the record, which is empty if the login was refused.
+    Record Login(Keys keys = {});
+    std::string Save(Keys replaced = {}) const { return Send("saveuserdata", SaveForm(std::move(replaced))).head; }
+
+    std::string loginId;
+    std::string userId;
+    std::string loginKey = "-1";
+    std::string publicId;
+    std::string transferCode;
+
+private:
+    Link m_Link;
+    std::string m_Key;
+};
+} // namespace cobalt::backend

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "backend/Database.h"
+#include "backend/Player.h"
+#include "engine/platform/Files.h"
+
+namespace cobalt::backend
+{
+/// A server on a throw-away folder, with a clock that the test moves.
+class ServerFixture : public testing::Test
+{
+protected:
+    static constexpr int64_t kHour = 3600;
+    static constexpr int64_t kDay = 24 * kHour;
+
+    ServerFixture() { Restart(); }
+
+    void Restart(ServerOptions options = {})
+    {
+        options.durable = false;
+        options.clock = [this] { return m_Now; };
+        m_Server.reset();
+        m_Server.emplace(m_Folder.Path(), std::move(options));
+    }
+
+    Player Device(std::string loginId)
+    {
+        return {[this](const std::string& path, const std::string& data) { return m_Server->Handle(path, data); },
+                m_Server->Key(), std::move(loginId)};
+    }
+
+    /// A player whose login id and nickname are both `name`.
+    Player LoggedIn(std::string name)
+    {
+        Player player = Device(std::move(name));
+        player.Login();
+        return player;
+    }
+
+    /// The database as its operator would open it.
+    Database Operator() const { return {m_Folder.Path(), false}; }
+
+    /// Tuesday 2023-11-14, 22:13:20 UTC.
+    int64_t m_Now = 1'700'000'000;
+    Files::TemporaryFolder m_Folder;
+    std::optional<GameServer> m_Server;
+};
+} // namespace cobalt::backend
