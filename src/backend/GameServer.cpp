@@ -13,6 +13,11 @@ namespace
 {
 constexpr size_t kKeyLength = 32;
 
+std::filesystem::path TableFolder(const ServerOptions& options)
+{
+    return options.tableFolder.empty() ? Files::ResourceFolder() / "GameTable" : options.tableFolder;
+}
+
 std::string LoadKey(const std::filesystem::path& folder)
 {
     Files::CreatePrivateFolder(folder);
@@ -51,7 +56,7 @@ Reply Run(const Command& command, Call call)
 } // namespace
 
 GameServer::GameServer(const std::filesystem::path& folder, ServerOptions options)
-    : m_Options(std::move(options)), m_Key(LoadKey(folder)),
+    : m_Options(std::move(options)), m_Tables(GameTables::Load(TableFolder(m_Options))), m_Key(LoadKey(folder)),
       m_Database(std::make_unique<Database>(folder, m_Options.durable))
 {
     if (!Utf8::IsValid(m_Options.notice))
@@ -72,7 +77,11 @@ Response GameServer::Handle(std::string_view path, std::string_view data)
         return {.status = 400, .body = "bad request"};
 
     const std::scoped_lock lock(m_Mutex);
-    const Call call{.database = *m_Database, .options = m_Options, .request = *request, .now = m_Options.clock()};
+    const Call call{.database = *m_Database,
+                    .options = m_Options,
+                    .tables = m_Tables,
+                    .request = *request,
+                    .now = m_Options.clock()};
     return {.body = Run(*command, call).Seal(command->name, m_Key)};
 }
 } // namespace cobalt::backend

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/GameTables.h"
 #include "backend/ServerOptions.h"
 
 namespace cobalt::backend
@@ -38,6 +39,7 @@ public:
 
 private:
     ServerOptions m_Options;
+    GameTables m_Tables;
     std::string m_Key;
     std::unique_ptr<Database> m_Database;
     std::mutex m_Mutex;

@@ -50,7 +50,28 @@ CREATE TABLE scores (
 CREATE INDEX scores_by_rank ON scores (day, board, score DESC);
 )sql";
 
-constexpr const char* kSteps[] = {kAccountsAndSaves};
+constexpr const char* kMailAndOrders = R"sql(
+CREATE TABLE mail (
+    id      INTEGER PRIMARY KEY AUTOINCREMENT, -- Never reused, so a repeated claim cannot take a newer mail.
+    account INTEGER NOT NULL REFERENCES accounts,
+    sent_at INTEGER NOT NULL DEFAULT (unixepoch()),
+    kind    TEXT NOT NULL,
+    sender  TEXT NOT NULL DEFAULT '',
+    jewels  INTEGER NOT NULL DEFAULT 0 CHECK (jewels BETWEEN 0 AND 2147483647),
+    message TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX mail_by_account ON mail (account);
+
+CREATE TABLE orders (
+    order_id    TEXT PRIMARY KEY,
+    account     INTEGER NOT NULL REFERENCES accounts,
+    product_id  TEXT NOT NULL,
+    credited_at INTEGER NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX orders_by_account ON orders (account, product_id);
+)sql";
+
+constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders};
 } // namespace
 
 std::span<const char* const> SchemaSteps()

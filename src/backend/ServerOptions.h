@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,9 @@ struct ServerOptions
 
     /// Waits for the disk before each reply. Only a throw-away folder goes without.
     bool durable = true;
+
+    /// Where the game's tables are; empty for the resources beside the program.
+    std::filesystem::path tableFolder;
 
     /// The time in Unix seconds.
     std::function<int64_t()> clock = [] {

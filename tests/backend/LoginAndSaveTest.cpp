@@ -34,7 +34,7 @@ TEST_F(LoginAndSave, AllThatWasSavedComesBackAfterARestart)
     const Record record = ann.Login();
     EXPECT_THAT(record,
                 ElementsAre(before.publicId, before.transferCode, "코발트", before.userId, "",
-                            testing::Ne(before.loginKey), "1.5E+20", "5", "8", "9", "10", "11,1", "12,0", testing::_,
+                            testing::Ne(before.loginKey), "1.5E+20", "5", "8", "9", "10", "11,1", "12,0", "0,0,0",
                             "1700000060", "1", "Fish ＆ chips", "2811", "1700438400", "19,2", "20", "21", "22.5", "23",
                             "24,-1", "25,0", "1,0,1", "27", "28", "29", "30", "31", "19675", "33", "34,7,0", "1,0,0",
                             "36", "37.25", "9007199254740993", "39.5", "-0.03", "1700000000"));

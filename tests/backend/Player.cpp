@@ -88,4 +88,12 @@ Record Player::Login(Keys keys)
     transferCode = record.at(LoginField::TransferCode);
     return record;
 }
+
+std::vector<std::string> Player::Mailbox() const
+{
+    std::vector<std::string> mails;
+    for (const Record& mail : Send("getmaillist").records)
+        mails.push_back(fmt::format("{} {} {}", mail.at(3), mail.at(0), mail.at(5)));
+    return mails;
+}
 } // namespace cobalt::backend

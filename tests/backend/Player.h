@@ -61,6 +61,9 @@ public:
     Record Login(Keys keys = {});
     std::string Save(Keys replaced = {}) const { return Send("saveuserdata", SaveForm(std::move(replaced))).head; }
 
+    /// Each mail as "kind sender jewels", newest first.
+    std::vector<std::string> Mailbox() const;
+
     std::string loginId;
     std::string userId;
     std::string loginKey = "-1";

@@ -8,18 +8,33 @@
 
 namespace cobalt::backend
 {
-/// A server on a throw-away folder, with a clock that the test moves.
+/// A server on a throw-away folder, with small tables of its own and a clock that the test moves.
 class ServerFixture : public testing::Test
 {
 protected:
     static constexpr int64_t kHour = 3600;
     static constexpr int64_t kDay = 24 * kHour;
 
-    ServerFixture() { Restart(); }
+    ServerFixture()
+    {
+        const std::string skipped(17, '|');
+        Files::WriteAtomically(m_Tables.Path() / "SHT.txt", "Header\r\n"
+                                                            "0" +
+                                                                skipped +
+                                                                "500|gems\r\n"
+                                                                "1" +
+                                                                skipped +
+                                                                "9|\r\n"
+                                                                "2" +
+                                                                skipped + "0|hero\r\n");
+        Files::WriteAtomically(m_Tables.Path() / "SBT.txt", "Header\r\n0|Wyrm\r\n1|Golem\r\n");
+        Restart();
+    }
 
     void Restart(ServerOptions options = {})
     {
         options.durable = false;
+        options.tableFolder = m_Tables.Path();
         options.clock = [this] { return m_Now; };
         m_Server.reset();
         m_Server.emplace(m_Folder.Path(), std::move(options));
@@ -44,6 +59,7 @@ protected:
 
     /// Tuesday 2023-11-14, 22:13:20 UTC.
     int64_t m_Now = 1'700'000'000;
+    Files::TemporaryFolder m_Tables;
     Files::TemporaryFolder m_Folder;
     std::optional<GameServer> m_Server;
 };

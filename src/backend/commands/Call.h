@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/Database.h"
+#include "backend/GameTables.h"
 #include "backend/Protocol.h"
 #include "backend/ServerOptions.h"
 
@@ -34,6 +35,7 @@ struct Call
 
     Database& database;
     const ServerOptions& options;
+    const GameTables& tables;
     const Request& request;
 
     /// Unix seconds.

@@ -1,6 +1,8 @@
 #include "backend/commands/Commands.h"
 
 #include "backend/commands/Login.h"
+#include "backend/commands/Mail.h"
+#include "backend/commands/Purchases.h"
 #include "backend/commands/Rankings.h"
 #include "backend/commands/Saves.h"
 
@@ -13,6 +15,10 @@ constexpr Command kCommands[] = {
     {"saveuserdata", SaveUserData},
     {"saveuserdata", SaveBackupCopy, Access::Anyone, "/backup"},
     {"getstagerank", GetStageRank},
+
+    {"getmaillist", GetMailList},
+    {"getmailboxreward", GetMailBoxReward},
+    {"buymoneyitem", BuyMoneyItem},
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "backend/commands/Accounts.h"
 #include "backend/commands/Nicknames.h"
+#include "backend/commands/Purchases.h"
 #include "backend/commands/Saves.h"
 
 namespace cobalt::backend
@@ -68,7 +69,7 @@ Reply Login(Call& call)
         saved("RevivalCnt"),
         saved("SkillCurLevelState"),
         saved("InvenItemCntState"),
-        "", // Purchases.
+        PurchaseCounts(call),
         std::to_string(call.now),
         options.closed ? "0" : "1",
         options.closed && options.notice.empty() ? kClosedNotice : options.notice,

@@ -1,0 +1,47 @@
+#include "backend/commands/Purchases.h"
+
+#include <algorithm>
+
+namespace cobalt::backend
+{
+namespace
+{
+constexpr int kAlreadyCredited = 3;
+constexpr size_t kLongestOrderId = 256;
+
+int64_t TimesBought(const Call& call, const ShopRow& row)
+{
+    return call.database
+        .Integer("SELECT count(*) FROM orders WHERE account = ? AND product_id = ?", call.account.id, row.productId)
+        .value();
+}
+} // namespace
+
+Reply BuyMoneyItem(Call& call)
+{
+    const std::string& orderId = call.request.Text("orderId");
+    if (orderId.empty() || orderId.size() > kLongestOrderId)
+        throw BadRequest("orderId");
+    if (call.database.Integer("SELECT 1 FROM orders WHERE order_id = ?", orderId))
+        return Reply(kAlreadyCredited);
+    if (!call.options.acceptTestPurchases)
+        return Reply(Code::kFailure);
+
+    const std::string& productId = call.request.Text("productId");
+    const auto row = std::ranges::find(call.tables.shop, productId, &ShopRow::productId);
+    if (productId.empty() || row == call.tables.shop.end())
+        throw BadRequest("productId");
+
+    call.database.Execute("INSERT INTO orders (order_id, account, product_id, credited_at) VALUES (?, ?, ?, ?)",
+                          orderId, call.account.id, productId, call.now);
+    return Reply().AddRecord(call.account.userId, row->jewels, orderId, productId, row->index);
+}
+
+std::string PurchaseCounts(const Call& call)
+{
+    std::vector<int64_t> counts;
+    for (const ShopRow& row : call.tables.shop)
+        counts.push_back(TimesBought(call, row));
+    return fmt::to_string(fmt::join(counts, ","));
+}
+} // namespace cobalt::backend
