@@ -2,6 +2,7 @@
 
 #include "backend/commands/Accounts.h"
 #include "backend/commands/Commands.h"
+#include "backend/commands/Rewards.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -82,6 +83,7 @@ Response GameServer::Handle(std::string_view path, std::string_view data)
                     .tables = m_Tables,
                     .request = *request,
                     .now = m_Options.clock()};
+    Guarded([&] { PayFinishedDays(call); });
     return {.body = Run(*command, call).Seal(command->name, m_Key)};
 }
 } // namespace cobalt::backend

@@ -71,7 +71,52 @@ CREATE TABLE orders (
 CREATE INDEX orders_by_account ON orders (account, product_id);
 )sql";
 
-constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders};
+constexpr const char* kMatchesAndRewards = R"sql(
+CREATE TABLE score_days (
+    day  INTEGER PRIMARY KEY,
+    paid INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX unpaid_days ON score_days (day) WHERE NOT paid;
+INSERT INTO score_days (day) SELECT DISTINCT day FROM scores;
+
+CREATE TABLE decks (
+    account     INTEGER NOT NULL REFERENCES accounts,
+    mode        TEXT NOT NULL,
+    characters  TEXT NOT NULL,
+    levels      TEXT NOT NULL,
+    runes       TEXT NOT NULL,
+    stats       TEXT NOT NULL,
+    weapons     TEXT NOT NULL,
+    relic_bonus INTEGER NOT NULL,
+    strength    INTEGER NOT NULL,
+    PRIMARY KEY (account, mode)
+);
+CREATE INDEX decks_by_strength ON decks (mode, strength);
+
+CREATE TABLE open_matches (
+    account       INTEGER NOT NULL REFERENCES accounts,
+    mode          TEXT NOT NULL,
+    enemy_user_id TEXT NOT NULL,
+    PRIMARY KEY (account, mode)
+) WITHOUT ROWID;
+
+CREATE TABLE tallies (
+    account INTEGER NOT NULL REFERENCES accounts,
+    mode    TEXT NOT NULL,
+    day     INTEGER NOT NULL,
+    wins    INTEGER NOT NULL,
+    played  INTEGER NOT NULL,
+    PRIMARY KEY (account, mode)
+) WITHOUT ROWID;
+
+CREATE TRIGGER banned_accounts_leave_the_boards AFTER UPDATE OF banned ON accounts WHEN new.banned
+BEGIN
+    DELETE FROM scores WHERE account = new.id;
+    DELETE FROM decks WHERE account = new.id;
+END;
+)sql";
+
+constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards};
 } // namespace
 
 std::span<const char* const> SchemaSteps()

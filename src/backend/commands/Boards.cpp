@@ -46,6 +46,7 @@ void Board::Set(int64_t account, Score score)
 {
     if (ScoreOf(account) == score)
         return;
+    m_Database.Execute("INSERT OR IGNORE INTO score_days (day) VALUES (?)", m_Day);
     std::visit(
         [&](auto value) {
             m_Database.Execute("INSERT OR REPLACE INTO scores (day, board, account, score) VALUES (?, ?, ?, ?)", m_Day,

@@ -2,6 +2,7 @@
 
 #include "backend/commands/Login.h"
 #include "backend/commands/Mail.h"
+#include "backend/commands/Matches.h"
 #include "backend/commands/Purchases.h"
 #include "backend/commands/Rankings.h"
 #include "backend/commands/Saves.h"
@@ -10,6 +11,18 @@ namespace cobalt::backend
 {
 namespace
 {
+template <Reply (*kHandler)(Call&, Mode), Mode kMode>
+Reply InMode(Call& call)
+{
+    return kHandler(call, kMode);
+}
+
+template <Mode kMode, Day kDay = Day::Today>
+Reply Ranking(Call& call)
+{
+    return ListRanking(call, kMode, kDay);
+}
+
 constexpr Command kCommands[] = {
     {"login", Login, Access::Anyone},
     {"saveuserdata", SaveUserData},
@@ -19,6 +32,31 @@ constexpr Command kCommands[] = {
     {"getmaillist", GetMailList},
     {"getmailboxreward", GetMailBoxReward},
     {"buymoneyitem", BuyMoneyItem},
+
+    {"stageranking", Ranking<Mode::Floor>},
+    {"startpvp", InMode<StartMatch, Mode::PvP>},
+    {"endpvp", InMode<EndMatch, Mode::PvP>},
+    {"pvpranking", Ranking<Mode::PvP>},
+    {"pvpranking_yesterday", Ranking<Mode::PvP, Day::Yesterday>},
+    {"starttotalpvp", InMode<StartMatch, Mode::TeamPvP>},
+    {"endtotalpvp", InMode<EndMatch, Mode::TeamPvP>},
+    {"totalpvpranking", Ranking<Mode::TeamPvP>},
+    {"totalpvpranking_yesterday", Ranking<Mode::TeamPvP, Day::Yesterday>},
+    {"endspecialboss", InMode<EndRun, Mode::SpecialBoss>},
+    {"specialbossranking", Ranking<Mode::SpecialBoss>},
+    {"specialbossranking_yesterday", Ranking<Mode::SpecialBoss, Day::Yesterday>},
+    {"endinfinitydungeon", InMode<EndRun, Mode::InfinityDungeon>},
+    {"infinitydungeonranking", Ranking<Mode::InfinityDungeon>},
+    {"infinitydungeonranking_yesterday", Ranking<Mode::InfinityDungeon, Day::Yesterday>},
+    {"endinfinitydungeon2", InMode<EndRun, Mode::BossPoints>},
+    {"infinitydungeon2ranking", Ranking<Mode::BossPoints>},
+    {"infinitydungeon2ranking_yesterday", Ranking<Mode::BossPoints, Day::Yesterday>},
+    {"enddefencetower", InMode<EndRun, Mode::DefenceTower>},
+    {"defencetowerranking", Ranking<Mode::DefenceTower>},
+    {"defencetowerranking_yesterday", Ranking<Mode::DefenceTower, Day::Yesterday>},
+    {"enddpsdungeon", InMode<EndRun, Mode::DpsDungeon>},
+    {"dpsdungeonranking", Ranking<Mode::DpsDungeon>},
+    {"dpsdungeonranking_yesterday", Ranking<Mode::DpsDungeon, Day::Yesterday>},
 };
 } // namespace
 

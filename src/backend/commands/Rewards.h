@@ -1,0 +1,10 @@
+#pragma once
+
+#include "backend/commands/Call.h"
+
+namespace cobalt::backend
+{
+/// Mails the rank rewards of every finished day that has not had them, and forgets the scores that no list shows any
+/// more. It runs before each command, so nothing depends on the server being up at midnight.
+void PayFinishedDays(const Call& call);
+} // namespace cobalt::backend

@@ -1,0 +1,95 @@
+#include "backend/ServerFixture.h"
+
+namespace cobalt::backend
+{
+namespace
+{
+using Rankings = ServerFixture;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(Rankings, EachDungeonKeepsTheDaysBestAndPaysItsLeaderTheNextDay)
+{
+    const struct
+    {
+        std::string dungeon, key, low, high, shown, mail;
+    } cases[] = {
+        {"specialboss", "ClearLevel", "9", "10", "10", "SpecialBoss 1 20000"},
+        {"infinitydungeon", "ClearLevel", "0", "11", "11", "Infinity 1 20000"},
+        {"defencetower", "ClearLevel", "9", "12", "12", "Tower 1 20000"},
+        {"infinitydungeon2", "Point", "9007199254740992", "9007199254740993", "9007199254740993", "Infinity 1 170"},
+        {"dpsdungeon", "DPS", "12.5", "1E+20", "100000000000000000000", "EventReward DPS Dungeon rank 1 20000"},
+    };
+    for (const auto& [dungeon, key, low, high, shown, mail] : cases)
+    {
+        SCOPED_TRACE(dungeon);
+        const Player ann = LoggedIn("A" + key + shown.substr(0, 2));
+        const Player bob = LoggedIn("Bob");
+        const auto end = [&, &dungeon = dungeon, &key = key](const Player& player, const std::string& score) {
+            return player.Send("end" + dungeon, {{key, score}, {"BossIndex", "1"}});
+        };
+
+        end(bob, low);
+        end(ann, high);
+        EXPECT_THAT(end(ann, low).records, ElementsAre(Record{ann.userId, "1", shown}));
+        EXPECT_EQ(end(bob, "-1").head, "end" + dungeon + "?0");
+        EXPECT_EQ(end(bob, "NaN").head, "end" + dungeon + "?0");
+        const std::vector<Record> list{{low, "2"}, {ann.userId, ann.loginId, shown}, {bob.userId, "Bob", low}};
+        EXPECT_EQ(bob.Send(dungeon + "ranking", {{"BossIndex", "1"}}).records, list);
+        EXPECT_THAT(ann.Mailbox(), IsEmpty());
+
+        m_Now += kDay;
+        EXPECT_EQ(bob.Send(dungeon + "ranking_yesterday", {{"BossIndex", "1"}}).records, list);
+        EXPECT_THAT(bob.Send(dungeon + "ranking", {{"BossIndex", "1"}}).records, ElementsAre(Record{"0", "0"}));
+        EXPECT_THAT(ann.Mailbox(), ElementsAre(mail));
+    }
+}
+
+TEST_F(Rankings, EachBossOfTheTableHasABoardAndNoOtherHas)
+{
+    const Player ann = LoggedIn("Ann");
+    ann.Send("endspecialboss", {{"BossIndex", "0"}, {"ClearLevel", "12"}});
+
+    EXPECT_THAT(ann.Send("specialbossranking", {{"BossIndex", "1"}}).records, ElementsAre(Record{"0", "0"}));
+    EXPECT_EQ(ann.Send("endspecialboss", {{"BossIndex", "2"}, {"ClearLevel", "12"}}).head, "endspecialboss?0");
+}
+
+TEST_F(Rankings, AListHoldsTheEarliestHundredEqualsAndEveryRankIsPaid)
+{
+    std::vector<Player> players;
+    for (int i = 0; i < 102; ++i)
+    {
+        players.push_back(LoggedIn("P" + std::to_string(i)));
+        players.back().Save({{"MaxStageIndex", "40"}});
+        players.back().Send("enddefencetower", {{"ClearLevel", "5"}});
+    }
+    Operator().Execute("UPDATE accounts SET banned = 1 WHERE nickname = 'P0'");
+
+    const std::vector<Record> list = players.back().Send("stageranking").records;
+    ASSERT_EQ(list.size(), 101u);
+    EXPECT_EQ(list[0], (Record{"40", "101"}));
+    EXPECT_EQ(list[1].at(1), "P1");
+    EXPECT_EQ(list[100].at(1), "P100");
+
+    m_Now += kDay;
+    EXPECT_THAT(players[2].Mailbox(), ElementsAre("Tower 2 17000", "Floor 40 4000"));
+    EXPECT_THAT(players[10].Mailbox(), ElementsAre("Tower 10 2500", "Floor 40 1000"));
+    EXPECT_THAT(players[101].Mailbox(), ElementsAre("Tower 101 1000", "Floor 40 1000"));
+}
+
+TEST_F(Rankings, ADayIsPaidOnceThoughTheServerWasOffOrItsClockWentBack)
+{
+    const Player ann = LoggedIn("Ann");
+    ann.Send("enddefencetower", {{"ClearLevel", "5"}});
+    m_Now += 5 * kDay;
+    Restart();
+    EXPECT_THAT(ann.Mailbox(), ElementsAre("Tower 1 20000"));
+
+    m_Now -= 5 * kDay;
+    ann.Send("enddefencetower", {{"ClearLevel", "6"}});
+    m_Now += kDay;
+    Restart();
+    EXPECT_THAT(ann.Mailbox(), ElementsAre("Tower 1 20000"));
+}
+} // namespace
+} // namespace cobalt::backend
