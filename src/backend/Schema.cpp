@@ -116,7 +116,35 @@ BEGIN
 END;
 )sql";
 
-constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards};
+constexpr const char* kFriendsAndChat = R"sql(
+CREATE TABLE friend_codes (
+    account INTEGER PRIMARY KEY REFERENCES accounts,
+    friend  INTEGER NOT NULL REFERENCES accounts
+);
+
+CREATE TABLE wrong_codes (
+    account INTEGER PRIMARY KEY REFERENCES accounts,
+    tries   INTEGER NOT NULL,
+    last_at INTEGER NOT NULL
+);
+
+CREATE TABLE operator_messages (
+    account INTEGER NOT NULL REFERENCES accounts,
+    sent_at INTEGER NOT NULL,
+    message TEXT NOT NULL
+);
+
+CREATE TABLE chat (
+    stamp    INTEGER PRIMARY KEY, -- The time, moved on until no other line has it.
+    channel  INTEGER NOT NULL,
+    language INTEGER NOT NULL,
+    user_id  TEXT NOT NULL,
+    message  TEXT NOT NULL
+);
+CREATE INDEX chat_by_room ON chat (channel, language);
+)sql";
+
+constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat};
 } // namespace
 
 std::span<const char* const> SchemaSteps()

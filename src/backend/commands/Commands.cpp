@@ -1,8 +1,10 @@
 #include "backend/commands/Commands.h"
 
+#include "backend/commands/AccountServices.h"
 #include "backend/commands/Login.h"
 #include "backend/commands/Mail.h"
 #include "backend/commands/Matches.h"
+#include "backend/commands/Messages.h"
 #include "backend/commands/Purchases.h"
 #include "backend/commands/Rankings.h"
 #include "backend/commands/Saves.h"
@@ -57,6 +59,14 @@ constexpr Command kCommands[] = {
     {"enddpsdungeon", InMode<EndRun, Mode::DpsDungeon>},
     {"dpsdungeonranking", Ranking<Mode::DpsDungeon>},
     {"dpsdungeonranking_yesterday", Ranking<Mode::DpsDungeon, Day::Yesterday>},
+
+    {"changenickname", ChangeNickname},
+    {"recomfriend", RecomFriend},
+    {"getsecuritycode", GetSecurityCode, Access::Anyone},
+    {"resetdata", ResetData},
+    {"sendmessage", SendMessage},
+    {"addnormalchat", AddNormalChat},
+    {"getnormalchat", GetNormalChat},
 };
 } // namespace
 

@@ -1,0 +1,116 @@
+#include "backend/commands/AccountServices.h"
+
+#include "backend/commands/Accounts.h"
+#include "backend/commands/Mail.h"
+#include "backend/commands/Nicknames.h"
+#include "engine/platform/Crypto.h"
+
+namespace cobalt::backend
+{
+namespace
+{
+constexpr int kNicknameTaken = 2;
+constexpr int kNicknameNotAllowed = 3;
+
+constexpr int kNoSuchFriend = 3;
+constexpr int kFriendAlreadyEntered = 5;
+constexpr int kOwnFriendCode = 6;
+constexpr int64_t kFriendJewels = 1000;
+
+constexpr int kTransferMismatch = 2;
+constexpr int64_t kTransferTries = 5;
+constexpr int64_t kTransferLockSeconds = 15 * 60;
+constexpr size_t kLoginIdLength = 32;
+
+constexpr int kResetMismatch = 3;
+
+/// A number as a player types it, perhaps with blanks round it.
+std::optional<int64_t> TypedNumber(const Call& call, std::string_view key)
+{
+    std::string text = call.request.Text(key);
+    std::erase(text, ' ');
+    return ParseNumber<int64_t>(text);
+}
+
+std::optional<Account> TypedAccount(const Call& call, std::string_view key)
+{
+    const std::optional<int64_t> id = TypedNumber(call, key);
+    return id ? FindAccount(call.database, *id) : std::nullopt;
+}
+
+/// The wrong codes tried in a row, which are forgotten a lock's length after the last.
+int64_t RecentWrongCodes(const Call& call, int64_t account)
+{
+    return call.database
+        .Integer("SELECT tries FROM wrong_codes WHERE account = ? AND last_at > ?", account,
+                 call.now - kTransferLockSeconds)
+        .value_or(0);
+}
+} // namespace
+
+Reply ChangeNickname(Call& call)
+{
+    const NicknameVerdict verdict = TryRename(call, call.request.Text("NickName"));
+    if (verdict != NicknameVerdict::Accepted)
+        return Reply(verdict == NicknameVerdict::Taken ? kNicknameTaken : kNicknameNotAllowed);
+    return Reply().AddRecord(call.account.userId, call.account.nickname);
+}
+
+Reply RecomFriend(Call& call)
+{
+    const Account& own = call.account;
+    const std::optional<Account> other = TypedAccount(call, "RecomCode");
+    if (!other)
+        return Reply(kNoSuchFriend);
+    if (other->id == own.id)
+        return Reply(kOwnFriendCode);
+    if (!call.database.Execute("INSERT OR IGNORE INTO friend_codes (account, friend) VALUES (?, ?)", own.id, other->id))
+        return Reply(kFriendAlreadyEntered);
+
+    SendMail(call, own.id, {.kind = "RecomFriend", .sender = other->nickname, .jewels = kFriendJewels});
+    SendMail(call, other->id, {.kind = "RecomFriend", .sender = own.nickname, .jewels = kFriendJewels});
+    return Reply().AddRecord(own.userId, other->nickname);
+}
+
+Reply GetSecurityCode(Call& call)
+{
+    const std::optional<Account> account = TypedAccount(call, "id");
+    if (!account)
+        return Reply(kTransferMismatch);
+
+    const int64_t wrongCodes = RecentWrongCodes(call, account->id);
+    if (wrongCodes >= kTransferTries)
+        return Reply(Code::kFailure);
+    if (TypedNumber(call, "code") != account->transferCode)
+    {
+        call.database.Execute("INSERT OR REPLACE INTO wrong_codes (account, tries, last_at) VALUES (?, ?, ?)",
+                              account->id, wrongCodes + 1, call.now);
+        return Reply(kTransferMismatch);
+    }
+    if (account->banned)
+        return Reply::Banned();
+
+    const std::string loginId = Crypto::RandomText(kLoginIdLength);
+    AddLogin(call.database, account->id, Crypto::Sha256(loginId));
+    call.database.Execute("DELETE FROM wrong_codes WHERE account = ?", account->id);
+    return Reply().AddRecord(account->userId, loginId);
+}
+
+Reply ResetData(Call& call)
+{
+    const Account& account = call.account;
+    if (TypedNumber(call, "id") != account.id || TypedNumber(call, "code") != account.transferCode)
+        return Reply(kResetMismatch);
+
+    for (const Sql wipe : {Sql("DELETE FROM saves WHERE account = ?"), Sql("DELETE FROM mail WHERE account = ?"),
+                           Sql("DELETE FROM decks WHERE account = ?"), Sql("DELETE FROM tallies WHERE account = ?"),
+                           Sql("DELETE FROM open_matches WHERE account = ?")})
+        call.database.Execute(wipe, account.id);
+    call.database.Execute("DELETE FROM scores WHERE day = ? AND account = ?", call.Today(), account.id);
+    call.database.Execute("DELETE FROM backups WHERE user_id = ?", account.userId);
+
+    // A save that is already on its way must not bring the old state back.
+    ReplaceLoginKey(call);
+    return Reply();
+}
+} // namespace cobalt::backend

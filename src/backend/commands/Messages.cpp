@@ -1,0 +1,73 @@
+#include "backend/commands/Messages.h"
+
+#include <algorithm>
+
+#include "engine/platform/Utf8.h"
+
+namespace cobalt::backend
+{
+namespace
+{
+constexpr size_t kLongestChatLine = 300;
+constexpr size_t kLongestOperatorMessage = 4000;
+
+/// As many as the game keeps.
+constexpr int kLinesPerFetch = 100;
+
+struct Room
+{
+    explicit Room(const Request& request)
+        : channel(request.Read<int32_t>("Channel", std::numeric_limits<int32_t>::min())),
+          language(request.Read<int32_t>("Language", 0, kLanguageCount - 1))
+    {
+    }
+
+    int32_t channel;
+    int32_t language;
+};
+
+/// The request's message on one line, cut to the length in characters.
+std::string MessageOf(const Request& request, size_t longest)
+{
+    std::u32string characters = Utf8::Decode(request.Text("Message")).substr(0, longest);
+    if (characters.empty())
+        throw BadRequest("Message");
+    std::ranges::replace_if(
+        characters, [](char32_t character) { return character < U' '; }, U' ');
+    return Utf8::Encode(characters);
+}
+} // namespace
+
+Reply AddNormalChat(Call& call)
+{
+    const Room room(call.request);
+    call.database.Execute("DELETE FROM chat WHERE stamp < ?", call.now - kSecondsPerDay);
+
+    // The game asks for what is newer than its newest line, whatever channel that came from. So no two lines may share
+    // a stamp, even if a burst has to run ahead of the clock.
+    const int64_t stamp = std::max(call.now, call.database.Integer("SELECT max(stamp) FROM chat").value() + 1);
+    call.database.Execute("INSERT INTO chat (stamp, channel, language, user_id, message) VALUES (?, ?, ?, ?, ?)", stamp,
+                          room.channel, room.language, call.account.userId, MessageOf(call.request, kLongestChatLine));
+    return Reply();
+}
+
+Reply GetNormalChat(Call& call)
+{
+    const Room room(call.request);
+    const auto newest = call.request.Read<int64_t>("LastMessageTime", std::numeric_limits<int64_t>::min());
+    Rows rows = call.database.Query("SELECT user_id, stamp, message FROM chat "
+                                    "WHERE channel = ? AND language = ? AND stamp > ? ORDER BY stamp DESC LIMIT ?",
+                                    room.channel, room.language, newest, kLinesPerFetch);
+    Reply reply;
+    while (rows.Next())
+        reply.AddRecord(rows.Text(0), rows.Integer(1), rows.Text(2));
+    return reply;
+}
+
+Reply SendMessage(Call& call)
+{
+    call.database.Execute("INSERT INTO operator_messages (account, sent_at, message) VALUES (?, ?, ?)", call.account.id,
+                          call.now, MessageOf(call.request, kLongestOperatorMessage));
+    return Reply().AddRecord(call.account.userId);
+}
+} // namespace cobalt::backend
