@@ -23,14 +23,18 @@ std::optional<std::vector<int32_t>> ParseIntegers(std::string_view text)
     std::vector<int32_t> values;
     if (text.empty())
         return values;
-    for (const std::string_view piece : Split(text, ","))
+
+    values.reserve(text.size() / 2 + 1);
+    const char* const end = text.data() + text.size();
+    for (const char* entry = text.data();;)
     {
-        const std::optional<int32_t> value = ParseNumber<int32_t>(piece);
-        if (!value)
+        const auto [next, error] = std::from_chars(entry, end, values.emplace_back());
+        if (error != std::errc() || (next != end && *next != ','))
             return std::nullopt;
-        values.push_back(*value);
+        if (next == end)
+            return values;
+        entry = next + 1;
     }
-    return values;
 }
 
 bool FitsInField(std::string_view text)

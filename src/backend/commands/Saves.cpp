@@ -59,14 +59,17 @@ constexpr std::pair<const char*, Kind> kSaveKeys[] = {
 /// The form's state as it is stored. Throws BadRequest unless every key is there and sound.
 std::string CheckedState(const Request& request)
 {
-    nlohmann::json state;
+    std::string json;
     for (const auto& [key, kind] : kSaveKeys)
     {
-        if (!request.Has(key) || !kind.accepts(request.Text(key)))
+        const std::string& value = request.Text(key);
+        if (!request.Has(key) || !kind.accepts(value))
             throw BadRequest(key);
-        state[key] = request.Text(key);
+
+        // Numbers and lists of them need no escaping.
+        json.append(json.empty() ? "{\"" : ",\"").append(key).append("\":\"").append(value).append("\"");
     }
-    return state.dump();
+    return json + '}';
 }
 
 void ZeroEntries(std::string& list)
