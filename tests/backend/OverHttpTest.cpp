@@ -130,6 +130,19 @@ TEST(ServerProcess, CopiesThatStartTogetherShareOneKeyAndOneDatabase)
     EXPECT_EQ(Database(folder.Path() / "server", false).Integer("SELECT count(*) FROM saves"), 4);
 }
 
+TEST(ServerProcess, SellsFromTheShippedShopTableAndKnowsTheShippedBosses)
+{
+    const Files::TemporaryFolder folder;
+    const LocalServer server(folder.Path());
+    Player ann = RemoteDevice(server.Address(), server.Key(), "Ann");
+    ann.Login();
+
+    const Answer jewels = ann.Send("buymoneyitem", {{"orderId", "A"}, {"productId", "ky_1000"}});
+    EXPECT_GT(std::stoi(jewels.records.at(0).at(1)), 0);
+    EXPECT_EQ(ann.Send("buymoneyitem", {{"orderId", "B"}, {"productId", "ky_07"}}).records.at(0).at(4), "11");
+    EXPECT_EQ(ann.Send("specialbossranking", {{"BossIndex", "0"}}).head, "specialbossranking?1");
+}
+
 TEST(ServerProcess, EndsWithAGameThatIsKilled)
 {
     // The orphan comes to this process, which can then see how it ends.
