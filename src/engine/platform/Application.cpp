@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Input.h"
@@ -26,8 +27,11 @@ void Application::RunFrame(float seconds, Canvas* canvas)
 
 void Application::SetPaused(bool paused)
 {
-    if (std::exchange(m_IsPaused, paused) != paused)
-        Scene::Current().NotifyPause(paused);
+    if (std::exchange(m_IsPaused, paused) == paused)
+        return;
+    if (AudioDevice* audio = AudioDevice::Current())
+        audio->SetPaused(paused);
+    Scene::Current().NotifyPause(paused);
 }
 
 void Application::Quit()

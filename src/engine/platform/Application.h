@@ -40,6 +40,7 @@ public:
     void RunFrame(float seconds, Canvas* canvas = nullptr);
 
     void SetPaused(bool paused);
+    bool IsPaused() const { return m_IsPaused; }
 
     /// Whether frames are wanted now: a paused application still finishes its work.
     bool WantsFrames() const { return !m_IsPaused || runsInBackground || IsBusy(); }
