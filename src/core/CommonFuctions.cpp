@@ -3,6 +3,9 @@
 #include "core/Language.h"
 #include "engine/platform/Utf8.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "ui/framework/Trellis_IDManager.h"
 
 #include <algorithm>
 #include <array>
@@ -170,6 +173,15 @@ std::string CommonFuctions::GetElementWeaponFrameFileName(int element)
 std::string CommonFuctions::GetElementSpriteFileName(int element)
 {
     return ElementSprite("rune_", element);
+}
+
+void CommonFuctions::ActiveSubBtnState(const Button& button)
+{
+    for (const auto& link : button.GetNode().GetAllInChildren<Trellis_ButtonDisableLink>())
+    {
+        if (Label* label = link->GetNode().Get<Label>())
+            label->SetColor(button.IsEnabled() ? Color{} : Color{128, 128, 128});
+    }
 }
 
 int CommonFuctions::GetRealTimeSec()

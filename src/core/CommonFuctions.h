@@ -7,6 +7,8 @@
 
 namespace cobalt
 {
+class Button;
+
 /// Small shared utilities: big-number texts, the names and sprites of grades, Unix time and the chat's word filter.
 class CommonFuctions
 {
@@ -39,6 +41,9 @@ public:
     static std::string GetGradeColor(int grade);
     static std::string GetElementWeaponFrameFileName(int element);
     static std::string GetElementSpriteFileName(int element);
+
+    /// Greys the labels marked with a Trellis_ButtonDisableLink beneath a disabled button, and whitens them otherwise.
+    static void ActiveSubBtnState(const Button& button);
 
     /// Whole seconds since 1970 began in UTC.
     static int GetRealTimeSec();

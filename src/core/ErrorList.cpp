@@ -2,11 +2,29 @@
 
 #include "core/tables/TableText.h"
 #include "engine/platform/Files.h"
+#include "engine/widgets/Label.h"
+#include "ui/framework/Trellis_IDManager.h"
 
 #include <algorithm>
 
 namespace cobalt
 {
+namespace
+{
+constexpr int kLastRegisteredCaption = 20500;
+constexpr int kFirstTitleCaption = 20202;
+constexpr int kLastTitleCaption = 20218;
+
+void Relabel(int firstId, int lastId)
+{
+    for (int id = firstId; id <= lastId; ++id)
+    {
+        if (Label* label = Trellis_IDManager::FindInID<Label>(id))
+            label->SetText(ErrorList::GetErrorText(id));
+    }
+}
+} // namespace
+
 void ErrorList::Load_ErrorListFile(std::string_view path)
 {
     m_ErrorList.clear();
@@ -22,5 +40,15 @@ std::string ErrorList::GetErrorText(int id)
 {
     const auto message = std::ranges::find(m_ErrorList, id, &ErrorListStruct::m_Index);
     return message == m_ErrorList.end() ? std::string() : message->m_Text.Current();
+}
+
+void ErrorList::InitVoidDefaultText_BeforeLogin()
+{
+    Relabel(kFirstTitleCaption, kLastTitleCaption);
+}
+
+void ErrorList::InitVoidDefaultText()
+{
+    Relabel(kFirstCaption, kLastRegisteredCaption);
 }
 } // namespace cobalt

@@ -25,6 +25,14 @@ public:
     /// The first message of that id in the player's language, or an empty text.
     static std::string GetErrorText(int id);
 
+    /// Gives the labels of the title screens their messages.
+    static void InitVoidDefaultText_BeforeLogin();
+
+    /// Gives every registered label whose id is a caption's its message.
+    static void InitVoidDefaultText();
+
+    static constexpr int kFirstCaption = 20000;
+
     static inline std::vector<ErrorListStruct> m_ErrorList;
 };
 } // namespace cobalt

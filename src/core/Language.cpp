@@ -1,19 +1,12 @@
 #include "core/Language.h"
 
+#include "core/Main.h"
+#include "core/UserData.h"
+
 namespace cobalt
 {
-namespace
-{
-int g_Language = Language::English;
-}
-
 int CurrentLanguage()
 {
-    return g_Language;
-}
-
-void SetCurrentLanguage(int language)
-{
-    g_Language = language;
+    return Main::m_UserData ? User().m_SelectedLanguageIndex : Language::English;
 }
 } // namespace cobalt

@@ -20,9 +20,8 @@ enum : int
 };
 } // namespace Language
 
-/// The player's language index.
+/// The player's language index; English while no game is running.
 int CurrentLanguage();
-void SetCurrentLanguage(int language);
 
 /// One value for each language.
 template <class Value>

@@ -1,6 +1,6 @@
 #include "core/CommonFuctions.h"
 
-#include "core/Language.h"
+#include "game/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +37,12 @@ TEST(BigNumbers, AreWrittenInGroupsOfFourDigits)
         {mission, 100000001, "1억", "1B"},
         {mission, 12345678901234568.0, "1경 2345조", "1D 2345C"},
     };
+    const TestGame game;
     for (const auto& [write, number, korean, english] : cases)
     {
-        SetCurrentLanguage(Language::Korean);
+        User().m_SelectedLanguageIndex = Language::Korean;
         EXPECT_EQ(write(number), korean);
-        SetCurrentLanguage(Language::English);
+        User().m_SelectedLanguageIndex = Language::English;
         EXPECT_EQ(write(number), english);
     }
 }

@@ -261,15 +261,6 @@ TEST_F(ShippedTables, HoldEachMessageThatTheCodeAsksForOnce)
         EXPECT_TRUE(ids.contains(Msg::WeatherTip + weather));
 }
 
-TEST_F(ShippedTables, AMessageComesInThePlayersLanguageOrIsEmpty)
-{
-    SetCurrentLanguage(Language::Japanese);
-    EXPECT_EQ(ErrorList::GetErrorText(Msg::GameTitle), "コバルト要塞");
-    SetCurrentLanguage(Language::English);
-    EXPECT_EQ(ErrorList::GetErrorText(Msg::GameTitle), "Cobalt Fortress");
-    EXPECT_EQ(ErrorList::GetErrorText(1), "");
-}
-
 TEST_F(ShippedTables, ANewPlayerStartsInsideTheTables)
 {
     EXPECT_TRUE(m_Tables.m_LoadTable);

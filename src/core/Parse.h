@@ -1,0 +1,33 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cobalt
+{
+/// The pieces between the separators, empty ones included. They are views of the text.
+inline std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> pieces;
+    for (size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+        pieces.push_back(text.substr(0, end));
+    pieces.push_back(text);
+    return pieces;
+}
+
+/// Throws unless the whole text is one finite decimal number of that type. What it throws does not quote the text,
+/// which may be a secret.
+template <class Number>
+Number ParseNumber(std::string_view text)
+{
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(static_cast<double>(number)))
+        throw std::invalid_argument("a text is not the number that it should be");
+    return number;
+}
+} // namespace cobalt

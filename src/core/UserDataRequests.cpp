@@ -1,0 +1,111 @@
+// The requests of UserData: the save form and the floor's rank.
+
+#include "core/Main.h"
+#include "core/UserData.h"
+#include "core/tables/GameTableManager.h"
+#include "engine/platform/Log.h"
+#include "server/PHPServerLayer.h"
+#include "server/PHPServerLayerSubServer.h"
+
+namespace cobalt
+{
+void UserData::SaveUserData()
+{
+    //@AccountResetWindow if (Main::m_AccountResetWindow->m_Reset) return;
+    if (!m_isLoginEnd || !Tables().m_LoadTable)
+        return;
+
+    StartTask(Counted(REQ_saveuserdata(), m_SaveToken));
+    if (!Main::m_PHPServerLayer->m_CurUseSubServer)
+        StartTask(Counted(Main::m_PHPServerLayerSubServer->REQ_saveuserdata(), m_SaveToken));
+}
+
+Task UserData::Counted(Task save, std::shared_ptr<int> token)
+{
+    const std::shared_ptr<int> held = std::move(token);
+    co_await std::move(save);
+    Log::Line("savedata");
+}
+
+TextDictionary UserData::SavedProgress() const
+{
+    // clang-format off
+    return {
+        {"Jewel", FormText(m_Jewel->m_Value)},
+        {"SelectedSkillDeckIndex", FormText(m_SelectedSkillDeckIndex)},
+        {"SkillDeckState", CreateSkillDeckState()},
+        {"SelectedLanguageIndex", FormText(m_SelectedLanguageIndex)},
+        {"CurStageIndex", FormText(m_CurStageIndex)},
+        {"MaxStageIndex", FormText(m_MaxClearStageIndex)},
+        {"RevivalCnt", FormText(m_RevivalCnt)},
+        {"SkillCurLevelState", CreateSkillCurLevelState()},
+        {"InvenItemCntState", CreateInvenItemCntState()},
+        {"CardLevelState", CreateCardLevelState()},
+        {"CardBuyCnt", FormText(m_CardBuyCnt)},
+        {"TurretLevel", FormText(m_TurretLevel)},
+        {"PlayTime", FormText(m_PlayTime)},
+        {"ShowStageClearAdsCnt", FormText(m_ShowStageClearAdsCnt)},
+        {"AddonIndex", CreateAddonState()},
+        {"AddonCurCntState", CreateAddonCurCntState()},
+        //@StageWindow {"UnitAutoToggleState", Main::m_StageWindow->CreateUnitMakeAutoToggleState()},
+        //@StageWindow {"RandomSkillAutoToggleState", FormText(Main::m_StageWindow->m_AutoUseRandomSkillToggle->IsOn())},
+        {"UnitAutoToggleState", ""}, {"RandomSkillAutoToggleState", "0"}, //@-StageWindow
+        //@CardWindow {"CardWindowAutoPass", FormText(Main::m_CardWindow->m_AutoPassToggle->IsOn())},
+        {"CardWindowAutoPass", "0"}, //@-CardWindow
+        //@RewardWindow {"ResultWindowAutoPass", FormText(Main::m_RewardWindow->m_AutoPassToggle->IsOn())},
+        {"ResultWindowAutoPass", "0"}, //@-RewardWindow
+        //@DayRewardWindow {"DayRewardGetState", FormText(Main::m_DayRewardWindow->m_CurRewardGetCnt)},
+        //@DayRewardWindow {"LastDayRewardGetDay", FormText(Main::m_DayRewardWindow->m_LastDayRewardGetDay)},
+        {"DayRewardGetState", "0"}, {"LastDayRewardGetDay", "0"}, //@-DayRewardWindow
+        //@FloorRewardWindow {"FloorRewardGetFloor", FormText(Main::m_FloorRewardWindow->m_LastGetFloorIndex)},
+        {"FloorRewardGetFloor", "0"}, //@-FloorRewardWindow
+        //@DayMissionRewardWindow {"DayMissionCurState", Main::m_DayMissionRewardWindow->CreateCurState()},
+        //@DayMissionRewardWindow {"DayMissionGetState", Main::m_DayMissionRewardWindow->CreateGetState()},
+        {"DayMissionCurState", ""}, {"DayMissionGetState", ""}, //@-DayMissionRewardWindow
+        {"AdsHPrecvCnt", FormText(AdsHPrecvCnt)},
+        {"MGD", FormText(m_MGD)},
+        {"DMC", FormText(m_DMC)},
+        {"AdsShowTime", FormText(m_AdsShowTime)},
+        {"LeftX2SpeedTime", FormText(m_fSppedAdsTime)},
+        {"UseSpeedAdsCnt", FormText(m_UseSpeedAdsCnt)},
+    };
+    // clang-format on
+}
+
+Task UserData::REQ_saveuserdata()
+{
+    return Main::m_PHPServerLayer->Request("saveuserdata", [this] {
+        return Joined({{"UserID", m_ID}, {"UserNickName", m_NickName}}, SavedProgress());
+    });
+}
+
+std::string UserData::RES_saveuserdata(const std::string& code, const std::string&)
+{
+    Succeeded(code);
+    return code;
+}
+
+void UserData::GetStageRank()
+{
+    StartTask(REQ_getstagerank());
+}
+
+Task UserData::REQ_getstagerank()
+{
+    return Main::m_PHPServerLayer->Request("getstagerank", [this] {
+        return TextDictionary{{"UserID", m_ID}, {"MaxStageIndex", FormText(m_MaxClearStageIndex)}};
+    });
+}
+
+std::string UserData::RES_getstagerank(const std::string& code, const std::string& payload)
+{
+    if (!Succeeded(code))
+        return code;
+    for (const ReplyRecord& record : RecordsOf(payload))
+    {
+        m_StageRank = record.Int(1);
+        //@StageWindow Main::m_StageWindow->UpdateStageName();
+    }
+    return code;
+}
+} // namespace cobalt

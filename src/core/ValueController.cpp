@@ -1,0 +1,77 @@
+#include "core/ValueController.h"
+
+#include "core/CommonFuctions.h"
+#include "engine/platform/Format.h"
+#include "engine/tween/Tween.h"
+#include "engine/widgets/Label.h"
+#include "ui/framework/PanelShowManager.h"
+#include "ui/messages/GoldText.h"
+
+#include <fmt/format.h>
+
+namespace cobalt
+{
+namespace
+{
+constexpr Color kGain{78, 243, 255};
+constexpr Color kLoss{255, 118, 78};
+constexpr float kBounceScale = 1.2f;
+constexpr float kBounceSeconds = 0.2f;
+} // namespace
+
+void ValueController::Start()
+{
+    ShowAmount();
+}
+
+void ValueController::AddValue(double amount)
+{
+    SetValue(m_Value + amount);
+    if (m_Value > 0)
+    {
+        Tween::Cancel(*m_Root);
+        m_Root->SetScale(kBounceScale);
+        Tween::Scale(*m_Root, Vec2(1), kBounceSeconds).Eased(Ease::OutQuart).Unscaled();
+    }
+}
+
+void ValueController::SetValue(double amount)
+{
+    m_Value = amount;
+    UpdateText();
+}
+
+void ValueController::UpdateText()
+{
+    const double change = m_Value - std::exchange(m_iOldValue, m_Value);
+    std::string text;
+    if (change != 0)
+        text = (change > 0 ? "+" : "") +
+               (m_NormalNumber ? fmt::to_string(change) : CommonFuctions::GetMoneyString(change));
+    m_GoldTextManager->AddGoldText(text, change > 0 ? kGain : kLoss);
+    ShowAmount();
+}
+
+void ValueController::ShowAmount()
+{
+    m_Label->SetText(m_NormalNumber ? Format("{0:N0}", m_Value) : CommonFuctions::GetMoneyString(m_Value));
+}
+
+void ValueController::OpenWindow()
+{
+    if (!std::exchange(m_isVisible, true))
+        m_PanelShowManager_Side->Show();
+}
+
+void ValueController::CloseWindow()
+{
+    if (std::exchange(m_isVisible, false))
+        m_PanelShowManager_Side->Hide();
+}
+
+void ValueController::hidewindow()
+{
+    if (!m_isVisible)
+        m_PanelShowManager_Side->Hide();
+}
+} // namespace cobalt

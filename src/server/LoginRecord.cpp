@@ -1,0 +1,161 @@
+#include "server/LoginRecord.h"
+
+#include "core/Main.h"
+#include "core/UserData.h"
+#include "core/tables/GameTableManager.h"
+#include "engine/widgets/Button.h"
+
+namespace cobalt
+{
+namespace
+{
+/// Reads a record's fields from left to right.
+class FieldReader
+{
+public:
+    explicit FieldReader(const ReplyRecord& record) : m_Record(record) {}
+
+    int Int() { return m_Record.Int(m_Next++); }
+    int64_t Int64() { return m_Record.Int64(m_Next++); }
+    float Float() { return m_Record.Float(m_Next++); }
+    double Double() { return m_Record.Double(m_Next++); }
+    std::string Text() { return m_Record.Text(m_Next++); }
+
+    std::string State()
+    {
+        std::string text = Text();
+        if (!text.empty())
+            std::ranges::for_each(Split(text, ','), ParseNumber<int>);
+        return text;
+    }
+
+private:
+    const ReplyRecord& m_Record;
+    size_t m_Next = 0;
+};
+
+void BringInsideTables(UserData& user, const GameTableManager& tables)
+{
+    user.m_SelectedLanguageIndex = std::clamp(user.m_SelectedLanguageIndex, 0, Language::Count - 1);
+    user.m_CurStageIndex = std::clamp(user.m_CurStageIndex, 1, tables.LastFloor());
+    user.m_MaxClearStageIndex = std::clamp(user.m_MaxClearStageIndex, 0, tables.LastFloor());
+    user.m_TurretLevel = std::clamp(user.m_TurretLevel, 0, tables.m_TUR.size() - 1);
+    for (SkillTable& skill : tables.m_SKT)
+        skill.m_CurLevel = std::clamp(skill.m_CurLevel, 1, int(kSkillSteps));
+    for (CardTable& card : tables.m_CAD)
+        card.m_CurLevel = card.m_CurLevel < 0 ? card.m_iDefaultLevel : std::min(card.m_CurLevel, tables.LastLevel());
+    for (int& addon : user.m_AddonList)
+        addon = tables.m_ADO.Contains(addon) ? addon : -1;
+}
+} // namespace
+
+LoginRecord LoginRecord::Parse(const ReplyRecord& record)
+{
+    FieldReader next(record);
+    return {.publicId = next.Int(),
+            .transferCode = next.Int(),
+            .nickName = next.Text(),
+            .accountId = next.Text(),
+            .securityCode = next.Text(),
+            .loginKey = next.Int(),
+            .jewels = next.Double(),
+            .language = next.Int(),
+            .floor = next.Int(),
+            .highestFloor = next.Int(),
+            .revivals = next.Int(),
+            .skillLevels = next.State(),
+            .itemCounts = next.State(),
+            .purchaseCounts = next.State(),
+            .serverTime = next.Double(),
+            .serverState = next.Int(),
+            .maintenanceMessage = next.Text(),
+            .week = next.Int(),
+            .weekEnd = next.Int(),
+            .cardLevels = next.State(),
+            .cardsBought = next.Int(),
+            .turretLevel = next.Int(),
+            .playTime = next.Float(),
+            .stageClearAds = next.Int(),
+            .addons = next.State(),
+            .addonCounts = next.State(),
+            .unitAutoToggles = next.State(),
+            .autoSkills = next.Int(),
+            .cardAutoPass = next.Int(),
+            .resultAutoPass = next.Int(),
+            .dayRewardsClaimed = next.Int(),
+            .lastDayRewardDay = next.Int(),
+            .today = next.Int(),
+            .lastFloorReward = next.Int(),
+            .dayMissionProgress = next.State(),
+            .dayMissionsClaimed = next.State(),
+            .recoveryAds = next.Int(),
+            .largestHit = next.Double(),
+            .hitsTaken = next.Int64(),
+            .secondsInAds = next.Float(),
+            .speedSecondsLeft = next.Float(),
+            .lastSaveTime = next.Int()};
+}
+
+void LoginRecord::Apply() const
+{
+    Main::m_ServerTime = serverTime;
+    ApplyToUser();
+    BringInsideTables(User(), Tables());
+    User().m_Jewel->SetValue(jewels);
+    ApplyToWindows();
+}
+
+void LoginRecord::ApplyToUser() const
+{
+    UserData& user = User();
+    user.m_RecomCode = publicId;
+    user.m_Code = transferCode;
+    user.SetNickName(nickName);
+    user.m_ID = accountId;
+    user.m_SecurityCode = securityCode;
+    user.iLoginKey = loginKey;
+    user.m_SelectedLanguageIndex = language;
+    user.m_CurStageIndex = floor;
+    user.m_MaxClearStageIndex = highestFloor;
+    user.m_RevivalCnt = revivals;
+    user.LoadSkillCurLevelState(skillLevels);
+    user.LoadInvenItemCntState(itemCounts);
+    user.LoadShopItemBuyState(purchaseCounts);
+    user.m_ServerState = serverState;
+    user.m_MaintenanceMessage = maintenanceMessage;
+    user.m_iWeek = week;
+    user.m_iWeekEndTime = weekEnd;
+    user.LoadCardLevelState(cardLevels);
+    user.m_CardBuyCnt = cardsBought;
+    user.m_TurretLevel = turretLevel;
+    user.m_PlayTime = playTime;
+    user.m_ShowStageClearAdsCnt = stageClearAds;
+    user.LoadAddonState(addons);
+    user.LoadAddonCurCntState(addonCounts);
+    user.AdsHPrecvCnt = recoveryAds;
+    user.m_MGD = largestHit;
+    user.m_DMC = hitsTaken;
+    user.m_AdsShowTime = secondsInAds;
+    user.m_fSppedAdsTime = speedSecondsLeft;
+    user.m_LastSaveTime = lastSaveTime;
+}
+
+void LoginRecord::ApplyToWindows() const
+{
+    //@StageWindow Main::m_StageWindow->LoadUnitMakeAutoToggleState(unitAutoToggles);
+    //@StageWindow Main::m_StageWindow->m_AutoUseRandomSkillToggle->SetOn(autoSkills != 0);
+
+    //@CardWindow Main::m_CardWindow->m_AutoPassToggle->SetOn(cardAutoPass != 0);
+    //@RewardWindow Main::m_RewardWindow->m_AutoPassToggle->SetOn(resultAutoPass != 0);
+
+    //@DayRewardWindow Main::m_DayRewardWindow->m_LastDayRewardGetDay = lastDayRewardDay;
+    //@DayRewardWindow Main::m_DayRewardWindow->m_CurDay = today;
+    //@DayRewardWindow Main::m_DayRewardWindow->LoadDayRewardState(dayRewardsClaimed);
+
+    //@FloorRewardWindow Main::m_FloorRewardWindow->m_LastGetFloorIndex = lastFloorReward;
+    //@FloorRewardWindow Main::m_FloorRewardWindow->UpdateItemList();
+
+    //@DayMissionRewardWindow Main::m_DayMissionRewardWindow->LoadCurState(dayMissionProgress);
+    //@DayMissionRewardWindow Main::m_DayMissionRewardWindow->LoadGetState(dayMissionsClaimed);
+}
+} // namespace cobalt

@@ -1,0 +1,33 @@
+#include "ui/messages/GoldPanel.h"
+
+#include "engine/widgets/Label.h"
+#include "ui/framework/Trellis_IDManager.h"
+
+namespace cobalt
+{
+void GoldPanel::InitGUI()
+{
+    m_MainPanel = Trellis_IDManager::FindInID<Node>(kPanelId);
+    m_NickNameLabel = Trellis_IDManager::FindInID<Label>(kNickNameId);
+    m_JewelLabel = Trellis_IDManager::FindInID<Label>(kJewelId);
+    m_PointLabel = Trellis_IDManager::FindInID<Label>(kPointId);
+    Trellis_IDManager::SetButtonEvent(kAddButtonId, BIND(*this, GoldPanel::ClickAddGoldBtn));
+}
+
+void GoldPanel::SetPoint(int points)
+{
+    m_PointLabel->SetText(std::to_string(points));
+}
+
+void GoldPanel::OpenWindow()
+{
+    m_MainPanel->SetActive(true);
+    m_isVisible = true;
+}
+
+void GoldPanel::CloseWindow()
+{
+    if (std::exchange(m_isVisible, false))
+        m_MainPanel->SetActive(false);
+}
+} // namespace cobalt

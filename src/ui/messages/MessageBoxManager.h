@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace cobalt
+{
+class Button;
+class Label;
+class PanelShowManager;
+
+/// The kind of a box decides its buttons and what Yes does.
+enum class GameMessageType
+{
+    NorMessage,
+    ExitGame,
+    ExitApp,
+    UpdateApp,
+    ResetStageIndex,
+    SpeedAds,
+    BanChat,
+    BuyTicket,
+    ClickRevival,
+    BuyGold,
+    Cardx10,
+    AdsHPRecv,
+    ReinAds
+};
+
+/// One queued box.
+struct YesNoWindowElement
+{
+    GameMessageType WindowType = GameMessageType::NorMessage;
+    std::string exp;
+    int m_TempIndex0 = -1;
+    /// What Yes buys, for BuyTicket and BuyGold. Each box carries its own, as several may be queued.
+    std::function<void()> purchase;
+};
+
+/// The game's one modal dialog. It shows the queued boxes one at a time, in order, whatever the time scale.
+class MessageBoxManager final : public Component
+{
+public:
+    void Add_Message(GameMessageType kind, std::string text, int index = -1);
+
+    /// Queues a BuyTicket or BuyGold box. `purchase` must check the price again.
+    void AskToBuy(GameMessageType kind, std::string text, std::function<void()> purchase);
+    void MsgAddExitGame();
+
+    void ClickYes();
+    void ClickNo();
+    void ShowMessage(bool show);
+
+    std::deque<YesNoWindowElement> m_YesNoWindows;
+    /// The box that is shown, or was shown last.
+    YesNoWindowElement m_CurWindowInfo;
+    bool isShow = false;
+    /// The sender of the chat line that queued the last BanChat box.
+    std::string m_BanChatUserID;
+
+    Ref<Node> m_MainPanel;
+    Ref<Label> m_Exp;
+    Ref<Button> m_YesBtn;
+    Ref<Button> m_NoBtn;
+    Ref<Button> m_OKBtn;
+    Ref<PanelShowManager> m_PanelShowManager;
+
+private:
+    void Update() override;
+    void UpdateWindow();
+    void Set1btnWin();
+    void Set2btnWin();
+    void ProcessMessage();
+};
+} // namespace cobalt

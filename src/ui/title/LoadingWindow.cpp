@@ -1,0 +1,34 @@
+#include "ui/title/LoadingWindow.h"
+
+#include "core/ErrorList.h"
+#include "core/Main.h"
+#include "core/UserData.h"
+#include "engine/platform/Format.h"
+#include "engine/render/Panel.h"
+#include "engine/scene/Random.h"
+#include "engine/widgets/Label.h"
+
+namespace cobalt
+{
+void LoadingWindow::OpenWindow()
+{
+    // The fade of the last load may still be running.
+    Tween::Cancel(m_MainPanel->GetNode());
+    m_MainPanel->SetAlpha(1);
+
+    const int picture = Random::Index(m_LoadingImage.size());
+    m_LoadingImage[picture]->SetActive(true);
+    m_LoadingImage[1 - picture]->SetActive(false);
+    m_DayLabel->SetText(Format(ErrorList::GetErrorText(Msg::LoadingFloor), User().m_CurStageIndex));
+    //@BattleMapManager m_MessageLabel->SetText(ErrorList::GetErrorText(Msg::WeatherTip + int(Main::m_BattleMapManager->m_StageWeatherType)));
+
+    m_MainPanel->SetActive(true);
+    m_isVisible = true;
+}
+
+void LoadingWindow::CloseWindow()
+{
+    if (std::exchange(m_isVisible, false))
+        m_MainPanel->Fade(1, 0, 1).OnComplete([this] { m_MainPanel->SetActive(false); });
+}
+} // namespace cobalt

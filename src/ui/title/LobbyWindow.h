@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace cobalt
+{
+/// The lobby's background. That it is visible is how the game knows that the player is past the title.
+class LobbyWindow final : public Component
+{
+public:
+    void OpenWindow()
+    {
+        m_MainPanel->SetActive(true);
+        m_isVisible = true;
+    }
+
+    void CloseWindow()
+    {
+        if (std::exchange(m_isVisible, false))
+            m_MainPanel->SetActive(false);
+    }
+
+    void ClickStoryTest()
+    {
+        m_StoryTestMode = true;
+        m_StoryTestIndex = 0;
+    }
+
+    bool m_isVisible = false;
+    bool m_StoryTestMode = false;
+    int m_StoryTestIndex = 0;
+    Ref<Node> m_MainPanel;
+};
+} // namespace cobalt
