@@ -1,0 +1,151 @@
+#include "playtest/ScreenReader.h"
+
+#include "engine/render/Camera.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "scene/SceneParts.h"
+
+#include <ranges>
+
+namespace cobalt::ScreenReader
+{
+namespace
+{
+struct Target
+{
+    Control* control;
+    Rect box;
+    /// What is left of the box after clipping.
+    Rect seen;
+};
+
+/// From back to front.
+std::vector<Target> Targets()
+{
+    std::vector<Target> targets;
+    for (const Camera* camera : Camera::All())
+    {
+        if (camera->GetKind() != Camera::Kind::Interface)
+            continue;
+        for (const Sighting& sighting : camera->Look())
+        {
+            if (sighting.component->GetRole() != Component::Role::Control)
+                continue;
+            auto* control = static_cast<Control*>(sighting.component);
+            const Rect box = sighting.toScreen.Apply(Rect::Around({0, 0}, control->Size()));
+            targets.push_back({control, box, box.Intersection(sighting.clip)});
+        }
+    }
+    return targets;
+}
+
+const Control* Topmost(const std::vector<Target>& targets, Vec2 point)
+{
+    for (const Target& target : targets | std::views::reverse)
+    {
+        if (!target.seen.IsEmpty() && target.seen.Contains(point))
+            return target.control;
+    }
+    return nullptr;
+}
+
+/// The middle if a tap there reaches it, else a point toward an edge: a cell may have a button in its middle.
+std::optional<Vec2> OpenPoint(const std::vector<Target>& targets, const Target& target)
+{
+    for (const Vec2 offset : {Vec2(0), Vec2(-0.4f, 0), Vec2(0.4f, 0), Vec2(0, 0.4f), Vec2(0, -0.4f)})
+    {
+        const Vec2 point = target.seen.Centre() + offset * target.seen.Size();
+        if (Topmost(targets, point) == target.control)
+            return point;
+    }
+    return std::nullopt;
+}
+
+ScrollView* ViewAround(const Control& control)
+{
+    return control.GetNode().GetInParents<ScrollView>();
+}
+
+bool IsReachable(const std::vector<Target>& targets, const Target& target)
+{
+    if (OpenPoint(targets, target))
+        return true;
+    const ScrollView* view = ViewAround(*target.control);
+    if (!view || target.seen == target.box)
+        return false;
+    const Control* overView = Topmost(targets, view->GetNode().WorldPosition());
+    return overView && ViewAround(*overView) == view;
+}
+} // namespace
+
+std::vector<std::string> Controls()
+{
+    const std::vector<Target> targets = Targets();
+    std::vector<std::string> names;
+    for (const Target& target : targets)
+    {
+        if (!target.control->Name().empty() && IsReachable(targets, target))
+            names.push_back(target.control->Name());
+    }
+    return names;
+}
+
+Vec2 Aim(const std::string& name, int index)
+{
+    std::vector<Target> targets = Targets();
+    Control* control = nullptr;
+    int shown = 0, reachable = 0;
+    for (const Target& target : targets)
+    {
+        if (target.control->Name() != name)
+            continue;
+        ++shown;
+        if (IsReachable(targets, target) && reachable++ == index)
+            control = target.control;
+    }
+
+    if (control && ViewAround(*control))
+    {
+        ViewAround(*control)->Reveal(control->GetNode());
+        targets = Targets();
+    }
+    const auto point =
+        control ? OpenPoint(targets, *std::ranges::find(targets, control, &Target::control)) : std::nullopt;
+    if (!point)
+        throw std::runtime_error(name + " " + std::to_string(index) +
+                                 (index >= 0 && index < shown ? " is covered" : " is not shown"));
+    return *point;
+}
+
+Labels VisibleLabels()
+{
+    Labels labels;
+    for (const Camera* camera : Camera::All())
+    {
+        for (const Sighting& sighting : camera->Look())
+        {
+            const auto* label = dynamic_cast<const Label*>(sighting.component);
+            if (!label || label->Text().empty())
+                continue;
+            if (!sighting.toScreen.Apply(label->Bounds()).Intersection(sighting.clip).IsEmpty())
+                labels.texts.push_back(label->PlainText());
+            // Also of what is scrolled out of view.
+            if (label->Layout().overflows)
+                labels.overflowing.push_back(label->PlainText());
+        }
+    }
+    return labels;
+}
+
+std::vector<std::string> Windows()
+{
+    std::vector<std::string> names;
+    for (const WindowTag* tag : Scene::Current().Root().GetAllInChildren<WindowTag>())
+    {
+        if (tag->IsVisible())
+            names.push_back(tag->GetNode().Name());
+    }
+    return names;
+}
+} // namespace cobalt::ScreenReader
