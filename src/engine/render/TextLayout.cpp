@@ -60,7 +60,9 @@ std::vector<char> BreakOpportunities(const std::u32string& text)
 
 float AdvanceOf(char32_t character)
 {
-    return character < ' ' ? 0 : Fonts::Advance(character);
+    // The typeface's own space is so narrow that outlined words would run together.
+    constexpr float kSpace = 0.3f;
+    return character < ' ' ? 0 : character == ' ' ? kSpace : Fonts::Advance(character);
 }
 
 Lines BreakIntoLines(const std::u32string& text, const std::vector<char>& breaks, float room)

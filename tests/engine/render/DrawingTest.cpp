@@ -1,0 +1,105 @@
+#include "engine/platform/Files.h"
+#include "engine/platform/Utf8.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Panel.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Sprite.h"
+
+#include <gmock/gmock.h>
+
+namespace cobalt
+{
+namespace
+{
+/// The text, with "/" wherever a new line begins.
+std::string Wrapped(std::string_view text, float width)
+{
+    const TextLayout layout = TextLayout::Of(MarkedText::Parse(text), {.box = {width, 500}, .size = 20});
+    std::u32string lines;
+    for (size_t i = 0; i < layout.glyphs.size(); ++i)
+    {
+        if (i > 0 && layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y)
+            lines += '/';
+        lines += layout.glyphs[i].character;
+    }
+    return Utf8::Encode(lines);
+}
+} // namespace
+
+TEST(MarkUp, OnlyColoursAreMarkUpAndTheyNest)
+{
+    const MarkedText text = MarkedText::Parse("[Lv1][FF0000]a[00ff00]b[-]c[-][-]d[12345G]");
+    EXPECT_EQ(text.characters, U"[Lv1]abcd[12345G]");
+    EXPECT_THAT(std::span(text.colors).subspan(4, 5),
+                testing::ElementsAre(std::nullopt, Color::Hex(0xFF0000), Color::Hex(0x00FF00), Color::Hex(0xFF0000),
+                                     std::nullopt));
+}
+
+TEST(TextLayouts, BreakWhereEachLanguageAllows)
+{
+    EXPECT_EQ(Wrapped("storm the tower", 110), "stormthe/tower");
+    EXPECT_EQ(Wrapped("코발트 요새입니다", 110), "코발트/요새입니다");
+    EXPECT_EQ(Wrapped("高塔破土。而出", 85), "高塔破/土。而出");
+    EXPECT_EQ(Wrapped("a\nb", 500), "a/b");
+}
+
+TEST(TextLayouts, ShrinkBeforeTheyOverflow)
+{
+    const auto in = [](float width) {
+        return TextLayout::Of(MarkedText::Plain("高塔破土"), {.box = {width, 24}, .size = 24, .smallestSize = 16});
+    };
+    EXPECT_EQ(in(100).size, 24);
+    EXPECT_LT(in(80).size, 20.01f);
+    EXPECT_FALSE(in(80).overflows);
+    EXPECT_TRUE(in(60).overflows);
+}
+
+TEST(Fonts, AHanCharacterTakesTheFormOfItsScript)
+{
+    Fonts::SetScript(Fonts::Script::Japanese);
+    const Image japanese = Fonts::Rasterize(U'直', 32, 0).image;
+    Fonts::SetScript(Fonts::Script::SimplifiedChinese);
+    EXPECT_NE(japanese.pixels, Fonts::Rasterize(U'直', 32, 0).image.pixels);
+}
+
+TEST(Cameras, TheBattlefieldIsSortedByLayerThenOrderThenDepth)
+{
+    Scene scene;
+    Node& world = scene.Root().AddChild("World");
+    const auto add = [&](const char* name, SortingLayer layer, int order, float depth) {
+        Node& node = world.AddChild(name);
+        node.SetDepth(depth);
+        node.Add<SpriteRenderer>("", order).SetLayer(layer);
+    };
+    add("near", SortingLayer::Char, 0, -5);
+    add("raised", SortingLayer::Char, 1, 9);
+    add("far", SortingLayer::Char, 0, 5);
+    add("ground", SortingLayer::Default, 99, 0);
+
+    std::vector<std::string> order;
+    for (const Sighting& sighting : scene.Root().Add<Camera>(Camera::Kind::Battlefield, world).Look())
+        order.push_back(sighting.component->GetNode().Name());
+    EXPECT_THAT(order, testing::ElementsAre("ground", "far", "near", "raised"));
+}
+
+TEST(Cameras, PanelsFadeAndClipWhatIsDrawnAndThePictureSurvivesAsPng)
+{
+    Scene scene;
+    Node& root = scene.Root().AddChild("Root");
+    root.Add<Fill>(kScreenSize * 2.f, Color::Hex(0x000000));
+    Node& window = root.AddChild("Window", {0, 400});
+    window.Add<Panel>().SetClip({200, 200});
+    window.Get<Panel>()->SetAlpha(0.5f);
+    window.Add<Fill>(Vec2(1000), Color::Hex(0xFF0000));
+
+    const Files::TemporaryFolder folder;
+    scene.Root().Add<Camera>(Camera::Kind::Interface, root, 2.f).RenderToImage().SavePng(folder.Path() / "shot.png");
+    const Image shot = Image::Load(folder.Path() / "shot.png");
+    ASSERT_EQ(shot.height, 1316);
+    EXPECT_NEAR(shot.At(320 + 45, 658 - 200).r, 128, 2);
+    EXPECT_EQ(shot.At(320 + 55, 658 - 200).r, 0);
+}
+} // namespace cobalt

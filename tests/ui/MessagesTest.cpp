@@ -1,0 +1,96 @@
+#include "core/GameSpeed.h"
+#include "core/Msg.h"
+#include "game/TestGame.h"
+#include "ui/messages/GoldPanel.h"
+#include "ui/messages/MessageBoxManager.h"
+#include "ui/messages/Notices.h"
+#include "ui/messages/Toasts.h"
+#include "ui/options/OptionWindow.h"
+
+namespace cobalt
+{
+TEST(MessageBoxes, ComeOneAtATimeInOrderEvenWhileTheGameIsPaused)
+{
+    TestGame game;
+    TimeHold pause;
+    pause.Hold();
+    ShowMessageBox("first");
+    Main::m_MessageBoxManager->Add_Message(GameMessageType::ResetStageIndex, "second");
+    game.Settle();
+    EXPECT_EQ(game.MessageBox(), "first");
+    EXPECT_FALSE(game.CanTap("MessageBoxManager.ClickNo"));
+
+    game.Tap("MessageBoxManager.ClickYes");
+    game.Settle();
+    EXPECT_EQ(game.MessageBox(), "second");
+    game.Tap("MessageBoxManager.ClickNo");
+    game.Settle();
+    EXPECT_TRUE(game.CanTap("LoginWindow.ClickGuestLogin"));
+}
+
+TEST(MessageBoxes, ADoubleTapAnswersOnce)
+{
+    TestGame game;
+    int purchases = 0;
+    Main::m_MessageBoxManager->AskToBuy(GameMessageType::BuyGold, "?", [&] { ++purchases; });
+    game.Settle();
+    Main::m_MessageBoxManager->ClickYes();
+    Main::m_MessageBoxManager->ClickYes();
+    EXPECT_EQ(purchases, 1);
+}
+
+TEST(BackKey, AnswersABoxThenClosesAWindowThenAsksToQuit)
+{
+    TestGame game = TestGame::InLobby();
+    Main::m_OptionWindow->OpenWindow();
+    ShowMessageBox("note");
+    game.Settle();
+    game.Back();
+    EXPECT_FALSE(game.MessageBox());
+    EXPECT_TRUE(game.IsOpen("OptionWindow"));
+    game.Back();
+    EXPECT_FALSE(game.IsOpen("OptionWindow"));
+    game.Back();
+    game.Settle();
+    EXPECT_TRUE(game.ShowsMessage(Msg::QuitQuestion));
+}
+
+TEST(Toasts, StackUpwardAndAreReused)
+{
+    TestGame game;
+    for (const char* text : {"a", "b", "c"})
+        ShowToast(text);
+    game.Wait(1);
+    const auto& lines = Main::m_MessageTextManager->m_MessageTextList;
+    EXPECT_EQ(lines[0]->GetNode().Position(), Vec2(0, 88));
+    EXPECT_EQ(lines[1]->GetNode().Position(), Vec2(0, 44));
+
+    game.Wait(2);
+    ShowToast("again");
+    game.Wait(1);
+    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]->GetNode().Position(), Vec2(0, 0));
+    EXPECT_TRUE(game.Shows("again"));
+}
+
+TEST(Currencies, ShowTheAmountAndFloatTheChange)
+{
+    TestGame game = TestGame::InLobby({.jewels = 1234867});
+    User().m_Jewel->AddValue(-300);
+    User().m_Gold->SetValue(0);
+    User().m_Gold->AddValue(123456789);
+    game.Frames(1);
+    EXPECT_THAT(ScreenReader::VisibleLabels().texts, testing::IsSupersetOf({"1,234,567", "-300", "+1B 2345A 6789"}));
+}
+
+TEST(GoldPanels, FindTheirPartsById)
+{
+    TestGame game;
+    GoldPanel& panel = *Scene::Current().Root().GetInChildren<GoldPanel>();
+    panel.InitGUI();
+    panel.SetPoint(4242);
+    panel.OpenWindow();
+    EXPECT_TRUE(game.Shows("4242"));
+    EXPECT_TRUE(game.CanTap("GoldPanel.ClickAddGoldBtn"));
+}
+} // namespace cobalt
