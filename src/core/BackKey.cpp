@@ -2,9 +2,12 @@
 
 #include "core/ErrorList.h"
 #include "core/Main.h"
+#include "ui/account/AccountWindows.h"
+#include "ui/extras/GameOverWindow.h"
 #include "ui/messages/MessageBoxManager.h"
 #include "ui/options/LanguageSelectWindow.h"
 #include "ui/options/OptionWindow.h"
+#include "ui/story/StoryListWindow.h"
 #include "ui/title/IntroWindow.h"
 #include "ui/title/LoadingWindow.h"
 #include "ui/title/LobbyWindow.h"
@@ -49,15 +52,15 @@ void AnswerBackKey()
         //@PvPRankingWindow Closes(Main::m_PvPRankingWindow),
         //@MailBoxWindow Closes(Main::m_MailBoxWindow),
         //@QuestWindow Closes(Main::m_QuestWindow),
-        //@StoryListWindow Closes(Main::m_StoryListWindow),
+        Closes(Main::m_StoryListWindow),
         //@NormalStageClearWindow Blocks(Main::m_NormalStageClearWindow),
-        //@GameOverWindow Blocks(Main::m_GameOverWindow),
+        Blocks(Main::m_GameOverWindow),
         Blocks(Main::m_LoadingWindow),
         //@SpecialBossGameOverWindow Blocks(Main::m_SpecialBossGameOverWindow),
         Closes(Main::m_LanguageSelectWindow),
-        //@CreateNickNameWindow Closes(Main::m_CreateNickNameWindow),
-        //@SendMessageWindow Closes(Main::m_SendMessageWindow),
-        //@FriendCodeWindow Closes(Main::m_FriendCodeWindow),
+        Closes(Main::m_CreateNickNameWindow),
+        Closes(Main::m_SendMessageWindow),
+        Closes(Main::m_FriendCodeWindow),
         //@FaceBookEventWindow Closes(Main::m_FaceBookEventWindow),
         //@GotchaResultWindow Closes(Main::m_GotchaResultWindow),
         //@GotchaWindow Closes(Main::m_GotchaWindow),

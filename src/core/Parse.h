@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,5 +30,18 @@ Number ParseNumber(std::string_view text)
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(static_cast<double>(number)))
         throw std::invalid_argument("a text is not the number that it should be");
     return number;
+}
+
+/// An integer as a person writes it, with a sign and blanks around it allowed; nothing for any other text.
+inline std::optional<int> TryParseInteger(std::string_view text)
+{
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    text = text.substr(0, text.find_last_not_of(' ') + 1);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 } // namespace cobalt

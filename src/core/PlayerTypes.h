@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cobalt
 {
@@ -60,13 +60,11 @@ struct WeaponData
 /// One entry of the contest's ranking.
 struct DeckInfo
 {
-    DeckInfo() { m_CostumeIndex.fill(-1); }
-
     int m_id = 0;
     int m_iRanking = 0;
     int m_iLikeCnt = 0;
     std::string m_UserName;
-    std::array<int, 20> m_CostumeIndex;
+    std::vector<int> m_CostumeIndex = std::vector<int>(20, -1);
 };
 
 struct Point2D

@@ -6,12 +6,14 @@
 #include "engine/platform/Log.h"
 #include "server/PHPServerLayer.h"
 #include "server/PHPServerLayerSubServer.h"
+#include "ui/account/AccountWindows.h"
 
 namespace cobalt
 {
 void UserData::SaveUserData()
 {
-    //@AccountResetWindow if (Main::m_AccountResetWindow->m_Reset) return;
+    if (Main::m_AccountResetWindow->m_Reset)
+        return;
     if (!m_isLoginEnd || !Tables().m_LoadTable)
         return;
 

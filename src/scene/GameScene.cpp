@@ -30,6 +30,7 @@ SceneParts AddLayers(Node& game)
             .hud = interface.AddChild("Hud"),
             .menu = interface.AddChild("Menu"),
             .title = interface.AddChild("Title"),
+            .story = interface.AddChild("Story"),
             .loading = interface.AddChild("Loading"),
             .windows = interface.AddChild("Windows"),
             .currencies = interface.AddChild("Currencies"),

@@ -36,11 +36,12 @@ struct SceneParts
     Node& hud;
     Node& menu;
     Node& title;
+    Node& story;
     Node& loading;
     /// The window that was opened last is in front.
     Node& windows;
     Node& currencies;
-    /// For what covers even the currencies, such as the story.
+    /// For what covers even the currencies, such as the intro.
     Node& fullScreen;
     Node& messages;
     /// For what is the platform's rather than the game's.

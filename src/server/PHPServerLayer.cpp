@@ -58,6 +58,11 @@ Task PHPServerLayer::Request(std::string command, std::function<TextDictionary()
     ParseDownloadData(*transfer);
 }
 
+Task PHPServerLayer::Request(std::string command)
+{
+    return Request(std::move(command), [] { return TextDictionary{{"UserID", User().m_ID}}; });
+}
+
 void PHPServerLayer::SentPacket()
 {
     m_isSending = true;

@@ -21,6 +21,9 @@ public:
     /// them and hands the reply to its `RES_`. Nothing is ever retried.
     Task Request(std::string command, std::function<TextDictionary()> keys, Overlay overlay = Overlay::Shown);
 
+    /// The same for a command whose only key is the account's id.
+    Task Request(std::string command);
+
     void SentPacket();
     void ReceivePacket();
 

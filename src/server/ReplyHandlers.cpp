@@ -3,6 +3,8 @@
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "server/PHPServerLayer.h"
+#include "ui/account/AccountWindows.h"
+#include "ui/chat/NormalChatting_Window.h"
 
 #include <map>
 
@@ -23,13 +25,13 @@ const std::map<std::string_view, Handler> kHandlers{
     {"login", Call<Main::m_PHPServerLayer, &PHPServerLayer::RES_Login>},
     {"saveuserdata", Call<Main::m_UserData, &UserData::RES_saveuserdata>},
     {"getstagerank", Call<Main::m_UserData, &UserData::RES_getstagerank>},
-    //@AccountResetWindow {"resetdata", Call<Main::m_AccountResetWindow, &AccountResetWindow::RES_resetdata>},
-    //@OtherDeviceLoginWindow {"getsecuritycode", Call<Main::m_OtherDeviceLoginWindow, &OtherDeviceLoginWindow::RES_getsecuritycode>},
-    //@SendMessageWindow {"sendmessage", Call<Main::m_SendMessageWindow, &SendMessageWindow::RES_sendmessage>},
-    //@FriendCodeWindow {"recomfriend", Call<Main::m_FriendCodeWindow, &FriendCodeWindow::RES_recomfriend>},
-    //@CreateNickNameWindow {"changenickname", Call<Main::m_CreateNickNameWindow, &CreateNickNameWindow::RES_changenickname>},
-    //@NormalChatting_Window {"addnormalchat", Call<Main::m_NormalChatting_Window, &NormalChatting_Window::RES_addnormalchat>},
-    //@NormalChatting_Window {"getnormalchat", Call<Main::m_NormalChatting_Window, &NormalChatting_Window::RES_getnormalchat>},
+    {"resetdata", Call<Main::m_AccountResetWindow, &AccountResetWindow::RES_resetdata>},
+    {"getsecuritycode", Call<Main::m_OtherDeviceLoginWindow, &OtherDeviceLoginWindow::RES_getsecuritycode>},
+    {"sendmessage", Call<Main::m_SendMessageWindow, &SendMessageWindow::RES_sendmessage>},
+    {"recomfriend", Call<Main::m_FriendCodeWindow, &FriendCodeWindow::RES_recomfriend>},
+    {"changenickname", Call<Main::m_CreateNickNameWindow, &CreateNickNameWindow::RES_changenickname>},
+    {"addnormalchat", Call<Main::m_NormalChatting_Window, &NormalChatting_Window::RES_addnormalchat>},
+    {"getnormalchat", Call<Main::m_NormalChatting_Window, &NormalChatting_Window::RES_getnormalchat>},
     //@PHPServerLayer,MailBoxWindow {"getmaillist", Call<Main::m_PHPServerLayer, &PHPServerLayer::RES_GetMailList>},
     //@MailBoxWindow {"getmailboxreward", Call<Main::m_MailBoxWindow, &MailBoxWindow::RES_GetMailBoxReward>},
     //@ShopManager {"buymoneyitem", Call<Main::m_ShopManager, &ShopManager::RES_BuyMoneyItem>},

@@ -46,12 +46,22 @@ void TestGame::OnLaunch()
 {
     m_Requests.clear();
     m_Sounds.clear();
+    m_StoryFloors.clear();
+    for (StoryTable& story : Tables().m_STT)
+        m_StoryFloors.push_back(std::exchange(story.m_ShowStageIndex, -1));
     if (HasInProcessServer())
         Network().onRequest = [this](const std::string& request) { m_Requests.push_back(request); };
     Audio::Observe([this](const Playback& playback) {
         EXPECT_TRUE(Audio::ClipExists(playback.clip)) << "no clip is named " << playback.clip;
         m_Sounds.push_back(playback.clip);
     });
+}
+
+void TestGame::PlayWithStories()
+{
+    auto floor = m_StoryFloors.begin();
+    for (StoryTable& story : Tables().m_STT)
+        story.m_ShowStageIndex = *floor++;
 }
 
 void TestGame::LogIn()

@@ -31,6 +31,9 @@ public:
         Settings settings;
     };
 
+    /// The floors' stories wait for taps, so a test plays without them unless it calls this at the title.
+    void PlayWithStories();
+
     /// At the title.
     explicit TestGame(Options options = {});
 
@@ -82,5 +85,7 @@ private:
 
     std::vector<std::string> m_Requests;
     std::vector<std::string> m_Sounds;
+    /// The floor of each story, by slot.
+    std::vector<int> m_StoryFloors;
 };
 } // namespace cobalt

@@ -45,6 +45,10 @@ constexpr Caption Mail{20014};
 constexpr Caption Shop{20015};
 constexpr Caption Options{20016};
 constexpr Caption Reward{20017};
+constexpr Caption FriendCode{20025};
+constexpr Caption NickName{20027};
+constexpr Caption Contact{20028};
+constexpr Caption ResetAccount{20030};
 constexpr Caption Claim{20090};
 } // namespace caption
 } // namespace cobalt

@@ -14,12 +14,8 @@ constexpr Caption kSounds{20021};
 constexpr Caption kTransferHint{20022};
 constexpr Caption kTicketAd{20023};
 constexpr Caption kDailyReward{20024};
-constexpr Caption kFriendCode{20025};
 constexpr Caption kIntro{20026};
-constexpr Caption kNickName{20027};
-constexpr Caption kContact{20028};
 constexpr Caption kLanguage{20029};
-constexpr Caption kReset{20030};
 constexpr Caption kFanSite{20031};
 
 void BuildAccountCard(OptionWindow& window, UserData& user, const Box& place)
@@ -53,12 +49,12 @@ void BuildShortcuts(OptionWindow& window, const Box& place)
         {"menu_daily", kDailyReward, BIND(window, OptionWindow::ClickDayReward)},
         {"menu_ranking", caption::Ranking, BIND(window, OptionWindow::ClickStageRankingBtn)},
         {"menu_shop", caption::Shop, BIND(window, OptionWindow::ClickRubyShopBtn)},
-        {"menu_friend", kFriendCode, BIND(window, OptionWindow::ClickRecom)},
-        {"menu_nickname", kNickName, BIND(window, OptionWindow::ClickChangeNickNameBtn)},
+        {"menu_friend", caption::FriendCode, BIND(window, OptionWindow::ClickRecom)},
+        {"menu_nickname", caption::NickName, BIND(window, OptionWindow::ClickChangeNickNameBtn)},
         {"menu_language", kLanguage, BIND(window, OptionWindow::ClickSelectLanguageBtn)},
         {"menu_intro", kIntro, BIND(window, OptionWindow::ClickShowIntro)},
-        {"menu_contact", kContact, BIND(window, OptionWindow::ClickEmailBtn)},
-        {"menu_reset", kReset, BIND(window, OptionWindow::ClickReset)},
+        {"menu_contact", caption::Contact, BIND(window, OptionWindow::ClickEmailBtn)},
+        {"menu_reset", caption::ResetAccount, BIND(window, OptionWindow::ClickReset)},
     };
     if (!Application::Current().platform.settings.fanSite.empty())
         shortcuts.push_back({"menu_fansite", kFanSite, BIND(window, OptionWindow::ClickCafeBtn)});

@@ -7,5 +7,9 @@ void BuildUi(SceneParts& scene)
     BuildTitleWindows(scene);
     BuildMessages(scene);
     BuildOptionWindows(scene);
+    BuildStoryWindows(scene);
+    BuildAccountWindows(scene);
+    BuildChatWindows(scene);
+    BuildExtraWindows(scene);
 }
 } // namespace cobalt

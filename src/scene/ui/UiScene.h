@@ -10,4 +10,8 @@ void BuildUi(SceneParts& scene);
 void BuildTitleWindows(SceneParts& scene);
 void BuildMessages(SceneParts& scene);
 void BuildOptionWindows(SceneParts& scene);
+void BuildStoryWindows(SceneParts& scene);
+void BuildAccountWindows(SceneParts& scene);
+void BuildChatWindows(SceneParts& scene);
+void BuildExtraWindows(SceneParts& scene);
 } // namespace cobalt

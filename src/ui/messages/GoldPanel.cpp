@@ -1,6 +1,7 @@
 #include "ui/messages/GoldPanel.h"
 
 #include "engine/widgets/Label.h"
+#include "ui/framework/PlainWindow.h"
 #include "ui/framework/Trellis_IDManager.h"
 
 namespace cobalt
@@ -21,13 +22,11 @@ void GoldPanel::SetPoint(int points)
 
 void GoldPanel::OpenWindow()
 {
-    m_MainPanel->SetActive(true);
-    m_isVisible = true;
+    OpenPlainly(*this);
 }
 
 void GoldPanel::CloseWindow()
 {
-    if (std::exchange(m_isVisible, false))
-        m_MainPanel->SetActive(false);
+    ClosePlainly(*this);
 }
 } // namespace cobalt

@@ -5,21 +5,20 @@
 #include "core/UserData.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "ui/framework/PlainWindow.h"
 #include "ui/framework/Trellis_IDManager.h"
 
 namespace cobalt
 {
 void LanguageSelectWindow::OpenWindow()
 {
-    m_MainPanel->SetActive(true);
-    m_isVisible = true;
+    OpenPlainly(*this);
     m_Btns.at(CurrentLanguage())->SetOn(true);
 }
 
 void LanguageSelectWindow::CloseWindow()
 {
-    if (std::exchange(m_isVisible, false))
-        m_MainPanel->SetActive(false);
+    ClosePlainly(*this);
 }
 
 void LanguageSelectWindow::Select(int language)

@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "ui/account/AccountWindows.h"
 #include "ui/framework/PanelShowManager.h"
 #include "ui/messages/Notices.h"
 #include "ui/options/LanguageSelectWindow.h"
@@ -131,7 +132,7 @@ void OptionWindow::ClickRubyShopBtn()
 
 void OptionWindow::ClickRecom()
 {
-    //@FriendCodeWindow Main::m_FriendCodeWindow->OpenWindow();
+    Main::m_FriendCodeWindow->OpenWindow();
 }
 
 void OptionWindow::ClickShowIntro()
@@ -142,13 +143,13 @@ void OptionWindow::ClickShowIntro()
 
 void OptionWindow::ClickChangeNickNameBtn()
 {
-    //@CreateNickNameWindow Main::m_CreateNickNameWindow->OpenWindow();
+    Main::m_CreateNickNameWindow->OpenWindow();
 }
 
 void OptionWindow::ClickEmailBtn()
 {
     User().m_LastGetAdsTime = Main::m_ServerTime;
-    //@SendMessageWindow Main::m_SendMessageWindow->OpenWindow();
+    Main::m_SendMessageWindow->OpenWindow();
 }
 
 void OptionWindow::ClickSelectLanguageBtn()
@@ -158,7 +159,7 @@ void OptionWindow::ClickSelectLanguageBtn()
 
 void OptionWindow::ClickReset()
 {
-    //@AccountResetWindow Main::m_AccountResetWindow->OpenWindow();
+    Main::m_AccountResetWindow->OpenWindow();
 }
 
 void OptionWindow::ClickCafeBtn()

@@ -3,7 +3,7 @@
 #include "core/FileIO.h"
 #include "core/Main.h"
 #include "core/UserData.h"
-#include "engine/scene/Node.h"
+#include "ui/framework/PlainWindow.h"
 #include "ui/title/LoginWindow.h"
 
 namespace cobalt
@@ -17,14 +17,12 @@ void IntroWindow::OpenWindow()
 {
     m_CurShowIndex = -1;
     ClickBtn();
-    m_MainPanel->SetActive(true);
-    m_isVisible = true;
+    OpenPlainly(*this);
 }
 
 void IntroWindow::CloseWindow()
 {
-    if (std::exchange(m_isVisible, false))
-        m_MainPanel->SetActive(false);
+    ClosePlainly(*this);
 }
 
 bool IntroWindow::OpenFirst()

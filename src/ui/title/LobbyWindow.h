@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "ui/framework/PlainWindow.h"
 
 namespace cobalt
 {
@@ -8,17 +8,9 @@ namespace cobalt
 class LobbyWindow final : public Component
 {
 public:
-    void OpenWindow()
-    {
-        m_MainPanel->SetActive(true);
-        m_isVisible = true;
-    }
+    void OpenWindow() { OpenPlainly(*this); }
 
-    void CloseWindow()
-    {
-        if (std::exchange(m_isVisible, false))
-            m_MainPanel->SetActive(false);
-    }
+    void CloseWindow() { ClosePlainly(*this); }
 
     void ClickStoryTest()
     {

@@ -7,20 +7,20 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Utf8.h"
 #include "server/PHPServerLayer.h"
+#include "ui/account/AccountWindows.h"
+#include "ui/framework/PlainWindow.h"
 
 namespace cobalt
 {
 void LoginWindow::OpenWindow()
 {
     m_LanguageSprite1->UpdateSprite();
-    m_MainPanel->SetActive(true);
-    m_isVisible = true;
+    OpenPlainly(*this);
 }
 
 void LoginWindow::CloseWindow()
 {
-    if (std::exchange(m_isVisible, false))
-        m_MainPanel->SetActive(false);
+    ClosePlainly(*this);
 }
 
 void LoginWindow::ClickGuestLogin()
@@ -52,6 +52,6 @@ void LoginWindow::ClickStartBtn()
 
 void LoginWindow::ClickOtherDevice()
 {
-    //@OtherDeviceLoginWindow Main::m_OtherDeviceLoginWindow->OpenWindow();
+    Main::m_OtherDeviceLoginWindow->OpenWindow();
 }
 } // namespace cobalt
