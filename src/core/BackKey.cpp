@@ -2,6 +2,12 @@
 
 #include "core/ErrorList.h"
 #include "core/Main.h"
+#include "economy/mail/MailBoxWindow.h"
+#include "economy/rewards/QuestWindow.h"
+#include "economy/shops/OfferWindows.h"
+#include "economy/shops/ShopWindows.h"
+#include "economy/summons/GotchaResultWindow.h"
+#include "economy/summons/GotchaWindow.h"
 #include "ui/account/AccountWindows.h"
 #include "ui/extras/GameOverWindow.h"
 #include "ui/messages/MessageBoxManager.h"
@@ -45,13 +51,13 @@ void AnswerBackKey()
 {
     const Claim claims[] = {
         {Main::m_MessageBoxManager->isShow, [] { Main::m_MessageBoxManager->ClickNo(); }},
-        //@EventWindow Closes(Main::m_EventWindow),
+        Closes(Main::m_EventWindow),
         //@RewardPointWindow Closes(Main::m_RewardPointWindow),
         //@InfinityDungeonRankingWindow Closes(Main::m_InfinityDungeonRankingWindow),
         //@InfinityDungeon2RankingWindow Closes(Main::m_InfinityDungeon2RankingWindow),
         //@PvPRankingWindow Closes(Main::m_PvPRankingWindow),
-        //@MailBoxWindow Closes(Main::m_MailBoxWindow),
-        //@QuestWindow Closes(Main::m_QuestWindow),
+        Closes(Main::m_MailBoxWindow),
+        Closes(Main::m_QuestWindow),
         Closes(Main::m_StoryListWindow),
         //@NormalStageClearWindow Blocks(Main::m_NormalStageClearWindow),
         Blocks(Main::m_GameOverWindow),
@@ -61,13 +67,13 @@ void AnswerBackKey()
         Closes(Main::m_CreateNickNameWindow),
         Closes(Main::m_SendMessageWindow),
         Closes(Main::m_FriendCodeWindow),
-        //@FaceBookEventWindow Closes(Main::m_FaceBookEventWindow),
-        //@GotchaResultWindow Closes(Main::m_GotchaResultWindow),
-        //@GotchaWindow Closes(Main::m_GotchaWindow),
-        //@GotchaShopWindow Closes(Main::m_GotchaShopWindow),
-        //@EventShopResultWindow Closes(Main::m_EventShopResultWindow),
-        //@EventShopWindow Closes(Main::m_EventShopWindow),
-        //@RubyShopWindow Closes(Main::m_RubyShopWindow),
+        Closes(Main::m_FaceBookEventWindow),
+        Closes(Main::m_GotchaResultWindow),
+        Closes(Main::m_GotchaWindow),
+        Closes(Main::m_GotchaShopWindow),
+        Closes(Main::m_EventShopResultWindow),
+        Closes(Main::m_EventShopWindow),
+        Closes(Main::m_RubyShopWindow),
         //@StatWindow Closes(Main::m_StatWindow),
         Closes(Main::m_IntroWindow),
         Closes(Main::m_OptionWindow),

@@ -3,6 +3,7 @@
 #include "core/BackKey.h"
 #include "core/CommonFuctions.h"
 #include "core/UserData.h"
+#include "economy/summons/GotchaWindow.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
@@ -52,7 +53,7 @@ void Main::Awake()
     Trellis_IDManager::Init();
     m_OptionWindow->LoadOptionStateFile();
     m_IntroWindow->LoadIntroShowStateFile();
-    //@GotchaWindow m_GotchaWindow->InitDropPercent();
+    m_GotchaWindow->InitDropPercent();
 }
 
 void Main::Update()

@@ -83,5 +83,10 @@ enum : int
     GameTitle = 20000,
     MailClaim = 20090,
     ResetNotConfirmed = 20235,
+    MailTowerRank = 20350, ///< {0} rank, and so for the next four.
+    MailPvPRank = 20351,
+    MailInfinityRank = 20352,
+    MailTotalPvPRank = 20353,
+    MailSpecialBossRank = 20354,
 };
 } // namespace cobalt::Msg

@@ -3,6 +3,9 @@
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
+#include "economy/rewards/DayMissionRewardWindow.h"
+#include "economy/rewards/DayRewardWindow.h"
+#include "economy/rewards/FloorRewardWindow.h"
 #include "engine/platform/Log.h"
 #include "server/PHPServerLayer.h"
 #include "server/PHPServerLayerSubServer.h"
@@ -56,14 +59,11 @@ TextDictionary UserData::SavedProgress() const
         {"CardWindowAutoPass", "0"}, //@-CardWindow
         //@RewardWindow {"ResultWindowAutoPass", FormText(Main::m_RewardWindow->m_AutoPassToggle->IsOn())},
         {"ResultWindowAutoPass", "0"}, //@-RewardWindow
-        //@DayRewardWindow {"DayRewardGetState", FormText(Main::m_DayRewardWindow->m_CurRewardGetCnt)},
-        //@DayRewardWindow {"LastDayRewardGetDay", FormText(Main::m_DayRewardWindow->m_LastDayRewardGetDay)},
-        {"DayRewardGetState", "0"}, {"LastDayRewardGetDay", "0"}, //@-DayRewardWindow
-        //@FloorRewardWindow {"FloorRewardGetFloor", FormText(Main::m_FloorRewardWindow->m_LastGetFloorIndex)},
-        {"FloorRewardGetFloor", "0"}, //@-FloorRewardWindow
-        //@DayMissionRewardWindow {"DayMissionCurState", Main::m_DayMissionRewardWindow->CreateCurState()},
-        //@DayMissionRewardWindow {"DayMissionGetState", Main::m_DayMissionRewardWindow->CreateGetState()},
-        {"DayMissionCurState", ""}, {"DayMissionGetState", ""}, //@-DayMissionRewardWindow
+        {"DayRewardGetState", FormText(Main::m_DayRewardWindow->m_CurRewardGetCnt)},
+        {"LastDayRewardGetDay", FormText(Main::m_DayRewardWindow->m_LastDayRewardGetDay)},
+        {"FloorRewardGetFloor", FormText(Main::m_FloorRewardWindow->m_LastGetFloorIndex)},
+        {"DayMissionCurState", Main::m_DayMissionRewardWindow->CreateCurState()},
+        {"DayMissionGetState", Main::m_DayMissionRewardWindow->CreateGetState()},
         {"AdsHPrecvCnt", FormText(AdsHPrecvCnt)},
         {"MGD", FormText(m_MGD)},
         {"DMC", FormText(m_DMC)},

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "scene/SceneParts.h"
 #include "scene/core/CoreScene.h"
+#include "scene/economy/EconomyScene.h"
 #include "scene/platform/StandIns.h"
 #include "scene/ui/UiScene.h"
 #include "ui/framework/Trellis_IDManager.h"
@@ -61,7 +62,7 @@ void BuildGameScene()
 
         // BuildProgression(scene);
 
-        // BuildEconomy(scene);
+        BuildEconomy(scene);
 
         // BuildModes(scene);
 

@@ -3,6 +3,9 @@
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
+#include "economy/rewards/DayMissionRewardWindow.h"
+#include "economy/rewards/DayRewardWindow.h"
+#include "economy/rewards/FloorRewardWindow.h"
 #include "engine/widgets/Button.h"
 
 namespace cobalt
@@ -148,14 +151,14 @@ void LoginRecord::ApplyToWindows() const
     //@CardWindow Main::m_CardWindow->m_AutoPassToggle->SetOn(cardAutoPass != 0);
     //@RewardWindow Main::m_RewardWindow->m_AutoPassToggle->SetOn(resultAutoPass != 0);
 
-    //@DayRewardWindow Main::m_DayRewardWindow->m_LastDayRewardGetDay = lastDayRewardDay;
-    //@DayRewardWindow Main::m_DayRewardWindow->m_CurDay = today;
-    //@DayRewardWindow Main::m_DayRewardWindow->LoadDayRewardState(dayRewardsClaimed);
+    Main::m_DayRewardWindow->m_LastDayRewardGetDay = lastDayRewardDay;
+    Main::m_DayRewardWindow->m_CurDay = today;
+    Main::m_DayRewardWindow->LoadDayRewardState(dayRewardsClaimed);
 
-    //@FloorRewardWindow Main::m_FloorRewardWindow->m_LastGetFloorIndex = lastFloorReward;
-    //@FloorRewardWindow Main::m_FloorRewardWindow->UpdateItemList();
+    Main::m_FloorRewardWindow->m_LastGetFloorIndex = lastFloorReward;
+    Main::m_FloorRewardWindow->UpdateItemList();
 
-    //@DayMissionRewardWindow Main::m_DayMissionRewardWindow->LoadCurState(dayMissionProgress);
-    //@DayMissionRewardWindow Main::m_DayMissionRewardWindow->LoadGetState(dayMissionsClaimed);
+    Main::m_DayMissionRewardWindow->LoadCurState(dayMissionProgress);
+    Main::m_DayMissionRewardWindow->LoadGetState(dayMissionsClaimed);
 }
 } // namespace cobalt

@@ -33,6 +33,9 @@ public:
     Task REQ_Login();
     std::string RES_Login(const std::string& code, const std::string& payload);
 
+    Task REQ_GetMailList();
+    std::string RES_GetMailList(const std::string& code, const std::string& payload);
+
     std::string Server1;
     /// The alternate server.
     std::string Server1_temp;

@@ -2,6 +2,8 @@
 
 #include "core/Main.h"
 #include "core/UserData.h"
+#include "economy/mail/MailBoxWindow.h"
+#include "economy/shops/ShopManager.h"
 #include "server/PHPServerLayer.h"
 #include "ui/account/AccountWindows.h"
 #include "ui/chat/NormalChatting_Window.h"
@@ -32,9 +34,9 @@ const std::map<std::string_view, Handler> kHandlers{
     {"changenickname", Call<Main::m_CreateNickNameWindow, &CreateNickNameWindow::RES_changenickname>},
     {"addnormalchat", Call<Main::m_NormalChatting_Window, &NormalChatting_Window::RES_addnormalchat>},
     {"getnormalchat", Call<Main::m_NormalChatting_Window, &NormalChatting_Window::RES_getnormalchat>},
-    //@PHPServerLayer,MailBoxWindow {"getmaillist", Call<Main::m_PHPServerLayer, &PHPServerLayer::RES_GetMailList>},
-    //@MailBoxWindow {"getmailboxreward", Call<Main::m_MailBoxWindow, &MailBoxWindow::RES_GetMailBoxReward>},
-    //@ShopManager {"buymoneyitem", Call<Main::m_ShopManager, &ShopManager::RES_BuyMoneyItem>},
+    {"getmaillist", Call<Main::m_PHPServerLayer, &PHPServerLayer::RES_GetMailList>},
+    {"getmailboxreward", Call<Main::m_MailBoxWindow, &MailBoxWindow::RES_GetMailBoxReward>},
+    {"buymoneyitem", Call<Main::m_ShopManager, &ShopManager::RES_BuyMoneyItem>},
     //@PvPManager {"startpvp", Call<Main::m_PvPManager, &PvPManager::RES_StartPvP>},
     //@PvPManager {"endpvp", Call<Main::m_PvPManager, &PvPManager::RES_EndPvP>},
     //@PvPManager {"pvpranking", Call<Main::m_PvPManager, &PvPManager::RES_pvpranking>},

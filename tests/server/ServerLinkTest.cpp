@@ -2,6 +2,9 @@
 #include "backend/HttpFront.h"
 #include "core/GameSpeed.h"
 #include "core/LobbyManager.h"
+#include "economy/rewards/DayMissionRewardWindow.h"
+#include "economy/rewards/DayRewardWindow.h"
+#include "economy/rewards/FloorRewardWindow.h"
 #include "game/TestGame.h"
 #include "server/PHPServerLayer.h"
 #include "ui/messages/MessageBoxManager.h"
@@ -89,11 +92,11 @@ TEST_F(OverHttp, EverythingThatIsSavedComesBackWithTheLogin)
     //@StageWindow Main::m_StageWindow->m_AutoUseRandomSkillToggle->SetOn(true);
     //@CardWindow Main::m_CardWindow->m_AutoPassToggle->SetOn(true);
     //@RewardWindow Main::m_RewardWindow->m_AutoPassToggle->SetOn(true);
-    //@DayRewardWindow Main::m_DayRewardWindow->m_LastDayRewardGetDay = 21;
-    //@DayRewardWindow Main::m_DayRewardWindow->LoadDayRewardState(3);
-    //@FloorRewardWindow Main::m_FloorRewardWindow->m_LastGetFloorIndex = 4;
-    //@DayMissionRewardWindow Main::m_DayMissionRewardWindow->LoadCurState("22,1");
-    //@DayMissionRewardWindow Main::m_DayMissionRewardWindow->LoadGetState("0,1");
+    Main::m_DayRewardWindow->m_LastDayRewardGetDay = 21;
+    Main::m_DayRewardWindow->LoadDayRewardState(3);
+    Main::m_FloorRewardWindow->m_LastGetFloorIndex = 4;
+    Main::m_DayMissionRewardWindow->LoadCurState("22,1");
+    Main::m_DayMissionRewardWindow->LoadGetState("0,1");
     TimeHold stillness;
     stillness.Hold();
     const TextDictionary saved = user.SavedProgress();

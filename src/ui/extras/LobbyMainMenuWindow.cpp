@@ -4,6 +4,9 @@
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
+#include "economy/mail/MailBoxWindow.h"
+#include "economy/rewards/QuestWindow.h"
+#include "economy/shops/OfferWindows.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "server/PHPServerLayer.h"
@@ -30,7 +33,8 @@ void LobbyMainMenuWindow::OpenWindow()
         return;
     UpdateQuestCnt();
     m_FaceBookBtnObj->SetActive(User().m_FaceBookRubyEventState == 0);
-    //@MailBoxWindow if (std::exchange(m_FirstOpen, false)) StartTask(Main::m_PHPServerLayer->REQ_GetMailList());
+    if (std::exchange(m_FirstOpen, false))
+        StartTask(Main::m_PHPServerLayer->REQ_GetMailList());
     m_PanelShowManager->Show();
     m_isVisible = true;
 }
@@ -51,12 +55,12 @@ void LobbyMainMenuWindow::UpdateQuestCnt()
 
 void LobbyMainMenuWindow::UpdateMailCnt()
 {
-    //@MailBoxWindow ShowCount(*m_LobbyNoticeCntLabelRoot, *m_LobbyNoticeCntLabel, std::ssize(Main::m_MailBoxWindow->m_MailList));
+    ShowCount(*m_LobbyNoticeCntLabelRoot, *m_LobbyNoticeCntLabel, std::ssize(Main::m_MailBoxWindow->m_MailList));
 }
 
 void LobbyMainMenuWindow::ClickFaceBookEvent()
 {
-    //@FaceBookEventWindow Main::m_FaceBookEventWindow->OpenWindow();
+    Main::m_FaceBookEventWindow->OpenWindow();
 }
 
 void LobbyMainMenuWindow::ClickAds()
@@ -92,12 +96,12 @@ void LobbyMainMenuWindow::ClickStory()
 
 void LobbyMainMenuWindow::ClickQuest()
 {
-    //@QuestWindow Main::m_QuestWindow->OpenWindow();
+    Main::m_QuestWindow->OpenWindow();
 }
 
 void LobbyMainMenuWindow::ClickMailBox()
 {
-    //@MailBoxWindow Main::m_MailBoxWindow->OpenWindow();
+    Main::m_MailBoxWindow->OpenWindow();
 }
 
 void LobbyMainMenuWindow::ClickMenuBtn()

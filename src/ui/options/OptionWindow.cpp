@@ -6,6 +6,9 @@
 #include "core/SFXManager.h"
 #include "core/StateString.h"
 #include "core/UserData.h"
+#include "economy/mail/MailBoxWindow.h"
+#include "economy/rewards/DayRewardWindow.h"
+#include "economy/shops/ShopWindows.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
@@ -111,12 +114,12 @@ void OptionWindow::ClickAdsBtn()
 
 void OptionWindow::ClickMailBox()
 {
-    //@MailBoxWindow Main::m_MailBoxWindow->OpenWindow();
+    Main::m_MailBoxWindow->OpenWindow();
 }
 
 void OptionWindow::ClickDayReward()
 {
-    //@DayRewardWindow Main::m_DayRewardWindow->OpenWindow();
+    Main::m_DayRewardWindow->OpenWindow();
     CloseWindow();
 }
 
@@ -127,7 +130,7 @@ void OptionWindow::ClickStageRankingBtn()
 
 void OptionWindow::ClickRubyShopBtn()
 {
-    //@RubyShopWindow Main::m_RubyShopWindow->OpenWindow();
+    Main::m_RubyShopWindow->OpenWindow();
 }
 
 void OptionWindow::ClickRecom()

@@ -1,0 +1,178 @@
+#include "core/Msg.h"
+#include "economy/exchange/Exchanges.h"
+#include "economy/shops/OfferWindows.h"
+#include "economy/shops/ShopManager.h"
+#include "economy/shops/ShopWindows.h"
+#include "game/TestGame.h"
+
+namespace cobalt
+{
+namespace
+{
+using Condition = InProcessTransport::Condition;
+
+void BuyFirstPack(TestGame& game)
+{
+    Main::m_RubyShopWindow->OpenWindow();
+    game.Frames(1);
+    game.Tap("RubyShopSlot.ClickBuyBtn");
+    game.Tap("TestStore.ClickBuy");
+    game.Settle();
+}
+
+size_t PendingPurchases()
+{
+    return Application::Current().platform.store->Pending().size();
+}
+
+/// Makes the first ticket offer ten rune tickets at that price, and opens the exchange.
+void OfferRuneTickets(TestGame& game, int price)
+{
+    *Tables().m_EXT[0] = {.m_isShow = 1, .m_iType = 1, .m_RewardCnt = 10, .m_NeedRuby = price, .m_RewardIndex = 3};
+    User().m_SummonTicket[3] = 0;
+    Main::m_ChangeTicketWindow->OpenWindow();
+    game.Frames(1);
+}
+} // namespace
+
+TEST(Purchases, OneCutOffByADeadServerIsCreditedOnceAfterARestart)
+{
+    TestGame game = TestGame::InLobby();
+    game.Network().condition = Condition::Refusing;
+    BuyFirstPack(game);
+    EXPECT_EQ(game.Jewels(), 0);
+    EXPECT_EQ(PendingPurchases(), 1u);
+
+    for (int start = 0; start < 2; ++start)
+    {
+        game.Restart();
+        game.LogIn();
+        EXPECT_EQ(game.Jewels(), 10000);
+        EXPECT_EQ(Tables().m_SHT[0]->m_BuyCnt, 1);
+        EXPECT_EQ(PendingPurchases(), 0u);
+    }
+}
+
+TEST(Purchases, OneThatTheServerHasAlreadyCreditedIsOnlyConfirmed)
+{
+    TestGame game = TestGame::InLobby();
+    game.Network().condition = Condition::LosingReplies;
+    BuyFirstPack(game);
+    game.Network().condition = Condition::Working;
+    Main::m_ShopManager->Init();
+    game.Settle();
+    EXPECT_EQ(game.MessageBox(), "이미 지급되었습니다.");
+    EXPECT_EQ(PendingPurchases(), 0u);
+}
+
+TEST(Purchases, OneThatArrivesDuringAnotherWaitsItsTurn)
+{
+    TestGame game = TestGame::InLobby();
+    game.Network().condition = Condition::Stalled;
+    Main::m_RubyShopWindow->OpenWindow();
+    for (int purchase = 0; purchase < 2; ++purchase)
+    {
+        game.Frames(1);
+        Main::m_ShopManager->BuyProductID("ky_1000");
+        game.Tap("TestStore.ClickBuy");
+    }
+    game.Network().condition = Condition::Working;
+    game.Settle();
+    EXPECT_EQ(game.Jewels(), 20000);
+    EXPECT_EQ(PendingPurchases(), 0u);
+}
+
+TEST(Shops, AnOfferLeavesTheListWithItsFifthPurchase)
+{
+    TestGame game = TestGame::InLobby();
+    Tables().m_SHT[5]->m_BuyCnt = 4;
+    Main::m_GotchaShopWindow->OpenWindow();
+    game.Tap("GotchaShopWindow.ClickEventBtn");
+    game.Settle();
+    EXPECT_FALSE(game.IsOpen("GotchaShopWindow"));
+    EXPECT_EQ(Main::m_EventShopWindow->m_SlotList.Count(), 6u);
+
+    game.Tap("EventShopSlot.ClickBuyBtn");
+    game.Tap("EventItemWindow.ClickBuyBtn");
+    game.Tap("TestStore.ClickBuy");
+    game.Settle();
+    EXPECT_EQ(Main::m_EventShopWindow->m_SlotList.Count(), 5u);
+}
+
+TEST(Shops, TheBeginnersPackageIsSoldOnce)
+{
+    TestGame game = TestGame::InLobby();
+    Main::m_SpecialItemWindow->OpenWindow(*Tables().m_SHT[11]);
+    game.Frames(1);
+    game.Tap("SpecialItemWindow.ClickBuyBtn");
+    game.Tap("TestStore.ClickBuy");
+    game.Settle();
+    EXPECT_EQ(game.LastSent("saveuserdata", "Jewel"), "100000");
+    Main::m_SpecialItemWindow->OpenWindow(*Tables().m_SHT[11]);
+    EXPECT_FALSE(game.IsOpen("SpecialItemWindow"));
+}
+
+TEST(Shops, ThePromotionalCodeMustMatchTheSetting)
+{
+    TestGame game = TestGame::InLobby({.settings = {.promotionalCode = "bluetower"}});
+    Main::m_FaceBookEventWindow->OpenWindow();
+    for (const auto& [typed, message] : {std::pair{"blue", Msg::PromoCodeWrong}, {"tower", Msg::PromoCodeAccepted}})
+    {
+        game.Tap("FaceBookEventWindow.m_MessageInputLabel");
+        game.Type(typed);
+        game.Tap("FaceBookEventWindow.ClickSendMessage");
+        game.Settle();
+        EXPECT_TRUE(game.ShowsMessage(message));
+        game.Tap("MessageBoxManager.ClickYes");
+    }
+    EXPECT_EQ(User().m_FaceBookRubyEventState, 1);
+}
+
+TEST(TicketExchange, AsksAboveAThousandAndRefusesWhatCannotBePaid)
+{
+    struct Case
+    {
+        int price;
+        double jewels;
+        bool asks;
+        int tickets;
+    };
+    for (const Case& expected : {Case{1000, 1000, false, 10}, Case{1001, 1001, true, 0}, Case{1000, 999, false, 0}})
+    {
+        TestGame game = TestGame::InLobby({.jewels = expected.jewels});
+        OfferRuneTickets(game, expected.price);
+        game.Tap("ChangeTicketSlot.ClickBuy");
+        EXPECT_EQ(game.MessageBox().has_value(), expected.asks);
+        EXPECT_EQ(User().m_SummonTicket[3], expected.tickets);
+    }
+}
+
+TEST(TicketExchange, EachQueuedQuestionBuysItsOwnOfferAndNeverOverdraws)
+{
+    TestGame game = TestGame::InLobby({.jewels = 3000});
+    Tables().m_EXT[1]->m_NeedRuby = 1500;
+    OfferRuneTickets(game, 2000);
+    Main::m_ChangeTicketWindow->m_SlotList.m_SlotList[0]->ClickBuy();
+    Main::m_ChangeTicketWindow->m_SlotList.m_SlotList[1]->ClickBuy();
+    for (int box = 0; box < 2; ++box)
+    {
+        game.Settle();
+        game.Tap("MessageBoxManager.ClickYes");
+    }
+    EXPECT_EQ(User().m_SummonTicket[3], 10);
+    EXPECT_EQ(game.Jewels(), 1000);
+}
+
+TEST(GoldExchange, PaysAMultipleOfALevelsPriceEvenBeforeAFloorIsCleared)
+{
+    TestGame game = TestGame::InLobby({.jewels = 100});
+    User().m_Gold->SetValue(0);
+    Tables().Find_LVT_Table(Tables().Find_SST_Table(1)->m_MyLevel)->m_LevelUpGold = 5000;
+    Tables().m_EXG[0]->m_fMultiple = 10;
+    Tables().m_EXG[0]->m_NeedRuby = 100;
+    Main::m_ChangeGoldWindow->OpenWindow();
+    game.Tap("ChangeGoldSlot.ClickBuy");
+    EXPECT_EQ(User().m_Gold->m_Value, 50000);
+    EXPECT_EQ(game.Jewels(), 0);
+}
+} // namespace cobalt
