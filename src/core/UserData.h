@@ -129,6 +129,19 @@ public:
     std::string CreateWeaponInvenState() const;
     void LoadWeaponInvenState(std::string_view text);
 
+    // The texts of a DeckSnapshot: of the selected deck, and of every character in use.
+
+    std::string CreatePvPCharIndexString() const;
+    std::string CreatePvPCharLevelString() const;
+    std::string CreatePvPCharRuneString() const;
+    std::string CreatePvPCharStatString() const;
+    std::string CreatePvPCharSpecialWeaponATKLvString() const;
+    std::string CreateTotalPvPCharIndexString() const;
+    std::string CreateTotalPvPCharLevelString() const;
+    std::string CreateTotalPvPCharRuneString() const;
+    std::string CreateTotalPvPCharStatString() const;
+    std::string CreateTotalPvPCharSpecialWeaponATKLvString() const;
+
     // Account
 
     std::string m_ID;

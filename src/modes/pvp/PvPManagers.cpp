@@ -1,0 +1,103 @@
+#include "modes/pvp/PvPManagers.h"
+
+#include "battle/hud/StageWindow.h"
+#include "core/Main.h"
+#include "core/UserData.h"
+#include "engine/widgets/Button.h"
+#include "modes/pvp/PvPRankingWindows.h"
+
+namespace cobalt
+{
+namespace
+{
+constexpr int kAutoMatchLevel = 1;
+
+MatchLabels::Player OwnPlayer(const RankingBoard& board)
+{
+    return {User().m_NickName, board.m_iMyRanking, float(board.m_MyScore)};
+}
+
+MatchLabels::Player OpponentOf(const PvPMatch& match)
+{
+    return {match.m_EnemyNickName, match.m_iEnemyRank, match.m_EnemyKD};
+}
+} // namespace
+
+RankingBoard& PvPManager::Board()
+{
+    return Main::m_PvPRankingWindow->m_Board;
+}
+
+void PvPManager::StartPvP(int level)
+{
+    if (SpendTicketOrToast(Ticket::PvP))
+        StartTask(REQ_StartPvP(level));
+}
+
+void PvPManager::SpawnPvPChar()
+{
+    m_Match.Spawn(DeckSnapshot::OfDeck());
+}
+
+Task PvPManager::REQ_EndPvP()
+{
+    return m_Match.RequestEnd(DeckSnapshot::OfDeck(), m_isWin);
+}
+
+std::string PvPManager::RES_StartPvP(const std::string& code, const std::string& payload)
+{
+    if (m_Match.ReceiveStart(code, payload))
+        Main::m_PvPRankingWindow->UpdateNickNameAndRankUI(OwnPlayer(Board()), OpponentOf(m_Match));
+    return code;
+}
+
+std::string PvPManager::RES_EndPvP(const std::string& code, const std::string& payload)
+{
+    if (!PvPMatch::ReceiveEnd(Board(), code, payload))
+        return code;
+    if (Main::m_StageWindow->m_PvPAutoToggle->IsOn())
+        StartPvP(kAutoMatchLevel);
+    else
+        Main::m_PvPRankingWindow->OpenWindow();
+    return code;
+}
+
+RankingBoard& TotalPvPManager::Board()
+{
+    return Main::m_TotalPvPRankingWindow->m_Board;
+}
+
+void TotalPvPManager::StartTotalPvP(int level)
+{
+    if (SpendTicketOrToast(Ticket::TotalPvP))
+        StartTask(REQ_StartTotalPvP(level));
+}
+
+void TotalPvPManager::SpawnTotalPvPChar()
+{
+    m_Match.Spawn(DeckSnapshot::OfRoster());
+}
+
+Task TotalPvPManager::REQ_EndTotalPvP()
+{
+    return m_Match.RequestEnd(DeckSnapshot::OfRoster(), m_isWin);
+}
+
+std::string TotalPvPManager::RES_StartTotalPvP(const std::string& code, const std::string& payload)
+{
+    if (m_Match.ReceiveStart(code, payload))
+        Main::m_TotalPvPRankingWindow->UpdateNickNameAndRankUI(OwnPlayer(Board()), OpponentOf(m_Match));
+    return code;
+}
+
+std::string TotalPvPManager::RES_EndTotalPvP(const std::string& code, const std::string& payload)
+{
+    if (!PvPMatch::ReceiveEnd(Board(), code, payload))
+        return code;
+    if (Main::m_StageWindow->m_TotalPvPAutoToggle->IsOn())
+        StartTotalPvP(kAutoMatchLevel);
+    else
+        Main::m_TotalPvPRankingWindow->OpenWindow();
+    return code;
+}
+} // namespace cobalt

@@ -1,0 +1,68 @@
+#pragma once
+
+// The two modes against another player's stored characters. PvPMatch holds what they share.
+
+#include "modes/pvp/PvPMatch.h"
+
+namespace cobalt
+{
+/// Matches between two decks of up to ten characters.
+class PvPManager final : public Component
+{
+public:
+    void StartPvP(int level);
+    void SpawnPvPChar();
+    void PvPBattleEndIdleAni() { m_Match.Rest(); }
+    bool isAllDie(int side) const { return m_Match.IsWipedOut(side); }
+    PvPDummyChar* SearchNearTarget(int side, Vec2 place, float range) const { return m_Match.NearestFoe(side, place, range); }
+
+    Task REQ_StartPvP(int level) { return m_Match.RequestStart(level); }
+    Task REQ_EndPvP();
+    std::string RES_StartPvP(const std::string& code, const std::string& payload);
+    std::string RES_EndPvP(const std::string& code, const std::string& payload);
+    Task REQ_pvpranking() { return Board().Request(RankingBoard::Day::Today); }
+    Task REQ_pvpranking_Yesterday() { return Board().Request(RankingBoard::Day::Yesterday); }
+    std::string RES_pvpranking(const std::string& code, const std::string& payload) { return Board().Receive(code, payload); }
+    std::string RES_pvpranking_Yesterday(const std::string& code, const std::string& payload) { return Board().Receive(code, payload); }
+
+    /// 1 when the player won the last match.
+    int m_isWin = 0;
+    PvPMatch m_Match{PvPMatch::kDecks};
+
+private:
+    static RankingBoard& Board();
+
+    /// A side that has no fighter to begin with loses too.
+    void Update() override { m_Match.EndIfDecided(); }
+};
+
+/// Matches between all the characters that two players own.
+class TotalPvPManager final : public Component
+{
+public:
+    void StartTotalPvP(int level);
+    void SpawnTotalPvPChar();
+    void TotalPvPBattleEndIdleAni() { m_Match.Rest(); }
+    bool isAllDie(int side) const { return m_Match.IsWipedOut(side); }
+    PvPDummyChar* SearchNearTarget(int side, Vec2 place, float range) const { return m_Match.NearestFoe(side, place, range); }
+
+    Task REQ_StartTotalPvP(int level) { return m_Match.RequestStart(level); }
+    Task REQ_EndTotalPvP();
+    std::string RES_StartTotalPvP(const std::string& code, const std::string& payload);
+    std::string RES_EndTotalPvP(const std::string& code, const std::string& payload);
+    Task REQ_totalpvpranking() { return Board().Request(RankingBoard::Day::Today); }
+    Task REQ_totalpvpranking_Yesterday() { return Board().Request(RankingBoard::Day::Yesterday); }
+    std::string RES_totalpvpranking(const std::string& code, const std::string& payload) { return Board().Receive(code, payload); }
+    std::string RES_totalpvpranking_Yesterday(const std::string& code, const std::string& payload) { return Board().Receive(code, payload); }
+
+    /// 1 when the player won the last match.
+    int m_isWin = 0;
+    PvPMatch m_Match{PvPMatch::kRosters};
+
+private:
+    static RankingBoard& Board();
+
+    /// A side that has no fighter to begin with loses too.
+    void Update() override { m_Match.EndIfDecided(); }
+};
+} // namespace cobalt

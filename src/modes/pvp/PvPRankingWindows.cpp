@@ -1,0 +1,37 @@
+#include "modes/pvp/PvPRankingWindows.h"
+
+#include "core/Main.h"
+#include "engine/platform/Format.h"
+#include "engine/widgets/Label.h"
+#include "modes/pvp/PvPManagers.h"
+
+namespace cobalt
+{
+namespace
+{
+void ShowPlayer(const MatchLabels::Player& player, Label& name, Label& rank, Label& winRate)
+{
+    name.SetText(player.nickName);
+    rank.SetText(Format("{0}위", player.rank));
+    winRate.SetText(Format("승률 {0}", player.winRate));
+}
+} // namespace
+
+void MatchLabels::Show(const Player& own, const Player& opponent) const
+{
+    ShowPlayer(own, *m_AllyNameLabel, *m_AllyRankLabel, *m_AllyKDLabel);
+    ShowPlayer(opponent, *m_EnemyNameLabel, *m_EnemyRankLabel, *m_EnemyKDLabel);
+}
+
+void PvPRankingWindow::StartAt(int level)
+{
+    CloseWindow();
+    Main::m_PvPManager->StartPvP(level);
+}
+
+void TotalPvPRankingWindow::StartAt(int level)
+{
+    CloseWindow();
+    Main::m_TotalPvPManager->StartTotalPvP(level);
+}
+} // namespace cobalt

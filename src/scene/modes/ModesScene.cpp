@@ -1,0 +1,10 @@
+#include "scene/modes/ModesScene.h"
+
+namespace cobalt
+{
+void BuildModes(SceneParts& scene)
+{
+    BuildRankingWindows(scene);
+    BuildArenas(scene);
+}
+} // namespace cobalt
