@@ -1,7 +1,9 @@
 #include "core/BackKey.h"
 
+#include "battle/stage/StageEndWindows.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
+#include "economy/rewards/ReInWindow.h"
 #include "ui/messages/MessageBoxManager.h"
 #include "ui/options/LanguageSelectWindow.h"
 #include "ui/options/OptionWindow.h"
@@ -43,14 +45,14 @@ void AnswerBackKey()
     const Claim claims[] = {
         {Main::m_MessageBoxManager->isShow, [] { Main::m_MessageBoxManager->ClickNo(); }},
         //@EventWindow Closes(Main::m_EventWindow),
-        //@RewardPointWindow Closes(Main::m_RewardPointWindow),
+        Closes(Main::m_RewardPointWindow),
         //@InfinityDungeonRankingWindow Closes(Main::m_InfinityDungeonRankingWindow),
         //@InfinityDungeon2RankingWindow Closes(Main::m_InfinityDungeon2RankingWindow),
         //@PvPRankingWindow Closes(Main::m_PvPRankingWindow),
         //@MailBoxWindow Closes(Main::m_MailBoxWindow),
         //@QuestWindow Closes(Main::m_QuestWindow),
         //@StoryListWindow Closes(Main::m_StoryListWindow),
-        //@NormalStageClearWindow Blocks(Main::m_NormalStageClearWindow),
+        Blocks(Main::m_NormalStageClearWindow),
         //@GameOverWindow Blocks(Main::m_GameOverWindow),
         Blocks(Main::m_LoadingWindow),
         //@SpecialBossGameOverWindow Blocks(Main::m_SpecialBossGameOverWindow),

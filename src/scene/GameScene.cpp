@@ -3,8 +3,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "scene/SceneParts.h"
+#include "scene/battle/BattleScene.h"
 #include "scene/core/CoreScene.h"
+#include "scene/economy/ResultLayout.h"
 #include "scene/platform/StandIns.h"
+#include "scene/progression/ProgressionScene.h"
 #include "scene/ui/UiScene.h"
 #include "ui/framework/Trellis_IDManager.h"
 
@@ -54,12 +57,13 @@ void BuildGameScene()
         BuildCore(scene);
         BuildUi(scene);
 
-        // BuildBattle(scene);
+        BuildBattle(scene);
 
         // BuildSkills(scene);
 
-        // BuildProgression(scene);
+        BuildProgression(scene);
 
+        BuildResultWindows(scene);
         // BuildEconomy(scene);
 
         // BuildModes(scene);

@@ -6,6 +6,7 @@
 #include "core/SFXManager.h"
 #include "core/StateString.h"
 #include "core/UserData.h"
+#include "economy/ads/AdmobRewardAds.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
@@ -105,7 +106,7 @@ void OptionWindow::ClickAdsBtn()
         ShowMessageBox(Msg::AdCoolingDown);
         return;
     }
-    //@AdmobRewardAds Main::m_AdmobRewardAds->ShowRewardAds(AdsType::Ticket);
+    Main::m_AdmobRewardAds->ShowRewardAds(AdsType::Ticket);
 }
 
 void OptionWindow::ClickMailBox()
