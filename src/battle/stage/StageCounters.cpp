@@ -25,25 +25,13 @@ constexpr int kStarterPackHeroes = 3;
 constexpr ByUnitKind<int> kHeroDayRewards{3, 7, 11, 15, 19, 23};
 constexpr ByUnitKind<int> kHeroFloorRewards{4, 9, 14, 19, 25, 33};
 
-/// The add-ons' bonuses go by unit kind, and the entry after the last is the base's.
-constexpr int kBaseAddons = StageManager::kUnitKinds;
-
 constexpr int kHitsBetweenMissionRefreshes = 21;
 constexpr int kHitThatStartsMeter = 2;
 constexpr double kMeterWindowSeconds = 1;
 
-struct AddonBonus
+const AddonSettingWindow& Addons()
 {
-    double attackPercent = 0;
-    double hpPercent = 0;
-    int units = 0;
-};
-
-AddonBonus AddonBonusOf(int kind)
-{
-    const AddonSettingWindow& addons = *Main::m_AddonSettingWindow;
-    return {addons.m_ATKBufPercent.at(kind), addons.m_HPBuffPercent.at(kind),
-            kind == kBaseAddons ? 0 : int(addons.m_AddMaxUnitCnt.at(kind))};
+    return *Main::m_AddonSettingWindow;
 }
 
 int LevelOf(int card)
@@ -96,7 +84,7 @@ void StageManager::UpdateUnitMaxSpawnCnt()
         const Card::UnitCards& cards = Card::kUnits[kind];
         m_iHeroUnitCnt[kind] = HeroUnitsOf(kind);
         m_UnitMaxSpawnCnt[kind] =
-            LevelOf(cards.count) + LevelOf(cards.extraCount) + AddonBonusOf(kind).units + m_iHeroUnitCnt[kind];
+            LevelOf(cards.count) + LevelOf(cards.extraCount) + Addons().m_AddMaxUnitCnt[kind] + m_iHeroUnitCnt[kind];
     }
     // There is always room for one of the first kind.
     ++m_UnitMaxSpawnCnt[0];
@@ -109,13 +97,13 @@ void StageManager::UpdateUnitMaxSpawnCnt()
 double StageManager::GetUnitATK(int _UnitIndex) const
 {
     const double attack = CurvesAt(m_iUnitATKCADIndex.at(_UnitIndex)).m_ATK * m_fUnitATKBuf[_UnitIndex];
-    return attack + attack * (AddonBonusOf(_UnitIndex).attackPercent / 100);
+    return attack + attack * (Addons().m_ATKBufPercent[_UnitIndex] / 100.0);
 }
 
 double StageManager::GetUnitHP(int _UnitIndex) const
 {
     const double hp = CurvesAt(m_iUnitHPCADIndex.at(_UnitIndex)).m_HP * m_fUnitHPBuf[_UnitIndex];
-    return hp + hp * (AddonBonusOf(_UnitIndex).hpPercent / 100);
+    return hp + hp * (Addons().m_HPBuffPercent[_UnitIndex] / 100.0);
 }
 
 float StageManager::GetUnitATKMultiple(int _CADIndex) const
@@ -131,13 +119,15 @@ float StageManager::GetUnitHPMultiple(int _CADIndex) const
 double StageManager::GetBaseATK() const
 {
     const double attack = CurvesAt(Card::BaseAttack).m_ATK;
-    return attack / 100 * AddonBonusOf(kBaseAddons).attackPercent + attack + attack / 100 * PlayersTurret().m_AddATKPer;
+    return attack / 100 * Addons().m_ATKBufPercent[AddonSettingWindow::kBaseEntry] + attack +
+           attack / 100 * PlayersTurret().m_AddATKPer;
 }
 
 double StageManager::GetBaseHP() const
 {
     const double hp = CurvesAt(Card::BaseHP).m_HP;
-    return hp / 100 * AddonBonusOf(kBaseAddons).hpPercent + hp + hp / 100 * PlayersTurret().m_AddHPPer;
+    return hp / 100 * Addons().m_HPBuffPercent[AddonSettingWindow::kBaseEntry] + hp +
+           hp / 100 * PlayersTurret().m_AddHPPer;
 }
 
 void StageManager::AddDPS(double _Damge, int /*_iCharArrayIndex*/)

@@ -14,12 +14,45 @@ namespace
 {
 
 constexpr int kMapCount = 8;
+constexpr float kMapWidth = 3072;
 constexpr float kFirstCameraSize = 3;
 /// The camera looks at a point below the base, since the HUD covers more of the screen's bottom than of its top.
 constexpr Vec2 kCameraAim{0, -170};
 /// Beneath all that sorts itself by its height, and over the fight but under its numbers.
 constexpr int kMapOrder = -100000;
 constexpr int kWeatherOrder = -100000;
+
+Node& AddMap(const std::string& model, Node& parent)
+{
+    Node& map = Templates::Instantiate(model, parent);
+    SortOnLayer(map, SortingLayer::Default, kMapOrder);
+    return map;
+}
+
+/// Continues a map with its mirror image while the camera is panned past one of its ends.
+class MapWing final : public Component
+{
+public:
+    explicit MapWing(Camera& camera) : m_Camera(camera) {}
+
+private:
+    void LateUpdate() override
+    {
+        const float x = m_Camera->GetNode().WorldPosition().x;
+        const bool isNeeded = std::abs(x) + m_Camera->Size() * kScreenSize.x / 2 > kMapWidth / 2;
+        if (isNeeded && !m_Wing)
+            m_Wing = AddMap(GetNode().Name(), GetNode());
+        if (!m_Wing)
+            return;
+
+        m_Wing->SetActive(isNeeded);
+        m_Wing->SetMirrored(true);
+        m_Wing->SetX(std::copysign(kMapWidth, x));
+    }
+
+    Ref<Camera> m_Camera;
+    Ref<Node> m_Wing;
+};
 
 void BuildCamera(SceneParts& scene, Node& battlefield)
 {
@@ -39,9 +72,9 @@ void BuildMaps(StageManager& stage, Node& root)
 {
     for (int i = 0; i < kMapCount; ++i)
     {
-        Node& map = Templates::Instantiate("Map_" + std::to_string(i), root);
+        Node& map = AddMap("Map_" + std::to_string(i), root);
         map.Add<BattleMap>().m_ground = map;
-        SortOnLayer(map, SortingLayer::Default, kMapOrder);
+        map.Add<MapWing>(*stage.m_BattleCamera);
         map.SetActive(i == 0);
         stage.m_MapObjList.emplace_back(map);
     }

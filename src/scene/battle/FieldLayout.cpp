@@ -23,6 +23,12 @@ constexpr Vec2 kChestRing{580, 480};
 /// The battle camera starts at three units to one of the screen's, and captions are laid out in the screen's.
 constexpr float kCaptionScale = 3;
 
+/// Undoes its parent's turn. The drone points along its way, but its picture is a side view.
+class StaysLevel final : public Component
+{
+    void LateUpdate() override { GetNode().SetRotation(-GetNode().Parent()->Rotation()); }
+};
+
 Node& AddPicture(Node& parent, std::string_view sprite, float scale, Vec2 position = {}, int order = 0)
 {
     Node& picture = parent.AddChild(std::string(sprite), position);
@@ -53,11 +59,8 @@ Mine& BuildMine(Node& battlefield)
     drone.m_fMoveSpeed = kDroneSpeed;
     mine.m_Dron = drone;
 
-    // The drone points its up axis along its way, and its picture is a side view that hovers above that way.
-    const float heading = RotationFacing(kMinePlace);
-    flier.SetRotation(heading);
     Node& body = flier.AddChild("Body");
-    body.SetRotation(-heading);
+    body.Add<StaysLevel>();
     AddPicture(body, "mine_drone", 2, {0, 170}, kAirOrder + 1).SetMirrored(true);
     drone.m_MineObj = AddPicture(body, "loot_diamond", 1.3f, {0, 110}, kAirOrder);
 

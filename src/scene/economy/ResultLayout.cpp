@@ -33,9 +33,10 @@ void BuildStageResult(SceneParts& scene)
     const Box screen = FramelessWindow(window);
     window.m_MainPanel = screen.GetNode();
 
-    Box body = screen.Centred({580, 940});
-    const Box headline = body.CutTop(120, 0);
-    window.m_RewardRubyLabel = AddPrize(body.CutTop(340), "ui_treasure", 900);
+    Box body = screen.Centred({580, 950}).Moved({0, -60});
+    // The gap is where the toast of the card that was just taken stands.
+    const Box headline = body.CutTop(120, 70);
+    window.m_RewardRubyLabel = AddPrize(body.CutTop(320), "ui_treasure", 900);
     AddRibbon(headline, kFloorCleared);
 
     const ButtonParts gold =
