@@ -1,6 +1,7 @@
 // cobalt-playtest: plays the game by commands on standard input, and answers each with a line of JSON.
 // docs/testing.md lists the commands.
 
+#include "battle/stage/StageManager.h"
 #include "core/Main.h"
 #include "core/Parse.h"
 #include "core/UserData.h"
@@ -72,8 +73,8 @@ float ParseSeconds(const std::string& text)
 Json State()
 {
     return {
-        //@StageManager {"stage", std::string(NameOf(Main::m_StageManager->m_StageState))},
-        //@StageManager {"kind", std::string(NameOf(Main::m_StageManager->m_StageType))},
+        {"stage", std::string(NameOf(Main::m_StageManager->m_StageState))},
+        {"kind", std::string(NameOf(Main::m_StageManager->m_StageType))},
         {"floor", User().m_CurStageIndex},
         {"jewels", User().m_Jewel->m_Value},
         {"time_scale", Time::Scale()},

@@ -1,9 +1,11 @@
 #include "core/BackKey.h"
 
+#include "battle/stage/StageEndWindows.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "economy/mail/MailBoxWindow.h"
 #include "economy/rewards/QuestWindow.h"
+#include "economy/rewards/ReInWindow.h"
 #include "economy/shops/OfferWindows.h"
 #include "economy/shops/ShopWindows.h"
 #include "economy/summons/GotchaResultWindow.h"
@@ -52,14 +54,14 @@ void AnswerBackKey()
     const Claim claims[] = {
         {Main::m_MessageBoxManager->isShow, [] { Main::m_MessageBoxManager->ClickNo(); }},
         Closes(Main::m_EventWindow),
-        //@RewardPointWindow Closes(Main::m_RewardPointWindow),
+        Closes(Main::m_RewardPointWindow),
         //@InfinityDungeonRankingWindow Closes(Main::m_InfinityDungeonRankingWindow),
         //@InfinityDungeon2RankingWindow Closes(Main::m_InfinityDungeon2RankingWindow),
         //@PvPRankingWindow Closes(Main::m_PvPRankingWindow),
         Closes(Main::m_MailBoxWindow),
         Closes(Main::m_QuestWindow),
         Closes(Main::m_StoryListWindow),
-        //@NormalStageClearWindow Blocks(Main::m_NormalStageClearWindow),
+        Blocks(Main::m_NormalStageClearWindow),
         Blocks(Main::m_GameOverWindow),
         Blocks(Main::m_LoadingWindow),
         //@SpecialBossGameOverWindow Blocks(Main::m_SpecialBossGameOverWindow),

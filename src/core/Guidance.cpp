@@ -1,5 +1,6 @@
 #include "core/Guidance.h"
 
+#include "battle/hud/StageWindow.h"
 #include "core/Main.h"
 #include "core/StateString.h"
 #include "core/UserData.h"
@@ -28,6 +29,6 @@ void MissionManager::RenewMission()
     for (MissionTable& mission : Tables().m_MST)
         mission.m_CurSuccessCnt = 0;
     User().m_CurMissionIndex = Random::Index(Tables().m_MST.size());
-    //@StageWindow Main::m_StageWindow->UpdateMissionPanel();
+    Main::m_StageWindow->UpdateMissionPanel();
 }
 } // namespace cobalt

@@ -1,10 +1,12 @@
 #include "core/LobbyManager.h"
 
+#include "battle/stage/StageManager.h"
 #include "core/Main.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "ui/menu/MainMenuWindow.h"
 #include "ui/title/LobbyWindow.h"
 #include "ui/title/LoginWindow.h"
 
@@ -50,7 +52,7 @@ void LobbyManager::Enter()
         SetState(GAMEROOMSTATE::STAGE);
         break;
     case GAMEROOMSTATE::STAGE:
-        //@StageManager Main::m_StageManager->SetState(STAGESTATE::LOADING);
+        Main::m_StageManager->SetState(STAGESTATE::LOADING);
         break;
     }
 }
@@ -63,9 +65,9 @@ void LobbyManager::OpenLobby()
 
     Main::m_LoginWindow->CloseWindow();
     Main::m_LobbyWindow->OpenWindow();
-    //@MainMenuWindow Main::m_MainMenuWindow->OpenWindow();
+    Main::m_MainMenuWindow->OpenWindow();
     for (ValueController* currency : {user.m_Gold, user.m_Jewel, user.m_Ticket, user.m_Silver, user.m_Stone})
         currency->OpenWindow();
-    //@StageManager Main::m_StageManager->SetState(STAGESTATE::NONE);
+    Main::m_StageManager->SetState(STAGESTATE::NONE);
 }
 } // namespace cobalt

@@ -82,6 +82,7 @@ enum : int
     ChatChannelLine = 284,   ///< {0} channel, {1} nickname, {2} text
     GameTitle = 20000,
     MailClaim = 20090,
+    AllMissionsDone = 20140,
     ResetNotConfirmed = 20235,
     MailTowerRank = 20350, ///< {0} rank, and so for the next four.
     MailPvPRank = 20351,

@@ -20,15 +20,14 @@ inline std::vector<std::string_view> Split(std::string_view text, char separator
     return pieces;
 }
 
-/// Throws unless the whole text is one finite decimal number of that type. What it throws does not quote the text,
-/// which may be a secret.
+/// Nothing unless the whole text is one finite decimal number of that type.
 template <class Number>
-Number ParseNumber(std::string_view text)
+std::optional<Number> TryParseNumber(std::string_view text)
 {
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(static_cast<double>(number)))
-        throw std::invalid_argument("a text is not the number that it should be");
+        return std::nullopt;
     return number;
 }
 
@@ -43,5 +42,14 @@ inline std::optional<int> TryParseInteger(std::string_view text)
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+/// Throws at any other text. What it throws does not quote the text, which may be a secret.
+template <class Number>
+Number ParseNumber(std::string_view text)
+{
+    if (const std::optional<Number> number = TryParseNumber<Number>(text))
+        return *number;
+    throw std::invalid_argument("a text is not the number that it should be");
 }
 } // namespace cobalt

@@ -1,5 +1,6 @@
 #include "core/SFXManager.h"
 
+#include "battle/stage/StageManager.h"
 #include "core/Main.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -65,8 +66,7 @@ void SFXManager::Play3DSound(Vec2 position, const std::string& name, bool Ignore
 {
     if (name.empty() || !(IsOn(OptionTypeIndex::SoundFx) || IgnoreOption))
         return;
-    const Vec2 listener(0); //@-StageManager
-    //@StageManager const Vec2 listener = Main::m_StageManager->m_BattleCamera->GetNode().Position();
+    const Vec2 listener = Main::m_StageManager->m_BattleCamera->GetNode().Position();
     const float volume = kEffectVolume - Distance(position, listener) / kFalloffDistance;
     Audio::PlayOneShot(name, std::max(volume, kFaintestVolume), fPitch);
 }

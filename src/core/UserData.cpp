@@ -1,11 +1,13 @@
 #include "core/UserData.h"
 
+#include "battle/hud/BPBar.h"
 #include "core/CommonFuctions.h"
 #include "core/ErrorList.h"
 #include "core/GameSpeed.h"
 #include "core/Main.h"
 #include "core/tables/GameTableManager.h"
 #include "core/tables/TableText.h"
+#include "economy/rewards/ReInWindow.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
@@ -82,20 +84,20 @@ void UserData::AddRewardPoint()
     m_LastPauseTime = now;
     if (away > kShortestAbsence)
     {
-        //@ReInWindow Main::m_ReInWindow->OpenWindow(float(away));
+        Main::m_ReInWindow->OpenWindow(float(away));
     }
 }
 
 void UserData::AddBattlePoint(int points)
 {
     m_CurBP = std::min(m_CurBP + points, kMostBattlePoints);
-    //@BPBar Main::m_BPBar->UpdateBP(true);
+    Main::m_BPBar->UpdateBP(true);
 }
 
 void UserData::SetBP(int points)
 {
     m_CurBP = points;
-    //@BPBar Main::m_BPBar->UpdateBP(false);
+    Main::m_BPBar->UpdateBP(false);
 }
 
 void UserData::AddKillMonsterCnt(int kills, int subBossKills, int bossKills, double gold, double jewels)

@@ -1,12 +1,15 @@
 // The requests of UserData: the save form and the floor's rank.
 
+#include "battle/hud/StageWindow.h"
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
 #include "economy/rewards/DayMissionRewardWindow.h"
 #include "economy/rewards/DayRewardWindow.h"
 #include "economy/rewards/FloorRewardWindow.h"
+#include "economy/rewards/RewardWindow.h"
 #include "engine/platform/Log.h"
+#include "progression/cards/CardWindow.h"
 #include "server/PHPServerLayer.h"
 #include "server/PHPServerLayerSubServer.h"
 #include "ui/account/AccountWindows.h"
@@ -52,13 +55,10 @@ TextDictionary UserData::SavedProgress() const
         {"ShowStageClearAdsCnt", FormText(m_ShowStageClearAdsCnt)},
         {"AddonIndex", CreateAddonState()},
         {"AddonCurCntState", CreateAddonCurCntState()},
-        //@StageWindow {"UnitAutoToggleState", Main::m_StageWindow->CreateUnitMakeAutoToggleState()},
-        //@StageWindow {"RandomSkillAutoToggleState", FormText(Main::m_StageWindow->m_AutoUseRandomSkillToggle->IsOn())},
-        {"UnitAutoToggleState", ""}, {"RandomSkillAutoToggleState", "0"}, //@-StageWindow
-        //@CardWindow {"CardWindowAutoPass", FormText(Main::m_CardWindow->m_AutoPassToggle->IsOn())},
-        {"CardWindowAutoPass", "0"}, //@-CardWindow
-        //@RewardWindow {"ResultWindowAutoPass", FormText(Main::m_RewardWindow->m_AutoPassToggle->IsOn())},
-        {"ResultWindowAutoPass", "0"}, //@-RewardWindow
+        {"UnitAutoToggleState", Main::m_StageWindow->CreateUnitMakeAutoToggleState()},
+        {"RandomSkillAutoToggleState", FormText(Main::m_StageWindow->m_AutoUseRandomSkillToggle->IsOn())},
+        {"CardWindowAutoPass", FormText(Main::m_CardWindow->m_AutoPassToggle->IsOn())},
+        {"ResultWindowAutoPass", FormText(Main::m_RewardWindow->m_AutoPassToggle->IsOn())},
         {"DayRewardGetState", FormText(Main::m_DayRewardWindow->m_CurRewardGetCnt)},
         {"LastDayRewardGetDay", FormText(Main::m_DayRewardWindow->m_LastDayRewardGetDay)},
         {"FloorRewardGetFloor", FormText(Main::m_FloorRewardWindow->m_LastGetFloorIndex)},
@@ -106,7 +106,7 @@ std::string UserData::RES_getstagerank(const std::string& code, const std::strin
     for (const ReplyRecord& record : RecordsOf(payload))
     {
         m_StageRank = record.Int(1);
-        //@StageWindow Main::m_StageWindow->UpdateStageName();
+        Main::m_StageWindow->UpdateStageName();
     }
     return code;
 }

@@ -3,9 +3,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "scene/SceneParts.h"
+#include "scene/battle/BattleScene.h"
 #include "scene/core/CoreScene.h"
 #include "scene/economy/EconomyScene.h"
+#include "scene/economy/ResultLayout.h"
 #include "scene/platform/StandIns.h"
+#include "scene/progression/ProgressionScene.h"
 #include "scene/ui/UiScene.h"
 #include "ui/framework/Trellis_IDManager.h"
 
@@ -56,13 +59,14 @@ void BuildGameScene()
         BuildCore(scene);
         BuildUi(scene);
 
-        // BuildBattle(scene);
+        BuildBattle(scene);
 
         // BuildSkills(scene);
 
-        // BuildProgression(scene);
+        BuildProgression(scene);
 
         BuildEconomy(scene);
+        BuildResultWindows(scene);
 
         // BuildModes(scene);
 

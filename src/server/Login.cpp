@@ -4,6 +4,7 @@
 #include "core/LobbyManager.h"
 #include "core/Main.h"
 #include "core/UserData.h"
+#include "economy/rewards/ReInWindow.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "server/LoginRecord.h"
@@ -20,7 +21,7 @@ void EnterGame()
     UserData& user = User();
     if (user.m_LastSaveTime != 0)
     {
-        //@ReInWindow Main::m_ReInWindow->OpenWindow(0);
+        Main::m_ReInWindow->OpenWindow(0);
     }
     ErrorList::InitVoidDefaultText();
 

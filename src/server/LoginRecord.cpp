@@ -1,12 +1,15 @@
 #include "server/LoginRecord.h"
 
+#include "battle/hud/StageWindow.h"
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
 #include "economy/rewards/DayMissionRewardWindow.h"
 #include "economy/rewards/DayRewardWindow.h"
 #include "economy/rewards/FloorRewardWindow.h"
+#include "economy/rewards/RewardWindow.h"
 #include "engine/widgets/Button.h"
+#include "progression/cards/CardWindow.h"
 
 namespace cobalt
 {
@@ -145,11 +148,11 @@ void LoginRecord::ApplyToUser() const
 
 void LoginRecord::ApplyToWindows() const
 {
-    //@StageWindow Main::m_StageWindow->LoadUnitMakeAutoToggleState(unitAutoToggles);
-    //@StageWindow Main::m_StageWindow->m_AutoUseRandomSkillToggle->SetOn(autoSkills != 0);
+    Main::m_StageWindow->LoadUnitMakeAutoToggleState(unitAutoToggles);
+    Main::m_StageWindow->m_AutoUseRandomSkillToggle->SetOn(autoSkills != 0);
 
-    //@CardWindow Main::m_CardWindow->m_AutoPassToggle->SetOn(cardAutoPass != 0);
-    //@RewardWindow Main::m_RewardWindow->m_AutoPassToggle->SetOn(resultAutoPass != 0);
+    Main::m_CardWindow->m_AutoPassToggle->SetOn(cardAutoPass != 0);
+    Main::m_RewardWindow->m_AutoPassToggle->SetOn(resultAutoPass != 0);
 
     Main::m_DayRewardWindow->m_LastDayRewardGetDay = lastDayRewardDay;
     Main::m_DayRewardWindow->m_CurDay = today;

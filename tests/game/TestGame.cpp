@@ -1,7 +1,10 @@
 #include "game/TestGame.h"
 
+#include "battle/field/Mine.h"
+#include "battle/stage/StageManager.h"
 #include "core/ErrorList.h"
 #include "core/LobbyManager.h"
+#include "economy/rewards/ReInWindow.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Utf8.h"
 #include "engine/render/Fonts.h"
@@ -37,8 +40,11 @@ TestGame::TestGame(const Setup& setup, bool fights)
     LogIn();
     if (!fights)
     {
-        //@StageManager Main::m_StageManager->SetState(STAGESTATE::NONE);
+        Main::m_StageManager->SetState(STAGESTATE::NONE);
     }
+    // Its trickle of jewels would blur every sum that a test checks.
+    for (Mine* mine : Main::m_StageManager->m_StageMine)
+        mine->m_Enable = false;
     User().m_Jewel->SetValue(setup.jewels);
 }
 
@@ -68,8 +74,8 @@ void TestGame::LogIn()
 {
     Tap("LoginWindow.ClickGuestLogin");
     ASSERT_TRUE(WaitUntil([] { return Main::m_LobbyManager->GetState() == GAMEROOMSTATE::STAGE; }, 5));
-    //@ReInWindow Main::m_ReInWindow->CloseWindow();
-    //@StageManager ASSERT_TRUE(WaitUntil([] { return Main::m_StageManager->m_StageState == STAGESTATE::PLAYING; }, 20));
+    Main::m_ReInWindow->CloseWindow();
+    ASSERT_TRUE(WaitUntil([] { return Main::m_StageManager->m_StageState == STAGESTATE::PLAYING; }, 20));
     Settle();
 }
 

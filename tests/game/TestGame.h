@@ -37,7 +37,7 @@ public:
     /// At the title.
     explicit TestGame(Options options = {});
 
-    /// Logged in, with the first floor's battle under way.
+    /// Logged in, with the first floor's battle under way and the mine at rest.
     static TestGame InBattle(const Setup& setup) { return TestGame(setup, true); }
     static TestGame InBattle() { return InBattle({}); }
 

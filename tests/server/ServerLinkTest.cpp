@@ -1,11 +1,14 @@
 #include "backend/GameServer.h"
 #include "backend/HttpFront.h"
+#include "battle/hud/StageWindow.h"
 #include "core/GameSpeed.h"
 #include "core/LobbyManager.h"
 #include "economy/rewards/DayMissionRewardWindow.h"
 #include "economy/rewards/DayRewardWindow.h"
 #include "economy/rewards/FloorRewardWindow.h"
+#include "economy/rewards/RewardWindow.h"
 #include "game/TestGame.h"
+#include "progression/cards/CardWindow.h"
 #include "server/PHPServerLayer.h"
 #include "ui/messages/MessageBoxManager.h"
 
@@ -88,10 +91,10 @@ TEST_F(OverHttp, EverythingThatIsSavedComesBackWithTheLogin)
     user.m_DMC = 18'000'000'000;
     user.m_AdsShowTime = 19.25f;
     user.m_fSppedAdsTime = 20.75f;
-    //@StageWindow Main::m_StageWindow->LoadUnitMakeAutoToggleState("1,0,1,0,0,1");
-    //@StageWindow Main::m_StageWindow->m_AutoUseRandomSkillToggle->SetOn(true);
-    //@CardWindow Main::m_CardWindow->m_AutoPassToggle->SetOn(true);
-    //@RewardWindow Main::m_RewardWindow->m_AutoPassToggle->SetOn(true);
+    Main::m_StageWindow->LoadUnitMakeAutoToggleState("1,0,1,0,0,1");
+    Main::m_StageWindow->m_AutoUseRandomSkillToggle->SetOn(true);
+    Main::m_CardWindow->m_AutoPassToggle->SetOn(true);
+    Main::m_RewardWindow->m_AutoPassToggle->SetOn(true);
     Main::m_DayRewardWindow->m_LastDayRewardGetDay = 21;
     Main::m_DayRewardWindow->LoadDayRewardState(3);
     Main::m_FloorRewardWindow->m_LastGetFloorIndex = 4;

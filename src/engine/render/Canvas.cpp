@@ -13,6 +13,9 @@ constexpr Color kLetterbox = Color::Hex(0x0B1020);
 /// Glyphs are rasterised at these sizes alone, so that text that grows and shrinks does not fill the cache.
 constexpr std::array kGlyphSizes{16, 23, 32, 45, 64, 90, 128, 181};
 
+/// In pixels. The software renderer's sums overflow in a turned triangle that is much larger, and garble it.
+constexpr float kLongestSoftwareEdge = 384;
+
 SDL_Color ToSdl(Color color)
 {
     return {color.r, color.g, color.b, color.a};
@@ -54,6 +57,10 @@ public:
         const Transform transform = toPixels * toScreen;
         // The software renderer cuts a rectangle's place and size to whole pixels separately, which opens seams.
         const bool snaps = isSoftware && transform.xAxis.y == 0 && transform.yAxis.x == 0;
+        const Vec2 extent = rect.Size() * Vec2(Length(transform.xAxis), Length(transform.yAxis));
+        if (isSoftware && !snaps && std::max(extent.x, extent.y) > kLongestSoftwareEdge)
+            return Halves(texture, rect, part, toScreen, top, bottom, extent.x > extent.y ? 0 : 1);
+
         const auto corner = [&](float x, float y, float u, float v, Color color) {
             const Vec2 pixel = transform.Apply(Vec2(x, y));
             const SDL_FPoint place{snaps ? std::round(pixel.x) : pixel.x, snaps ? std::round(pixel.y) : pixel.y};
@@ -69,6 +76,20 @@ public:
         const Vec2 shown = glm::max(toScreen.Apply(rect).Intersection(clip).Size(), 0.f) * toPixels.xAxis.x;
         ++statistics.quads;
         statistics.pixels += shown.x * shown.y;
+    }
+
+    /// Draws a quad as two, cut across that axis.
+    void Halves(SDL_Texture* texture, const Rect& rect, const Rect& part, const Transform& toScreen, Color top,
+                Color bottom, int axis)
+    {
+        Rect low = rect, high = rect, lowPart = part, highPart = part;
+        low.max[axis] = high.min[axis] = rect.Centre()[axis];
+        lowPart.max[axis] = highPart.min[axis] = part.Centre()[axis];
+        const Color middle = Color::Mix(top, bottom, 0.5f);
+        if (Shows(low, toScreen))
+            Quad(texture, low, lowPart, toScreen, axis == 1 ? middle : top, bottom);
+        if (Shows(high, toScreen))
+            Quad(texture, high, highPart, toScreen, top, axis == 1 ? middle : bottom);
     }
 
     void Glyph(const TextLayout& text, const TextLayout::Glyph& glyph, int pixelSize, int outline,

@@ -1,12 +1,15 @@
 #include "ui/messages/MessageBoxManager.h"
 
+#include "battle/hud/StageWindow.h"
 #include "core/Main.h"
 #include "core/UserData.h"
+#include "economy/ads/AdmobRewardAds.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "ui/framework/PanelShowManager.h"
+#include "ui/menu/MainMenuWindow.h"
 
 namespace cobalt
 {
@@ -105,7 +108,8 @@ void MessageBoxManager::ClickNo()
     if (!isShow)
         return;
     ShowMessage(false);
-    //@StageWindow if (m_CurWindowInfo.WindowType == AdsHPRecv) Main::m_StageWindow->ResumeAfterRecoveryBox();
+    if (m_CurWindowInfo.WindowType == AdsHPRecv)
+        Main::m_StageWindow->ResumeAfterRecoveryBox();
 }
 
 void MessageBoxManager::ProcessMessage()
@@ -128,20 +132,20 @@ void MessageBoxManager::ProcessMessage()
         m_CurWindowInfo.purchase();
         break;
     case ClickRevival:
-        //@MainMenuWindow Main::m_MainMenuWindow->Revive();
+        Main::m_MainMenuWindow->Revive();
         break;
     case Cardx10:
-        //@MainMenuWindow Main::m_MainMenuWindow->BuyTenCards();
+        Main::m_MainMenuWindow->BuyTenCards();
         break;
     case SpeedAds:
-        //@AdmobRewardAds Main::m_AdmobRewardAds->ShowRewardAds(AdsType::Speed);
+        Main::m_AdmobRewardAds->ShowRewardAds(AdsType::Speed);
         break;
     case AdsHPRecv:
-        //@AdmobRewardAds Main::m_AdmobRewardAds->ShowRewardAds(AdsType::HPRecv);
-        //@StageWindow Main::m_StageWindow->ResumeAfterRecoveryBox();
+        Main::m_AdmobRewardAds->ShowRewardAds(AdsType::HPRecv);
+        Main::m_StageWindow->ResumeAfterRecoveryBox();
         break;
     case ReinAds:
-        //@AdmobRewardAds Main::m_AdmobRewardAds->ShowRewardAds(AdsType::ReinAds);
+        Main::m_AdmobRewardAds->ShowRewardAds(AdsType::ReinAds);
         break;
     }
 }

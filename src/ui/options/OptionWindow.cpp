@@ -6,6 +6,7 @@
 #include "core/SFXManager.h"
 #include "core/StateString.h"
 #include "core/UserData.h"
+#include "economy/ads/AdmobRewardAds.h"
 #include "economy/mail/MailBoxWindow.h"
 #include "economy/rewards/DayRewardWindow.h"
 #include "economy/shops/ShopWindows.h"
@@ -109,7 +110,7 @@ void OptionWindow::ClickAdsBtn()
         ShowMessageBox(Msg::AdCoolingDown);
         return;
     }
-    //@AdmobRewardAds Main::m_AdmobRewardAds->ShowRewardAds(AdsType::Ticket);
+    Main::m_AdmobRewardAds->ShowRewardAds(AdsType::Ticket);
 }
 
 void OptionWindow::ClickMailBox()

@@ -1,5 +1,6 @@
 #include "ui/title/LoadingWindow.h"
 
+#include "battle/stage/BattleMapManager.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/UserData.h"
@@ -20,7 +21,8 @@ void LoadingWindow::OpenWindow()
     m_LoadingImage[picture]->SetActive(true);
     m_LoadingImage[1 - picture]->SetActive(false);
     m_DayLabel->SetText(Format(ErrorList::GetErrorText(Msg::LoadingFloor), User().m_CurStageIndex));
-    //@BattleMapManager m_MessageLabel->SetText(ErrorList::GetErrorText(Msg::WeatherTip + int(Main::m_BattleMapManager->m_StageWeatherType)));
+    m_MessageLabel->SetText(
+        ErrorList::GetErrorText(Msg::WeatherTip + int(Main::m_BattleMapManager->m_StageWeatherType)));
 
     m_MainPanel->SetActive(true);
     m_isVisible = true;

@@ -102,4 +102,20 @@ TEST(Cameras, PanelsFadeAndClipWhatIsDrawnAndThePictureSurvivesAsPng)
     EXPECT_NEAR(shot.At(320 + 45, 658 - 200).r, 128, 2);
     EXPECT_EQ(shot.At(320 + 55, 658 - 200).r, 0);
 }
+
+TEST(Cameras, ARoundSpriteLooksTheSameTurnedHoweverLargeItIs)
+{
+    Scene scene;
+    Node& root = scene.Root().AddChild("Root");
+    Node& disc = root.AddChild("Disc");
+    disc.Add<SpriteRenderer>("fx_disc");
+    disc.SetScale(5);
+    const Camera& camera = scene.Root().Add<Camera>(Camera::Kind::Battlefield, root);
+
+    const Image upright = camera.RenderToImage();
+    disc.SetRotation(25);
+    const Image turned = camera.RenderToImage();
+    for (int y = 260; y < 1060; y += 50)
+        EXPECT_NEAR(turned.At(320, y).r, upright.At(320, y).r, 8) << y;
+}
 } // namespace cobalt

@@ -1,0 +1,46 @@
+#include "battle/hud/StageBar.h"
+
+#include "battle/hud/HudTiming.h"
+#include "battle/hud/StageWindow.h"
+#include "battle/stage/StageManager.h"
+#include "core/ErrorList.h"
+#include "core/Main.h"
+#include "core/Msg.h"
+#include "core/UserData.h"
+#include "core/tables/BattleTables.h"
+#include "engine/platform/Format.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+
+namespace cobalt
+{
+void StageBar::Reset()
+{
+    m_StageNameLabel->SetText("");
+    m_ProgressLabel->SetText("");
+    m_fValue = m_fLerpValue = 0;
+    m_ProgressBar->SetValue(0);
+}
+
+void StageBar::UpdateStageProgressBar()
+{
+    const StageManager& stage = *Main::m_StageManager;
+    if (!stage.IsTowerFloor())
+    {
+        Reset();
+        return;
+    }
+    m_fValue = float(User().m_CurMonsterKillCnt + 1) / float(stage.m_pSST->m_iMaxMonsterSpawnCnt);
+    if (m_fLerpValue > m_fValue)
+        m_fLerpValue = 0;
+    m_ProgressLabel->SetText(Format(ErrorList::GetErrorText(Msg::StageProgress), m_fValue * 100));
+}
+
+void StageBar::Update()
+{
+    if (!Main::m_StageWindow->m_isVisible)
+        return;
+    m_fLerpValue = EasedToward(m_fLerpValue, m_fValue);
+    m_ProgressBar->SetValue(m_fLerpValue);
+}
+} // namespace cobalt

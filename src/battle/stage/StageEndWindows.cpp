@@ -1,0 +1,70 @@
+#include "battle/stage/StageEndWindows.h"
+
+#include "battle/stage/StageManager.h"
+#include "core/ErrorList.h"
+#include "core/Main.h"
+#include "core/UserData.h"
+#include "core/tables/GameTableManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/Format.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Label.h"
+#include "ui/framework/WindowPieces.h"
+
+namespace cobalt
+{
+
+void TimeOverWindow::OpenWindow()
+{
+    m_MainPanel->SetActive(true);
+    m_isVisible = true;
+}
+
+void TimeOverWindow::CloseWindow()
+{
+    if (std::exchange(m_isVisible, false))
+        m_MainPanel->SetActive(false);
+}
+
+void TimeOverWindow::ClickEnd()
+{
+    CloseWindow();
+    Main::m_StageManager->Load(StageType::Normal);
+}
+
+void NormalStageClearWindow::OpenWindow()
+{
+    const StageTable* record = Main::m_StageManager->m_pSST;
+    m_StatRoot->SetActive(record && record->m_DefaultMyLevelUpStage);
+    m_MainPanel->SetActive(true);
+    m_isVisible = true;
+}
+
+void NormalStageClearWindow::CloseWindow()
+{
+    if (std::exchange(m_isVisible, false))
+        m_MainPanel->SetActive(false);
+}
+
+void NormalStageClearWindow::ClickNextStage()
+{
+    Main::m_StageManager->Load(StageType::Normal);
+    CloseWindow();
+}
+
+void NormalStageClearWindow::UpdateGotchaCharInfo(int charIndex)
+{
+    CHTTable& hero = *Tables().m_CHT[charIndex];
+    m_GotchaFloorLabel->SetText(Format(ErrorList::GetErrorText(Msg::FloorClearPrize), User().m_CurStageIndex - 1));
+    m_NameLabel->SetText(Tables().Find_SKT_Table(hero.m_SkillIndex)->m_Name.Current());
+    m_NewObj->SetActive(hero.m_CurLevel == 1 && hero.m_HaveCardCnt == 1);
+
+    m_ModelingRoot->DestroyChildren();
+    Node& model = Templates::Instantiate(hero.m_ModelingFileName, m_CharSortOrderController->GetNode());
+    if (Animator* animator = model.GetInChildren<Animator>())
+        animator->SetRootMotion(false);
+    m_CharSortOrderController->UpdateSortOrder();
+    //@CharListSlot m_GotchaCharListSlot->SetData(&hero);
+}
+
+} // namespace cobalt

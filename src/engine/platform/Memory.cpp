@@ -1,0 +1,13 @@
+#include "engine/platform/Memory.h"
+
+#include <malloc.h>
+
+namespace cobalt
+{
+
+void ReleaseUnusedMemory()
+{
+    malloc_trim(0);
+}
+
+} // namespace cobalt

@@ -1,0 +1,63 @@
+#include "battle/stage/StageEndWindows.h"
+#include "scene/battle/BattleScene.h"
+#include "scene/theme/Flourishes.h"
+#include "scene/theme/WindowFrame.h"
+#include "ui/framework/WindowPieces.h"
+
+namespace cobalt
+{
+namespace
+{
+
+constexpr Caption kFloorCleared{20224};
+constexpr Caption kTimeOver{20230};
+constexpr Caption kTimeOverText{20231};
+constexpr Caption kBackToTower{20232};
+constexpr Caption kNextFloor{20233};
+constexpr Caption kLevelRaised{20234};
+
+constexpr float kHeroHeight = 270;
+
+void BuildTimeOver(SceneParts& scene)
+{
+    auto& window = AddComponentNode<TimeOverWindow>(scene.windows);
+    WindowFrame frame(window, kTimeOver, {}, 420, 500);
+    window.m_MainPanel = frame.panel;
+
+    frame.body.CutBottom(theme::ButtonHeight)
+        .AddButton(Tone::Blue, kBackToTower, BIND(window, TimeOverWindow::ClickEnd));
+    frame.body.CutTop(120).AddSprite("card_cooltime");
+    window.m_DieingMessageLabel = frame.body.AddLabel(theme::Body, kTimeOverText);
+}
+
+void BuildStageClear(SceneParts& scene)
+{
+    auto& window = Publish(scene.main.temp_NormalStageClearWindow, scene.windows);
+    WindowFrame frame(window, kFloorCleared, {}, 760, 560);
+    window.m_MainPanel = frame.panel;
+
+    window.m_GotchaFloorLabel = frame.body.CutTop(44).AddLabel(theme::Price.Sized(28));
+    frame.body.CutBottom(theme::ButtonHeight)
+        .AddButton(Tone::Green, kNextFloor, BIND(window, NormalStageClearWindow::ClickNextStage));
+    const Box stats = frame.body.CutBottom(56).Group("Stats");
+    stats.AddSurface(Surface::Well).AddLabel(theme::Body.Colored(theme::Green), kLevelRaised);
+    window.m_StatRoot = stats.GetNode();
+    window.m_NameLabel = frame.body.CutBottom(44).AddLabel(theme::Heading);
+
+    AddSunburst(frame.body, theme::Gold.Faded(0.6f));
+    window.m_ModelingRoot = frame.body.AddModelStand(kHeroHeight);
+    window.m_CharSortOrderController = window.m_ModelingRoot->Add<CharSortOrderController>();
+    window.m_NewObj =
+        frame.body.Anchored({-1, 1}, {120, 44}).AddLabel(theme::Heading.Colored(theme::Ruby), "NEW").GetNode();
+    //@CharListSlot window.m_GotchaCharListSlot = AddCharListSlot(frame.body.Anchored({1, 1}, {120, 150}));
+}
+
+} // namespace
+
+void BuildStageEndWindows(SceneParts& scene)
+{
+    BuildTimeOver(scene);
+    BuildStageClear(scene);
+}
+
+} // namespace cobalt

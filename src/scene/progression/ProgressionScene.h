@@ -1,0 +1,11 @@
+#pragma once
+
+#include "scene/SceneParts.h"
+
+namespace cobalt
+{
+/// The windows in which the player grows stronger.
+void BuildProgression(SceneParts& scene);
+
+void BuildCardWindows(SceneParts& scene);
+} // namespace cobalt
