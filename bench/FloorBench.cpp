@@ -4,6 +4,7 @@
 #include "core/UserData.h"
 #include "core/tables/Card.h"
 #include "core/tables/GameTableManager.h"
+#include "economy/rewards/DayRewardWindow.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
@@ -27,6 +28,10 @@ void FloorFrame(benchmark::State& state)
     game.Wait(1);
     game.Tap("LoginWindow.ClickGuestLogin");
     game.Wait(2);
+    Main::m_DayRewardWindow->m_LastDayRewardGetDay = Main::m_DayRewardWindow->m_CurDay;
+    Main::m_DayRewardWindow->CloseWindow();
+    for (StoryTable& story : Tables().m_STT)
+        story.m_ShowStageIndex = -1;
 
     User().m_CurStageIndex = kFloor;
     for (CardTable& card : Tables().m_CAD)

@@ -10,6 +10,9 @@
 #include "economy/shops/ShopWindows.h"
 #include "economy/summons/GotchaResultWindow.h"
 #include "economy/summons/GotchaWindow.h"
+#include "modes/dungeons/DungeonWindows.h"
+#include "modes/dungeons/SpecialBossWindows.h"
+#include "modes/pvp/PvPRankingWindows.h"
 #include "ui/account/AccountWindows.h"
 #include "ui/extras/GameOverWindow.h"
 #include "ui/messages/MessageBoxManager.h"
@@ -55,16 +58,16 @@ void AnswerBackKey()
         {Main::m_MessageBoxManager->isShow, [] { Main::m_MessageBoxManager->ClickNo(); }},
         Closes(Main::m_EventWindow),
         Closes(Main::m_RewardPointWindow),
-        //@InfinityDungeonRankingWindow Closes(Main::m_InfinityDungeonRankingWindow),
-        //@InfinityDungeon2RankingWindow Closes(Main::m_InfinityDungeon2RankingWindow),
-        //@PvPRankingWindow Closes(Main::m_PvPRankingWindow),
+        Closes(Main::m_InfinityDungeonRankingWindow),
+        Closes(Main::m_InfinityDungeon2RankingWindow),
+        Closes(Main::m_PvPRankingWindow),
         Closes(Main::m_MailBoxWindow),
         Closes(Main::m_QuestWindow),
         Closes(Main::m_StoryListWindow),
         Blocks(Main::m_NormalStageClearWindow),
         Blocks(Main::m_GameOverWindow),
         Blocks(Main::m_LoadingWindow),
-        //@SpecialBossGameOverWindow Blocks(Main::m_SpecialBossGameOverWindow),
+        Blocks(Main::m_SpecialBossGameOverWindow),
         Closes(Main::m_LanguageSelectWindow),
         Closes(Main::m_CreateNickNameWindow),
         Closes(Main::m_SendMessageWindow),

@@ -6,7 +6,7 @@
 #include "scene/battle/BattleScene.h"
 #include "scene/core/CoreScene.h"
 #include "scene/economy/EconomyScene.h"
-#include "scene/economy/ResultLayout.h"
+#include "scene/modes/ModesScene.h"
 #include "scene/platform/StandIns.h"
 #include "scene/progression/ProgressionScene.h"
 #include "scene/ui/UiScene.h"
@@ -66,9 +66,8 @@ void BuildGameScene()
         BuildProgression(scene);
 
         BuildEconomy(scene);
-        BuildResultWindows(scene);
 
-        // BuildModes(scene);
+        BuildModes(scene);
 
         BuildStandIns(scene);
     });

@@ -46,6 +46,10 @@ struct SceneParts
     Node& messages;
     /// For what is the platform's rather than the game's.
     Node& system;
+
+    /// Red dots on the main menu, which the windows behind them switch.
+    Ref<Node> dayMissionMark{};
+    Ref<Node> floorRewardMark{};
 };
 
 std::string ClassNameOf(const std::type_info& type);

@@ -4,6 +4,10 @@
 #include "core/UserData.h"
 #include "economy/mail/MailBoxWindow.h"
 #include "economy/shops/ShopManager.h"
+#include "modes/dungeons/DungeonWindows.h"
+#include "modes/dungeons/SpecialBossWindows.h"
+#include "modes/pvp/PvPManagers.h"
+#include "modes/rankings/StageRankingWindow.h"
 #include "server/PHPServerLayer.h"
 #include "ui/account/AccountWindows.h"
 #include "ui/chat/NormalChatting_Window.h"
@@ -37,30 +41,30 @@ const std::map<std::string_view, Handler> kHandlers{
     {"getmaillist", Call<Main::m_PHPServerLayer, &PHPServerLayer::RES_GetMailList>},
     {"getmailboxreward", Call<Main::m_MailBoxWindow, &MailBoxWindow::RES_GetMailBoxReward>},
     {"buymoneyitem", Call<Main::m_ShopManager, &ShopManager::RES_BuyMoneyItem>},
-    //@PvPManager {"startpvp", Call<Main::m_PvPManager, &PvPManager::RES_StartPvP>},
-    //@PvPManager {"endpvp", Call<Main::m_PvPManager, &PvPManager::RES_EndPvP>},
-    //@PvPManager {"pvpranking", Call<Main::m_PvPManager, &PvPManager::RES_pvpranking>},
-    //@PvPManager {"pvpranking_yesterday", Call<Main::m_PvPManager, &PvPManager::RES_pvpranking_Yesterday>},
-    //@TotalPvPManager {"starttotalpvp", Call<Main::m_TotalPvPManager, &TotalPvPManager::RES_StartTotalPvP>},
-    //@TotalPvPManager {"endtotalpvp", Call<Main::m_TotalPvPManager, &TotalPvPManager::RES_EndTotalPvP>},
-    //@TotalPvPManager {"totalpvpranking", Call<Main::m_TotalPvPManager, &TotalPvPManager::RES_totalpvpranking>},
-    //@TotalPvPManager {"totalpvpranking_yesterday", Call<Main::m_TotalPvPManager, &TotalPvPManager::RES_totalpvpranking_Yesterday>},
-    //@SpecialBossRankingWindow {"specialbossranking", Call<Main::m_SpecialBossRankingWindow, &SpecialBossRankingWindow::RES_specialbossranking>},
-    //@SpecialBossRankingWindow {"specialbossranking_yesterday", Call<Main::m_SpecialBossRankingWindow, &SpecialBossRankingWindow::RES_specialbossranking_Yesterday>},
-    //@SpecialBossRankingWindow {"endspecialboss", Call<Main::m_SpecialBossRankingWindow, &SpecialBossRankingWindow::RES_EndSpecialBoss>},
-    //@InfinityDungeonRankingWindow {"infinitydungeonranking", Call<Main::m_InfinityDungeonRankingWindow, &InfinityDungeonRankingWindow::RES_infinitydungeonranking>},
-    //@InfinityDungeonRankingWindow {"infinitydungeonranking_yesterday", Call<Main::m_InfinityDungeonRankingWindow, &InfinityDungeonRankingWindow::RES_infinitydungeonranking_Yesterday>},
-    //@InfinityDungeonRankingWindow {"endinfinitydungeon", Call<Main::m_InfinityDungeonRankingWindow, &InfinityDungeonRankingWindow::RES_EndInfinityDungeon>},
-    //@InfinityDungeon2RankingWindow {"infinitydungeon2ranking", Call<Main::m_InfinityDungeon2RankingWindow, &InfinityDungeon2RankingWindow::RES_infinitydungeon2ranking>},
-    //@InfinityDungeon2RankingWindow {"infinitydungeon2ranking_yesterday", Call<Main::m_InfinityDungeon2RankingWindow, &InfinityDungeon2RankingWindow::RES_infinitydungeon2ranking_Yesterday>},
-    //@InfinityDungeon2RankingWindow {"endinfinitydungeon2", Call<Main::m_InfinityDungeon2RankingWindow, &InfinityDungeon2RankingWindow::RES_EndInfinityDungeon2>},
-    //@DefenceTowerRankingWindow {"defencetowerranking", Call<Main::m_DefenceTowerRankingWindow, &DefenceTowerRankingWindow::RES_defencetowerranking>},
-    //@DefenceTowerRankingWindow {"defencetowerranking_yesterday", Call<Main::m_DefenceTowerRankingWindow, &DefenceTowerRankingWindow::RES_defencetowerranking_Yesterday>},
-    //@DefenceTowerRankingWindow {"enddefencetower", Call<Main::m_DefenceTowerRankingWindow, &DefenceTowerRankingWindow::RES_EndDefenceTower>},
-    //@DPSDungeonRankingWindow {"dpsdungeonranking", Call<Main::m_DPSDungeonRankingWindow, &DPSDungeonRankingWindow::RES_dpsdungeonranking>},
-    //@DPSDungeonRankingWindow {"dpsdungeonranking_yesterday", Call<Main::m_DPSDungeonRankingWindow, &DPSDungeonRankingWindow::RES_dpsdungeonranking_Yesterday>},
-    //@DPSDungeonRankingWindow {"enddpsdungeon", Call<Main::m_DPSDungeonRankingWindow, &DPSDungeonRankingWindow::RES_EndDPSDungeon>},
-    //@StageRankingWindow {"stageranking", Call<Main::m_StageRankingWindow, &StageRankingWindow::RES_stageranking>},
+    {"startpvp", Call<Main::m_PvPManager, &PvPManager::RES_StartPvP>},
+    {"endpvp", Call<Main::m_PvPManager, &PvPManager::RES_EndPvP>},
+    {"pvpranking", Call<Main::m_PvPManager, &PvPManager::RES_pvpranking>},
+    {"pvpranking_yesterday", Call<Main::m_PvPManager, &PvPManager::RES_pvpranking_Yesterday>},
+    {"starttotalpvp", Call<Main::m_TotalPvPManager, &TotalPvPManager::RES_StartTotalPvP>},
+    {"endtotalpvp", Call<Main::m_TotalPvPManager, &TotalPvPManager::RES_EndTotalPvP>},
+    {"totalpvpranking", Call<Main::m_TotalPvPManager, &TotalPvPManager::RES_totalpvpranking>},
+    {"totalpvpranking_yesterday", Call<Main::m_TotalPvPManager, &TotalPvPManager::RES_totalpvpranking_Yesterday>},
+    {"specialbossranking", Call<Main::m_SpecialBossRankingWindow, &SpecialBossRankingWindow::RES_specialbossranking>},
+    {"specialbossranking_yesterday", Call<Main::m_SpecialBossRankingWindow, &SpecialBossRankingWindow::RES_specialbossranking_Yesterday>},
+    {"endspecialboss", Call<Main::m_SpecialBossRankingWindow, &SpecialBossRankingWindow::RES_EndSpecialBoss>},
+    {"infinitydungeonranking", Call<Main::m_InfinityDungeonRankingWindow, &InfinityDungeonRankingWindow::RES_infinitydungeonranking>},
+    {"infinitydungeonranking_yesterday", Call<Main::m_InfinityDungeonRankingWindow, &InfinityDungeonRankingWindow::RES_infinitydungeonranking_Yesterday>},
+    {"endinfinitydungeon", Call<Main::m_InfinityDungeonRankingWindow, &InfinityDungeonRankingWindow::RES_EndInfinityDungeon>},
+    {"infinitydungeon2ranking", Call<Main::m_InfinityDungeon2RankingWindow, &InfinityDungeon2RankingWindow::RES_infinitydungeon2ranking>},
+    {"infinitydungeon2ranking_yesterday", Call<Main::m_InfinityDungeon2RankingWindow, &InfinityDungeon2RankingWindow::RES_infinitydungeon2ranking_Yesterday>},
+    {"endinfinitydungeon2", Call<Main::m_InfinityDungeon2RankingWindow, &InfinityDungeon2RankingWindow::RES_EndInfinityDungeon2>},
+    {"defencetowerranking", Call<Main::m_DefenceTowerRankingWindow, &DefenceTowerRankingWindow::RES_defencetowerranking>},
+    {"defencetowerranking_yesterday", Call<Main::m_DefenceTowerRankingWindow, &DefenceTowerRankingWindow::RES_defencetowerranking_Yesterday>},
+    {"enddefencetower", Call<Main::m_DefenceTowerRankingWindow, &DefenceTowerRankingWindow::RES_EndDefenceTower>},
+    {"dpsdungeonranking", Call<Main::m_DPSDungeonRankingWindow, &DPSDungeonRankingWindow::RES_dpsdungeonranking>},
+    {"dpsdungeonranking_yesterday", Call<Main::m_DPSDungeonRankingWindow, &DPSDungeonRankingWindow::RES_dpsdungeonranking_Yesterday>},
+    {"enddpsdungeon", Call<Main::m_DPSDungeonRankingWindow, &DPSDungeonRankingWindow::RES_EndDPSDungeon>},
+    {"stageranking", Call<Main::m_StageRankingWindow, &StageRankingWindow::RES_stageranking>},
 };
 // clang-format on
 } // namespace

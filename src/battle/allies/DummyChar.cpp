@@ -9,6 +9,7 @@
 #include "engine/platform/Format.h"
 #include "engine/scene/Random.h"
 #include "engine/widgets/Label.h"
+#include "modes/pvp/PvPDummyChar.h"
 
 namespace cobalt
 {
@@ -162,13 +163,15 @@ void DummyAniEvent::AttackEvent()
 {
     if (m_DummyChar)
         m_DummyChar->DelayAttack();
-    //@PvPDummyChar if (m_PvPDummyChar) m_PvPDummyChar->AttackEvent();
+    if (m_PvPDummyChar)
+        m_PvPDummyChar->AttackEvent();
 }
 
 void DummyAniEvent::AttackEndEvent()
 {
     if (m_DummyChar)
         m_DummyChar->AttackEndEvent();
-    //@PvPDummyChar if (m_PvPDummyChar) m_PvPDummyChar->AttackEndEvent();
+    if (m_PvPDummyChar)
+        m_PvPDummyChar->AttackEndEvent();
 }
 } // namespace cobalt

@@ -17,6 +17,7 @@
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
+#include "economy/rewards/QuestWindow.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Format.h"
 #include "engine/scene/Random.h"
@@ -315,7 +316,7 @@ void MyCharManager::JoyStickMove()
     UpdateMoveSpeed();
     const float step = m_MoveSpeed * Time::Scale();
     Main::m_MissionManager->AddMissionCnt(kWalkMission, static_cast<int>(step));
-    //@QuestWindow Main::m_QuestWindow->AddQuestCnt(kWalkMission, static_cast<int>(step));
+    Main::m_QuestWindow->AddQuestCnt(kWalkMission, static_cast<int>(step));
 
     Face(m_AttackAni && m_CurTarget ? m_CurTarget->Position().x - Position().x : stick.x);
 

@@ -8,6 +8,7 @@
 #include "core/Main.h"
 #include "core/SFXManager.h"
 #include "core/tables/GameTableManager.h"
+#include "economy/rewards/QuestWindow.h"
 #include "engine/platform/Format.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
@@ -98,9 +99,8 @@ void Place(Node& potion, Placing placing)
 
 void CountPickUp(int event)
 {
-    (void)event; //@-QuestWindow
     Main::m_MissionManager->AddMissionCnt(event, 1);
-    //@QuestWindow Main::m_QuestWindow->AddQuestCnt(event, 1);
+    Main::m_QuestWindow->AddQuestCnt(event, 1);
 }
 
 } // namespace

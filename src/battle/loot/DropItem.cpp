@@ -5,6 +5,7 @@
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
+#include "economy/items/Inventory.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
@@ -101,8 +102,7 @@ void DropItem::ShowCell(int row)
         break;
     case DropItemType::Item:
         ++tables.Find_ITM_Table(row)->m_CurCnt;
-        Templates::Instantiate("Loot_Gift", *m_CellRoot); //@-ItemListSlot
-        //@ItemListSlot m_ItemListSlot.Instantiate(*m_CellRoot).SetData(tables.Find_ITM_Table(row));
+        m_ItemListSlot.Instantiate(*m_CellRoot).SetData(*tables.Find_ITM_Table(row));
         break;
     default:
         break;

@@ -11,6 +11,7 @@
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
+#include "economy/rewards/DayMissionRewardWindow.h"
 #include "economy/rewards/RewardWindow.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Random.h"
@@ -145,8 +146,9 @@ void EndWave(StageManager& stage)
 /// The daily missions' kinds 0, 1 and 2 count any kill, a sub-boss's and a boss's.
 void CountForDayMissions([[maybe_unused]] int rank)
 {
-    //@DayMissionRewardWindow Main::m_DayMissionRewardWindow->AddDayMissionCnt(0, 1);
-    //@DayMissionRewardWindow if (rank != MonsterRank::Normal) Main::m_DayMissionRewardWindow->AddDayMissionCnt(rank, 1);
+    Main::m_DayMissionRewardWindow->AddDayMissionCnt(DayMission::KillAny, 1);
+    if (rank != MonsterRank::Normal)
+        Main::m_DayMissionRewardWindow->AddDayMissionCnt(rank, 1);
 }
 } // namespace
 

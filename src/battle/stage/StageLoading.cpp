@@ -16,6 +16,8 @@
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
+#include "economy/rewards/DayRewardWindow.h"
+#include "economy/summons/GotchaWindow.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Memory.h"
 #include "engine/render/Camera.h"
@@ -118,7 +120,8 @@ void StageManager::StepLoading()
         ResetBase();
         ResetHud();
         // It holds the time while it is open, so the load waits for it.
-        //@DayRewardWindow if (DayRewardWindow& daily = *Main::m_DayRewardWindow; daily.m_CurDay != daily.m_LastDayRewardGetDay) daily.OpenWindow();
+        if (DayRewardWindow& daily = *Main::m_DayRewardWindow; daily.m_CurDay != daily.m_LastDayRewardGetDay)
+            daily.OpenWindow();
         PrepareKind();
     }
     if (m_ActiveTime > kLoadingSeconds)
@@ -146,7 +149,7 @@ void StageManager::BeginLoad()
     }
 
     Main::m_BattleMapManager->CreateDayWeather();
-    //@GotchaWindow Main::m_GotchaWindow->InitGotchaData();
+    Main::m_GotchaWindow->InitGotchaData();
     Main::m_CameraFollowChar->m_fLerpValue = 0;
     Main::m_StageWindow->UpdateUIPanelStageType();
     Main::m_LoadingWindow->OpenWindow();

@@ -13,6 +13,8 @@
 #include "core/UserData.h"
 #include "core/tables/Card.h"
 #include "core/tables/GameTableManager.h"
+#include "economy/rewards/DayMissionRewardWindow.h"
+#include "economy/rewards/FloorRewardWindow.h"
 #include "engine/platform/Format.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +22,7 @@
 #include "progression/cards/CardWindow.h"
 #include "ui/menu/MainMenuWindow.h"
 #include "ui/messages/Notices.h"
+#include "ui/story/TalkWindowManager.h"
 #include "ui/title/LoadingWindow.h"
 #include "ui/title/LobbyWindow.h"
 
@@ -154,7 +157,8 @@ void StageManager::StepFirstWave()
     if (Entering())
     {
         ResetWave();
-        //@TalkWindowManager if (const StoryTable* story = FindStageSTT()) Main::m_TalkWindowManager->OpenWindow(story->Talk.Current(), 0);
+        if (const StoryTable* story = FindStageSTT())
+            Main::m_TalkWindowManager->OpenWindow(story->Talk.Current(), 0);
         Main::m_EnemyManager->CreateNormalMonster(false);
     }
     StartFightAfter(kFirstWaveDelay);
@@ -199,8 +203,8 @@ void StageManager::StepBoss()
 void StageManager::StepPlaying()
 {
     m_ActiveOnce = false;
-    //@FloorRewardWindow Main::m_FloorRewardWindow->UpdateCheckClearMission();
-    //@DayMissionRewardWindow Main::m_DayMissionRewardWindow->UpdateCheckClearMission();
+    Main::m_FloorRewardWindow->UpdateCheckClearMission();
+    Main::m_DayMissionRewardWindow->UpdateCheckClearMission();
     m_PlayTime += Time::Delta();
     User().m_PlayTime += Time::Delta();
 

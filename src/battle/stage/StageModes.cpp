@@ -11,6 +11,10 @@
 #include "engine/scene/Task.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "modes/dungeons/DungeonWindows.h"
+#include "modes/dungeons/SpecialBossWindows.h"
+#include "modes/pvp/PvPManagers.h"
+#include "modes/pvp/PvPRankingWindows.h"
 #include "ui/menu/MainMenuWindow.h"
 
 namespace cobalt
@@ -137,12 +141,18 @@ void StageManager::StepRunEnd(STAGESTATE waitState)
         return;
 
     SetState(waitState);
-    //@PvPManager if (waitState == STAGESTATE::PvPEndWait) StartTask(Main::m_PvPManager->REQ_EndPvP());
-    //@TotalPvPManager if (waitState == STAGESTATE::TotalPvPEndWait) StartTask(Main::m_TotalPvPManager->REQ_EndTotalPvP());
-    //@SpecialBossRankingWindow if (waitState == STAGESTATE::SpecialBossEndWait) StartTask(Main::m_SpecialBossRankingWindow->REQ_EndSpecialBoss());
-    //@InfinityDungeonRankingWindow if (waitState == STAGESTATE::InfinityDungeonEndWait) StartTask(Main::m_InfinityDungeonRankingWindow->REQ_EndInfinityDungeon());
-    //@DefenceTowerRankingWindow if (waitState == STAGESTATE::DefenceTowerEndWait) StartTask(Main::m_DefenceTowerRankingWindow->REQ_EndDefenceTower());
-    //@DPSDungeonRankingWindow if (waitState == STAGESTATE::DPSEndWait) StartTask(Main::m_DPSDungeonRankingWindow->REQ_EndDPSDungeon());
+    if (waitState == STAGESTATE::PvPEndWait)
+        StartTask(Main::m_PvPManager->REQ_EndPvP());
+    if (waitState == STAGESTATE::TotalPvPEndWait)
+        StartTask(Main::m_TotalPvPManager->REQ_EndTotalPvP());
+    if (waitState == STAGESTATE::SpecialBossEndWait)
+        StartTask(Main::m_SpecialBossRankingWindow->REQ_EndSpecialBoss());
+    if (waitState == STAGESTATE::InfinityDungeonEndWait)
+        StartTask(Main::m_InfinityDungeonRankingWindow->REQ_EndInfinityDungeon());
+    if (waitState == STAGESTATE::DefenceTowerEndWait)
+        StartTask(Main::m_DefenceTowerRankingWindow->REQ_EndDefenceTower());
+    if (waitState == STAGESTATE::DPSEndWait)
+        StartTask(Main::m_DPSDungeonRankingWindow->REQ_EndDPSDungeon());
 }
 
 void StageManager::StepRepeat(void (StageManager::*repeat)())
@@ -162,7 +172,8 @@ void StageManager::RubyDungeonRepeat()
 
 void StageManager::SpecialBossDungeonRepeat()
 {
-    //@SpecialBossRankingWindow if (Main::m_StageWindow->m_SpecialBossRepeatToggle->IsOn()) Main::m_SpecialBossRankingWindow->ClickStartSpecialBoss();
+    if (Main::m_StageWindow->m_SpecialBossRepeatToggle->IsOn())
+        Main::m_SpecialBossRankingWindow->ClickStartSpecialBoss();
 }
 
 void StageManager::AddRubyDungeonLevelAndSpawn()
@@ -208,30 +219,30 @@ void StageManager::AddIndexRankingBoss2()
 
 void StageManager::PlacePvPTeams()
 {
-    //@PvPRankingWindow Main::m_PvPRankingWindow->m_PvPResultLabel->SetText("");
-    //@PvPManager Main::m_PvPManager->SpawnPvPChar();
+    Main::m_PvPRankingWindow->m_PvPResultLabel->SetText("");
+    Main::m_PvPManager->SpawnPvPChar();
 }
 
 void StageManager::PlaceTotalPvPTeams()
 {
-    //@TotalPvPRankingWindow Main::m_TotalPvPRankingWindow->m_TotalPvPResultLabel->SetText("");
-    //@TotalPvPManager Main::m_TotalPvPManager->SpawnTotalPvPChar();
+    Main::m_TotalPvPRankingWindow->m_TotalPvPResultLabel->SetText("");
+    Main::m_TotalPvPManager->SpawnTotalPvPChar();
 }
 
 void StageManager::AnnouncePvPResult() const
 {
-    //@PvPManager const bool won = m_StageState == STAGESTATE::WinPvP;
-    //@PvPManager Main::m_PvPManager->PvPBattleEndIdleAni();
-    //@PvPManager Main::m_PvPManager->m_isWin = won;
-    //@PvPManager,PvPRankingWindow Main::m_PvPRankingWindow->m_PvPResultLabel->SetText(won ? "PvP Win" : "PvP Lose");
+    const bool won = m_StageState == STAGESTATE::WinPvP;
+    Main::m_PvPManager->PvPBattleEndIdleAni();
+    Main::m_PvPManager->m_isWin = won;
+    Main::m_PvPRankingWindow->m_PvPResultLabel->SetText(won ? "PvP Win" : "PvP Lose");
 }
 
 void StageManager::AnnounceTotalPvPResult() const
 {
-    //@TotalPvPManager const bool won = m_StageState == STAGESTATE::WinTotalPvP;
-    //@TotalPvPManager Main::m_TotalPvPManager->TotalPvPBattleEndIdleAni();
-    //@TotalPvPManager Main::m_TotalPvPManager->m_isWin = won;
-    //@TotalPvPManager,TotalPvPRankingWindow Main::m_TotalPvPRankingWindow->m_TotalPvPResultLabel->SetText(won ? "TotalPvP Win" : "TotalPvP Lose");
+    const bool won = m_StageState == STAGESTATE::WinTotalPvP;
+    Main::m_TotalPvPManager->TotalPvPBattleEndIdleAni();
+    Main::m_TotalPvPManager->m_isWin = won;
+    Main::m_TotalPvPRankingWindow->m_TotalPvPResultLabel->SetText(won ? "TotalPvP Win" : "TotalPvP Lose");
 }
 
 void StageManager::ArmChestDungeon()

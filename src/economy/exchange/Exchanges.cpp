@@ -8,6 +8,7 @@
 #include "engine/platform/Format.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "ui/menu/MainMenuWindow.h"
 #include "ui/messages/MessageBoxManager.h"
 #include "ui/messages/Notices.h"
 
@@ -53,7 +54,7 @@ void Purchase(const ChangeTicketTable& offer)
         User().m_SummonTicket.at(offer.m_RewardIndex) += offer.m_RewardCnt;
     ShowToast(Format("{0}을 {1}장 구매하였습니다.", offer.m_Name, offer.m_RewardCnt));
     Main::m_ChangeTicketWindow->UpdateTicketCnt();
-    //@MainMenuWindow Main::m_MainMenuWindow->UpdateDungeonTicketCntLabel();
+    Main::m_MainMenuWindow->UpdateDungeonTicketCntLabel();
 }
 
 template <class Slot, class Offers>

@@ -9,6 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "server/PHPServerLayer.h"
 #include "ui/framework/PlainWindow.h"
+#include "ui/menu/MainMenuWindow.h"
 #include "ui/messages/Notices.h"
 
 namespace cobalt
@@ -52,7 +53,7 @@ std::string TextOf(const MailBoxData& mail)
 
 void UpdateBadge()
 {
-    //@MainMenuWindow Main::m_MainMenuWindow->UpdateMailCnt();
+    Main::m_MainMenuWindow->UpdateMailCnt();
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "economy/shops/OfferWindows.h"
 
+#include "battle/hud/StageWindow.h"
 #include "core/FileIO.h"
 #include "core/Main.h"
 #include "core/Msg.h"
@@ -49,7 +50,7 @@ void SpecialItemWindow::OpenWindow(const ShopTable& product)
 {
     if (Tables().Find_SHT_Table(ShopManager::kBeginnerPackageRow)->m_BuyCnt > 0)
     {
-        //@StageWindow Main::m_StageWindow->m_BeginnerSetBtnObj->SetActive(false);
+        Main::m_StageWindow->m_BeginnerSetBtnObj->SetActive(false);
         CloseWindow();
         return;
     }

@@ -1,5 +1,7 @@
 #include "economy/shops/ShopManager.h"
 
+#include "battle/hud/StageWindow.h"
+#include "battle/stage/StageManager.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/UserData.h"
@@ -188,12 +190,13 @@ void ShopManager::Credit(const ReplyRecord& record)
 
     user.m_Jewel->AddValue(jewels + (isBeginnerPackage ? kBeginnerJewels : 0));
     ++product.m_BuyCnt;
-    //@StageManager Main::m_StageManager->UpdateUnitMaxSpawnCnt();
-    //@StageWindow if (isBeginnerPackage) Main::m_StageWindow->m_BeginnerSetBtnObj->SetActive(false);
+    Main::m_StageManager->UpdateUnitMaxSpawnCnt();
+    if (isBeginnerPackage)
+        Main::m_StageWindow->m_BeginnerSetBtnObj->SetActive(false);
 
     ShowMessageBox(jewels != 0 ? Format(ErrorList::GetErrorText(Msg::JewelsBought), jewels)
                                : Format(ErrorList::GetErrorText(Msg::ProductBought), product.itemname.Current()));
     user.SaveUserData();
-    //@StageWindow Main::m_StageWindow->UpdateSpeedBtnShow();
+    Main::m_StageWindow->UpdateSpeedBtnShow();
 }
 } // namespace cobalt

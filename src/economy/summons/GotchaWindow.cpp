@@ -1,5 +1,6 @@
 #include "economy/summons/GotchaWindow.h"
 
+#include "battle/base/MyCharManager.h"
 #include "core/Guidance.h"
 #include "core/Main.h"
 #include "core/UserData.h"
@@ -28,8 +29,7 @@ constexpr std::array kMissionOfKind{45, 53, 57, 49, 39, 105};
 
 int MostCards()
 {
-    return 10; //@-MyCharManager
-    //@MyCharManager return Main::m_MyCharManager->m_AllyMaxCardCnt;
+    return Main::m_MyCharManager->m_AllyMaxCardCnt;
 }
 } // namespace
 

@@ -33,7 +33,8 @@ void DefenceTowerTurret::HeronUpate()
 {
     if (m_pTarget && (m_pTarget->isDie() || m_pTarget->m_Index != m_TargetIndex))
         m_pTarget = nullptr;
-    if (IsDue(m_LeftAttackInterval, m_CurAttackInterval - kSecondsOffPerLevel * float(LevelOf(AttackSpeed))) && m_pTarget)
+    if (IsDue(m_LeftAttackInterval, m_CurAttackInterval - kSecondsOffPerLevel * float(LevelOf(AttackSpeed))) &&
+        m_pTarget)
         Shoot();
 
     const Vec2 place = GetNode().Position();
@@ -50,7 +51,8 @@ void DefenceTowerTurret::HeronUpate()
 void DefenceTowerTurret::Shoot()
 {
     const int level = LevelOf(Attack);
-    const double damage = Main::m_MyCharManager->m_Stat->GetRealAttackStr() * (m_ATKPercent + kPercentPerLevel * level) / 100;
+    const double damage =
+        Main::m_MyCharManager->m_Stat->GetRealAttackStr() * (m_ATKPercent + kPercentPerLevel * level) / 100;
     m_FireEffectObj->Restart();
     m_pTarget->AddDamage(damage, level <= kLastPlainLevel ? "hit-blue-2_1" : "cristalexplo", "hometurretfire", false);
 }

@@ -129,7 +129,8 @@ void InfinityDungeon2RankingWindow::ShowTimeLeft()
         weekEnd += kWeek;
 
     const auto seconds = static_cast<int64_t>(std::max(left, -double(kWeek)));
-    m_SeasonLeftTimeLabel->SetText(Format(ErrorList::GetErrorText(Msg::SeasonTimeLeft), seconds / 3600, seconds % 3600 / 60, seconds % 60));
+    m_SeasonLeftTimeLabel->SetText(
+        Format(ErrorList::GetErrorText(Msg::SeasonTimeLeft), seconds / 3600, seconds % 3600 / 60, seconds % 60));
 }
 
 void InfinityDungeon2RankingWindow::ClickStartInfinityDungeon()

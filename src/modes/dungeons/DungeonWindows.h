@@ -34,8 +34,14 @@ public:
 
     Task REQ_infinitydungeonranking() { return m_Board.Request(RankingBoard::Day::Today); }
     Task REQ_infinitydungeonranking_Yesterday() { return m_Board.Request(RankingBoard::Day::Yesterday); }
-    std::string RES_infinitydungeonranking(const std::string& code, const std::string& payload) { return m_Board.Receive(code, payload); }
-    std::string RES_infinitydungeonranking_Yesterday(const std::string& code, const std::string& payload) { return m_Board.Receive(code, payload); }
+    std::string RES_infinitydungeonranking(const std::string& code, const std::string& payload)
+    {
+        return m_Board.Receive(code, payload);
+    }
+    std::string RES_infinitydungeonranking_Yesterday(const std::string& code, const std::string& payload)
+    {
+        return m_Board.Receive(code, payload);
+    }
     Task REQ_EndInfinityDungeon();
     std::string RES_EndInfinityDungeon(const std::string& code, const std::string& payload);
 
@@ -69,8 +75,14 @@ public:
 
     Task REQ_defencetowerranking() { return m_Board.Request(RankingBoard::Day::Today); }
     Task REQ_defencetowerranking_Yesterday() { return m_Board.Request(RankingBoard::Day::Yesterday); }
-    std::string RES_defencetowerranking(const std::string& code, const std::string& payload) { return m_Board.Receive(code, payload); }
-    std::string RES_defencetowerranking_Yesterday(const std::string& code, const std::string& payload) { return m_Board.Receive(code, payload); }
+    std::string RES_defencetowerranking(const std::string& code, const std::string& payload)
+    {
+        return m_Board.Receive(code, payload);
+    }
+    std::string RES_defencetowerranking_Yesterday(const std::string& code, const std::string& payload)
+    {
+        return m_Board.Receive(code, payload);
+    }
     Task REQ_EndDefenceTower();
     std::string RES_EndDefenceTower(const std::string& code, const std::string& payload);
 
@@ -98,8 +110,14 @@ public:
 
     Task REQ_dpsdungeonranking() { return m_Board.Request(RankingBoard::Day::Today); }
     Task REQ_dpsdungeonranking_Yesterday() { return m_Board.Request(RankingBoard::Day::Yesterday); }
-    std::string RES_dpsdungeonranking(const std::string& code, const std::string& payload) { return m_Board.Receive(code, payload); }
-    std::string RES_dpsdungeonranking_Yesterday(const std::string& code, const std::string& payload) { return m_Board.Receive(code, payload); }
+    std::string RES_dpsdungeonranking(const std::string& code, const std::string& payload)
+    {
+        return m_Board.Receive(code, payload);
+    }
+    std::string RES_dpsdungeonranking_Yesterday(const std::string& code, const std::string& payload)
+    {
+        return m_Board.Receive(code, payload);
+    }
     Task REQ_EndDPSDungeon();
     std::string RES_EndDPSDungeon(const std::string& code, const std::string& payload);
 
@@ -124,8 +142,14 @@ public:
 
     Task REQ_infinitydungeon2ranking() { return m_Board.Request(RankingBoard::Day::Today); }
     Task REQ_infinitydungeon2ranking_Yesterday() { return m_Board.Request(RankingBoard::Day::Yesterday); }
-    std::string RES_infinitydungeon2ranking(const std::string& code, const std::string& payload) { return m_Board.Receive(code, payload); }
-    std::string RES_infinitydungeon2ranking_Yesterday(const std::string& code, const std::string& payload) { return m_Board.Receive(code, payload); }
+    std::string RES_infinitydungeon2ranking(const std::string& code, const std::string& payload)
+    {
+        return m_Board.Receive(code, payload);
+    }
+    std::string RES_infinitydungeon2ranking_Yesterday(const std::string& code, const std::string& payload)
+    {
+        return m_Board.Receive(code, payload);
+    }
     Task REQ_EndInfinityDungeon2();
     std::string RES_EndInfinityDungeon2(const std::string& code, const std::string& payload);
 

@@ -62,8 +62,14 @@ public:
 
     Task REQ_specialbossranking() { return m_Board.Request(RankingBoard::Day::Today); }
     Task REQ_specialbossranking_Yesterday() { return m_Board.Request(RankingBoard::Day::Yesterday); }
-    std::string RES_specialbossranking(const std::string& code, const std::string& payload) { return m_Board.Receive(code, payload); }
-    std::string RES_specialbossranking_Yesterday(const std::string& code, const std::string& payload) { return m_Board.Receive(code, payload); }
+    std::string RES_specialbossranking(const std::string& code, const std::string& payload)
+    {
+        return m_Board.Receive(code, payload);
+    }
+    std::string RES_specialbossranking_Yesterday(const std::string& code, const std::string& payload)
+    {
+        return m_Board.Receive(code, payload);
+    }
     Task REQ_EndSpecialBoss();
     std::string RES_EndSpecialBoss(const std::string& code, const std::string& payload);
 

@@ -21,7 +21,8 @@ DeckSnapshot Write(const std::vector<const CHTTable*>& slots, RuneDeckType prese
     DeckSnapshot snapshot{.relicAttack = Tables().Find_RLT_Table(kAttackRelic)->m_HaveCnt};
     snapshot.indices = StateString::Write(slots, [](const CHTTable* row) { return row ? row->m_Index : -1; });
     snapshot.levels = StateString::Write(slots, [](const CHTTable* row) { return row ? row->m_CurLevel : 0; });
-    snapshot.specialWeapons = StateString::Write(slots, [](const CHTTable* row) { return row ? row->m_SpecialWeaponList[0] : -1; });
+    snapshot.specialWeapons =
+        StateString::Write(slots, [](const CHTTable* row) { return row ? row->m_SpecialWeaponList[0] : -1; });
 
     for (size_t slot = 0; slot < slots.size(); ++slot)
     {
@@ -35,7 +36,8 @@ DeckSnapshot Write(const std::vector<const CHTTable*>& slots, RuneDeckType prese
             const FighterData::StatLevels runes{row->m_RuneATKLv,      row->m_RuneASLv,    row->m_RuneMovLv,
                                                 row->m_RuneAtkRangeLv, row->m_RunePvPHPLv, row->m_RuneCriLv};
             snapshot.runeLevels += StateString::Write(runes);
-            snapshot.statLevels += StateString::Write(std::span(row->m_ORiStatAddLv).subspan(size_t(preset) * runes.size(), runes.size()));
+            snapshot.statLevels +=
+                StateString::Write(std::span(row->m_ORiStatAddLv).subspan(size_t(preset) * runes.size(), runes.size()));
         }
     }
     return snapshot;
@@ -67,7 +69,9 @@ std::optional<FighterData::StatLevels> GroupOf(std::string_view text, size_t slo
 
 std::array<int64_t, 6> FighterData::TableLevels() const
 {
-    const auto sum = [this](int base, size_t entry) { return int64_t{base} + level + runeLevels[entry] + statLevels[entry]; };
+    const auto sum = [this](int base, size_t entry) {
+        return int64_t{base} + level + runeLevels[entry] + statLevels[entry];
+    };
     const int weaponLevels = specialWeapon == -1 ? 0 : Tables().Find_SWT_Table(specialWeapon)->m_AddLv;
     return {sum(character->m_ATKLv, 0) + weaponLevels, sum(character->m_ASLv, 2),    sum(character->m_MovLv, 1),
             sum(character->m_AtkRangeLv, 3),           sum(character->m_PvPHPLv, 4), sum(character->m_CriLv, 5)};
@@ -77,7 +81,8 @@ DeckSnapshot DeckSnapshot::OfDeck()
 {
     std::vector<const CHTTable*> slots;
     for (size_t slot = 0; slot < kDeckSlots; ++slot)
-        slots.push_back(Tables().Find_CHT_Table(User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * kDeckSlots + slot)));
+        slots.push_back(
+            Tables().Find_CHT_Table(User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * kDeckSlots + slot)));
     return Write(slots, RuneDeckType::PvP);
 }
 

@@ -1,5 +1,6 @@
 #include "modes/pvp/PvPDummyChar.h"
 
+#include "battle/allies/DummyChar.h"
 #include "battle/effects/DamageText.h"
 #include "battle/effects/Figures.h"
 #include "battle/stage/Playing.h"

@@ -14,7 +14,10 @@ public:
     void SpawnPvPChar();
     void PvPBattleEndIdleAni() { m_Match.Rest(); }
     bool isAllDie(int side) const { return m_Match.IsWipedOut(side); }
-    PvPDummyChar* SearchNearTarget(int side, Vec2 place, float range) const { return m_Match.NearestFoe(side, place, range); }
+    PvPDummyChar* SearchNearTarget(int side, Vec2 place, float range) const
+    {
+        return m_Match.NearestFoe(side, place, range);
+    }
 
     Task REQ_StartPvP(int level) { return m_Match.RequestStart(level); }
     Task REQ_EndPvP();
@@ -22,8 +25,14 @@ public:
     std::string RES_EndPvP(const std::string& code, const std::string& payload);
     Task REQ_pvpranking() { return Board().Request(RankingBoard::Day::Today); }
     Task REQ_pvpranking_Yesterday() { return Board().Request(RankingBoard::Day::Yesterday); }
-    std::string RES_pvpranking(const std::string& code, const std::string& payload) { return Board().Receive(code, payload); }
-    std::string RES_pvpranking_Yesterday(const std::string& code, const std::string& payload) { return Board().Receive(code, payload); }
+    std::string RES_pvpranking(const std::string& code, const std::string& payload)
+    {
+        return Board().Receive(code, payload);
+    }
+    std::string RES_pvpranking_Yesterday(const std::string& code, const std::string& payload)
+    {
+        return Board().Receive(code, payload);
+    }
 
     /// 1 when the player won the last match.
     int m_isWin = 0;
@@ -44,7 +53,10 @@ public:
     void SpawnTotalPvPChar();
     void TotalPvPBattleEndIdleAni() { m_Match.Rest(); }
     bool isAllDie(int side) const { return m_Match.IsWipedOut(side); }
-    PvPDummyChar* SearchNearTarget(int side, Vec2 place, float range) const { return m_Match.NearestFoe(side, place, range); }
+    PvPDummyChar* SearchNearTarget(int side, Vec2 place, float range) const
+    {
+        return m_Match.NearestFoe(side, place, range);
+    }
 
     Task REQ_StartTotalPvP(int level) { return m_Match.RequestStart(level); }
     Task REQ_EndTotalPvP();
@@ -52,8 +64,14 @@ public:
     std::string RES_EndTotalPvP(const std::string& code, const std::string& payload);
     Task REQ_totalpvpranking() { return Board().Request(RankingBoard::Day::Today); }
     Task REQ_totalpvpranking_Yesterday() { return Board().Request(RankingBoard::Day::Yesterday); }
-    std::string RES_totalpvpranking(const std::string& code, const std::string& payload) { return Board().Receive(code, payload); }
-    std::string RES_totalpvpranking_Yesterday(const std::string& code, const std::string& payload) { return Board().Receive(code, payload); }
+    std::string RES_totalpvpranking(const std::string& code, const std::string& payload)
+    {
+        return Board().Receive(code, payload);
+    }
+    std::string RES_totalpvpranking_Yesterday(const std::string& code, const std::string& payload)
+    {
+        return Board().Receive(code, payload);
+    }
 
     /// 1 when the player won the last match.
     int m_isWin = 0;

@@ -39,7 +39,8 @@ bool PvPMatch::ReceiveStart(const std::string& code, const std::string& payload)
     const ReplyRecord& opponent = records.back();
     m_EnemyUserID = opponent.Text(1);
     m_EnemyNickName = opponent.Text(2);
-    m_EnemySnapshot = {opponent.Text(3), opponent.Text(4), opponent.Text(6), opponent.Text(7), opponent.Text(8), opponent.Int(9)};
+    m_EnemySnapshot = {opponent.Text(3), opponent.Text(4), opponent.Text(6),
+                       opponent.Text(7), opponent.Text(8), opponent.Int(9)};
     m_iEnemyWinPoint = opponent.Int(5);
     m_EnemyKD = opponent.Float(10);
     m_iEnemyRank = opponent.Int(11);

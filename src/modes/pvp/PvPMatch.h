@@ -26,7 +26,8 @@ public:
     };
 
     static constexpr Rules kDecks{StageType::PvP, STAGESTATE::WinPvP, STAGESTATE::LosePvP, "startpvp", "endpvp"};
-    static constexpr Rules kRosters{StageType::TotalPvP, STAGESTATE::WinTotalPvP, STAGESTATE::LoseTotalPvP, "starttotalpvp", "endtotalpvp"};
+    static constexpr Rules kRosters{StageType::TotalPvP, STAGESTATE::WinTotalPvP, STAGESTATE::LoseTotalPvP,
+                                    "starttotalpvp", "endtotalpvp"};
 
     explicit PvPMatch(const Rules& rules) : m_Rules(rules) {}
 

@@ -44,7 +44,10 @@ public:
     void ClickStartPvP2() { StartAt(2); }
     void ClickStartPvP3() { StartAt(3); }
 
-    void UpdateNickNameAndRankUI(const MatchLabels::Player& own, const MatchLabels::Player& opponent) { m_Labels.Show(own, opponent); }
+    void UpdateNickNameAndRankUI(const MatchLabels::Player& own, const MatchLabels::Player& opponent)
+    {
+        m_Labels.Show(own, opponent);
+    }
 
     bool m_isVisible = false;
     Ref<Node> m_MainPanel;
@@ -74,7 +77,10 @@ public:
     void ClickStartTotalPvP2() { StartAt(2); }
     void ClickStartTotalPvP3() { StartAt(3); }
 
-    void UpdateNickNameAndRankUI(const MatchLabels::Player& own, const MatchLabels::Player& opponent) { m_Labels.Show(own, opponent); }
+    void UpdateNickNameAndRankUI(const MatchLabels::Player& own, const MatchLabels::Player& opponent)
+    {
+        m_Labels.Show(own, opponent);
+    }
 
     bool m_isVisible = false;
     Ref<Node> m_MainPanel;

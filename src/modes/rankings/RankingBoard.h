@@ -29,7 +29,8 @@ struct RankingKind
     /// Jewels by rank; the last entry is for every lower rank.
     std::span<const int> rewards;
 
-    static const RankingKind kPvP, kTotalPvP, kSpecialBoss, kInfinityDungeon, kBossPoints, kDefenceTower, kDPSDungeon, kFloors;
+    static const RankingKind kPvP, kTotalPvP, kSpecialBoss, kInfinityDungeon, kBossPoints, kDefenceTower, kDPSDungeon,
+        kFloors;
 };
 
 class RankingSlot final : public Component

@@ -16,7 +16,10 @@ public:
     void ClickListReflash() { m_Board.Refresh(); }
 
     Task REQ_stageranking() { return m_Board.RequestChosenDay(); }
-    std::string RES_stageranking(const std::string& code, const std::string& payload) { return m_Board.Receive(code, payload); }
+    std::string RES_stageranking(const std::string& code, const std::string& payload)
+    {
+        return m_Board.Receive(code, payload);
+    }
 
     bool m_isVisible = false;
     Ref<Node> m_MainPanel;

@@ -9,6 +9,7 @@
 #include "core/UserData.h"
 #include "core/tables/Card.h"
 #include "core/tables/GameTableManager.h"
+#include "economy/rewards/DayMissionRewardWindow.h"
 #include "economy/rewards/RewardWindow.h"
 #include "engine/platform/Format.h"
 #include "engine/scene/Time.h"
@@ -31,8 +32,6 @@ constexpr float kNextWindowDelay = 0.5f;
 constexpr int kMostLeadAfterFloor = 3;
 constexpr int kMostLeadWhenBought = 256;
 constexpr int kBoughtPicksBetweenSaves = 60;
-constexpr int kCardPickMission = 4;
-
 } // namespace
 
 bool CardWindow::IsBought() const
@@ -99,7 +98,7 @@ void CardWindow::MakeCardList_ETC()
 
 void CardWindow::ClickCardSlot(const CardListMix& card, const std::string& text)
 {
-    //@DayMissionRewardWindow Main::m_DayMissionRewardWindow->AddDayMissionCnt(kCardPickMission, 1);
+    Main::m_DayMissionRewardWindow->AddDayMissionCnt(DayMission::PickCard, 1);
     CardTable& row = *card.pCAD;
     ++row.m_CurLevel;
     ShowToast(text + ErrorList::GetErrorText(Msg::CardTaken));

@@ -8,9 +8,11 @@
 #include "battle/effects/EffectPack.h"
 #include "battle/loot/DropItem.h"
 #include "battle/monsters/MonsterCharManager.h"
+#include "economy/items/Inventory.h"
 #include "engine/physics/Physics.h"
 #include "engine/widgets/ProgressBar.h"
 #include "scene/battle/FighterParts.h"
+#include "scene/economy/EconomyScene.h"
 #include "scene/theme/Theme.h"
 
 namespace cobalt
@@ -105,7 +107,7 @@ DropItem& BuildDropItem(Node& node)
     //@RuneListSlot drop.m_RuneListSlot = BuildRuneListSlot;
     //@SpecialWeaponListSlot drop.m_SpecialWeaponListSlot = BuildSpecialWeaponListSlot;
     //@MITListSlot drop.m_MItListSlot = BuildMITListSlot;
-    //@ItemListSlot drop.m_ItemListSlot = BuildItemListSlot;
+    drop.m_ItemListSlot = BuildItemListSlot;
 
     Label& isNew = AddFieldLabel(look, {0, 130}, {90, 30}, 20, theme::Gold);
     isNew.SetText("NEW");

@@ -1,3 +1,4 @@
+#include "battle/effects/DamageText.h"
 #include "battle/hud/StageWindow.h"
 #include "battle/stage/StageManager.h"
 #include "core/UserData.h"
@@ -109,7 +110,8 @@ Label& AddBanner(MatchLabels& labels, Node& root)
         winRate = place.AddLabel(theme::Overlay);
     };
     addPlayer(banner.CutLeft(204, 0), kOwnColor, labels.m_AllyNameLabel, labels.m_AllyRankLabel, labels.m_AllyKDLabel);
-    addPlayer(banner.CutRight(204, 0), theme::Ruby, labels.m_EnemyNameLabel, labels.m_EnemyRankLabel, labels.m_EnemyKDLabel);
+    addPlayer(banner.CutRight(204, 0), theme::Ruby, labels.m_EnemyNameLabel, labels.m_EnemyRankLabel,
+              labels.m_EnemyKDLabel);
     banner.AddLabel(theme::Banner.Sized(36), "VS");
     return hud::Field(root).Centred({480, 80}).Moved({0, 180}).AddLabel(theme::Banner);
 }
@@ -141,10 +143,13 @@ void AddDefenceTowers(SceneParts& scene)
 void BuildArenas(SceneParts& scene)
 {
     const Main& main = scene.main;
-    AddSides(Publish(scene.main.temp_PvPManager, scene.services).m_Match, AddGround(scene, StageType::PvP), kDeckSlots, 3, {170, 230});
-    main.temp_PvPRankingWindow->m_PvPResultLabel = AddBanner(main.temp_PvPRankingWindow->m_Labels, *main.temp_StageWindow->m_PvPUIRoot);
+    AddSides(Publish(scene.main.temp_PvPManager, scene.services).m_Match, AddGround(scene, StageType::PvP), kDeckSlots,
+             3, {170, 230});
+    main.temp_PvPRankingWindow->m_PvPResultLabel =
+        AddBanner(main.temp_PvPRankingWindow->m_Labels, *main.temp_StageWindow->m_PvPUIRoot);
 
-    AddSides(Publish(scene.main.temp_TotalPvPManager, scene.services).m_Match, AddGround(scene, StageType::TotalPvP), kRosterSlots, 6, {110, 115});
+    AddSides(Publish(scene.main.temp_TotalPvPManager, scene.services).m_Match, AddGround(scene, StageType::TotalPvP),
+             kRosterSlots, 6, {110, 115});
     main.temp_TotalPvPRankingWindow->m_TotalPvPResultLabel =
         AddBanner(main.temp_TotalPvPRankingWindow->m_Labels, *main.temp_StageWindow->m_TotalPvPUIRoot);
 

@@ -10,8 +10,11 @@
 
 /// A ranking window's close, today, yesterday and refresh handlers, each under the window's own name.
 #define RANKING_HANDLERS(window, Class)                                                                                \
-    Handlers{BIND(window, Class::CloseWindow), BIND(window, Class::ClickListReflash),                                  \
-             BIND(window, Class::ClickTodayRanking), BIND(window, Class::ClickYesterdayRanking)}
+    Handlers                                                                                                           \
+    {                                                                                                                  \
+        BIND(window, Class::CloseWindow), BIND(window, Class::ClickListReflash),                                       \
+            BIND(window, Class::ClickTodayRanking), BIND(window, Class::ClickYesterdayRanking)                         \
+    }
 
 namespace cobalt
 {
@@ -62,7 +65,10 @@ struct Handlers
 
 struct Columns
 {
-    explicit Columns(Box row) : rank(row.CutLeft(64, 4)), reward(row.CutRight(118, 6)), score(row.CutRight(140, 4)), name(row) {}
+    explicit Columns(Box row)
+        : rank(row.CutLeft(64, 4)), reward(row.CutRight(118, 6)), score(row.CutRight(140, 4)), name(row)
+    {
+    }
 
     Box rank;
     Box reward;
@@ -100,7 +106,8 @@ void BuildBoard(RankingBoard& board, Box room, const Handlers& handlers, Caption
     board.m_MyRankingSlot = own.GetNode().Add<RankingSlot>();
     BuildRow(*board.m_MyRankingSlot, own);
 
-    room.AddList(board.m_SlotList, 1, kRowHeight, [](RankingSlot& slot, const Box& row) { BuildRow(slot, row.AddSurface(Surface::Raised, 0)); });
+    room.AddList(board.m_SlotList, 1, kRowHeight,
+                 [](RankingSlot& slot, const Box& row) { BuildRow(slot, row.AddSurface(Surface::Raised, 0)); });
     board.m_EmptyHint = AddEmptyHint(room, "menu_ranking", kNobodyYet);
 }
 
@@ -113,7 +120,8 @@ struct Lobby
 };
 
 template <class Window>
-Lobby BuildLobby(Window& window, Caption title, Caption score, const Handlers& handlers, float footerHeight = kStartHeight)
+Lobby BuildLobby(Window& window, Caption title, Caption score, const Handlers& handlers,
+                 float footerHeight = kStartHeight)
 {
     WindowFrame frame(window, title, handlers.close);
     window.m_MainPanel = frame.panel;
@@ -142,7 +150,10 @@ public:
     explicit TicketCount(int ticket) : m_Ticket(ticket) {}
 
 private:
-    void LateUpdate() override { GetNode().Get<Label>()->SetText("1 / " + std::to_string(User().m_DungeonTicket.at(m_Ticket))); }
+    void LateUpdate() override
+    {
+        GetNode().Get<Label>()->SetText("1 / " + std::to_string(User().m_DungeonTicket.at(m_Ticket)));
+    }
 
     int m_Ticket;
 };
@@ -184,8 +195,10 @@ void BuildTeamPvP(TotalPvPRankingWindow& window)
     const Lobby lobby = BuildLobby(window, kTeamPvP, kWinRate, RANKING_HANDLERS(window, TotalPvPRankingWindow));
     AddRules(lobby.header, "menu_team_pvp", kTeamPvPRules);
     AddMatchButtons(lobby.footer, Ticket::TotalPvP,
-                    {BIND(window, TotalPvPRankingWindow::ClickStartTotalPvP0), BIND(window, TotalPvPRankingWindow::ClickStartTotalPvP1),
-                     BIND(window, TotalPvPRankingWindow::ClickStartTotalPvP2), BIND(window, TotalPvPRankingWindow::ClickStartTotalPvP3)});
+                    {BIND(window, TotalPvPRankingWindow::ClickStartTotalPvP0),
+                     BIND(window, TotalPvPRankingWindow::ClickStartTotalPvP1),
+                     BIND(window, TotalPvPRankingWindow::ClickStartTotalPvP2),
+                     BIND(window, TotalPvPRankingWindow::ClickStartTotalPvP3)});
 }
 
 void BuildInfinity(InfinityDungeonRankingWindow& window)
@@ -193,8 +206,10 @@ void BuildInfinity(InfinityDungeonRankingWindow& window)
     const Lobby lobby = BuildLobby(window, kInfinity, kLevel, RANKING_HANDLERS(window, InfinityDungeonRankingWindow));
     AddRules(lobby.header, "menu_infinity", kInfinityRules);
     AddRunButtons(lobby.footer, Ticket::InfinityDungeon,
-                  {BIND(window, InfinityDungeonRankingWindow::ClickStartInfinityDungeonLv1), BIND(window, InfinityDungeonRankingWindow::ClickStartInfinityDungeonLv5),
-                   BIND(window, InfinityDungeonRankingWindow::ClickStartInfinityDungeonLv20), BIND(window, InfinityDungeonRankingWindow::ClickStartInfinityDungeonLv40)});
+                  {BIND(window, InfinityDungeonRankingWindow::ClickStartInfinityDungeonLv1),
+                   BIND(window, InfinityDungeonRankingWindow::ClickStartInfinityDungeonLv5),
+                   BIND(window, InfinityDungeonRankingWindow::ClickStartInfinityDungeonLv20),
+                   BIND(window, InfinityDungeonRankingWindow::ClickStartInfinityDungeonLv40)});
 }
 
 void BuildDefence(DefenceTowerRankingWindow& window)
@@ -202,28 +217,34 @@ void BuildDefence(DefenceTowerRankingWindow& window)
     const Lobby lobby = BuildLobby(window, kDefence, kLevel, RANKING_HANDLERS(window, DefenceTowerRankingWindow));
     AddRules(lobby.header, "menu_defence", kDefenceRules);
     AddRunButtons(lobby.footer, Ticket::RubyDungeon,
-                  {BIND(window, DefenceTowerRankingWindow::ClickStartDefenceTowerLv1), BIND(window, DefenceTowerRankingWindow::ClickStartDefenceTowerLv5),
-                   BIND(window, DefenceTowerRankingWindow::ClickStartDefenceTowerLv20), BIND(window, DefenceTowerRankingWindow::ClickStartDefenceTowerLv40)});
+                  {BIND(window, DefenceTowerRankingWindow::ClickStartDefenceTowerLv1),
+                   BIND(window, DefenceTowerRankingWindow::ClickStartDefenceTowerLv5),
+                   BIND(window, DefenceTowerRankingWindow::ClickStartDefenceTowerLv20),
+                   BIND(window, DefenceTowerRankingWindow::ClickStartDefenceTowerLv40)});
 }
 
 void BuildDamageTrial(DPSDungeonRankingWindow& window)
 {
     const Lobby lobby = BuildLobby(window, kDamageTrial, kDamage, RANKING_HANDLERS(window, DPSDungeonRankingWindow));
     AddRules(lobby.header, "menu_dps", kDamageTrialRules);
-    lobby.footer.Inset(130, 0).AddButton(Tone::Green, caption::Start, BIND(window, DPSDungeonRankingWindow::ClickStartDPSDungeon));
+    lobby.footer.Inset(130, 0).AddButton(Tone::Green, caption::Start,
+                                         BIND(window, DPSDungeonRankingWindow::ClickStartDPSDungeon));
 }
 
 void BuildBossPoints(InfinityDungeon2RankingWindow& window)
 {
-    const Lobby lobby = BuildLobby(window, kWeeklyBoss, kPoints, RANKING_HANDLERS(window, InfinityDungeon2RankingWindow));
+    const Lobby lobby =
+        BuildLobby(window, kWeeklyBoss, kPoints, RANKING_HANDLERS(window, InfinityDungeon2RankingWindow));
     window.m_PanelShowManager = window.m_MainPanel->Add<PanelShowManager>();
     window.m_SeasonLeftTimeLabel = AddEmblem(lobby.header, "menu_boss").AddLabel(theme::Heading.Left());
-    lobby.footer.Inset(130, 0).AddButton(Tone::Green, caption::Start, BIND(window, InfinityDungeon2RankingWindow::ClickStartInfinityDungeon));
+    lobby.footer.Inset(130, 0).AddButton(Tone::Green, caption::Start,
+                                         BIND(window, InfinityDungeon2RankingWindow::ClickStartInfinityDungeon));
 }
 
 void BuildFloors(StageRankingWindow& window)
 {
-    const Handlers handlers{BIND(window, StageRankingWindow::CloseWindow), BIND(window, StageRankingWindow::ClickListReflash)};
+    const Handlers handlers{BIND(window, StageRankingWindow::CloseWindow),
+                            BIND(window, StageRankingWindow::ClickListReflash)};
     AddRules(BuildLobby(window, kFloorRanking, kFloor, handlers, 0).header, "menu_climb", kFloorRankingRules);
 }
 
@@ -245,14 +266,16 @@ void BuildSpecialBoss(SpecialBossRankingWindow& window)
     const Box card = lobby.header.Group("Boss");
     window.m_CurSpecialBossStageListSlot = card.GetNode().Add<SpecialBossStageListSlot>();
     BuildBossCard(*window.m_CurSpecialBossStageListSlot, card);
-    AddTicketButton(lobby.footer.Inset(130, 0), Tone::Green, caption::Start, Ticket::SpecialBoss, BIND(window, SpecialBossRankingWindow::ClickStartSpecialBoss));
+    AddTicketButton(lobby.footer.Inset(130, 0), Tone::Green, caption::Start, Ticket::SpecialBoss,
+                    BIND(window, SpecialBossRankingWindow::ClickStartSpecialBoss));
 }
 
 void BuildBossList(SpecialBossStageListWindow& window)
 {
     WindowFrame frame(window, kSpecialBoss, BIND(window, SpecialBossStageListWindow::CloseWindow), 900);
     window.m_MainPanel = frame.panel;
-    frame.body.CutTop(60).AddTabs({{kAreaBosses, BIND(window, SpecialBossStageListWindow::ClickAreaBoss)}, {kBossKings, BIND(window, SpecialBossStageListWindow::ClickBossKing)}});
+    frame.body.CutTop(60).AddTabs({{kAreaBosses, BIND(window, SpecialBossStageListWindow::ClickAreaBoss)},
+                                   {kBossKings, BIND(window, SpecialBossStageListWindow::ClickBossKing)}});
     frame.body.AddList(window.m_SlotList, 1, 132, [](SpecialBossStageListSlot& slot, const Box& cell) {
         BuildBossCard(slot, cell.AddBareButton(BIND(slot, SpecialBossStageListSlot::ClickBtn)).face);
     });
@@ -263,7 +286,9 @@ void BuildBossGameOver(SpecialBossGameOverWindow& window)
     WindowFrame frame(window, kGameOver, {}, 320, 520);
     window.m_MainPanel = frame.panel;
     window.m_PanelShowManager_Up = frame.Drops();
-    frame.body.CutBottom(theme::ButtonHeight).Inset(110, 0).AddButton(Tone::Blue, caption::Ok, BIND(window, SpecialBossGameOverWindow::ClickEnd));
+    frame.body.CutBottom(theme::ButtonHeight)
+        .Inset(110, 0)
+        .AddButton(Tone::Blue, caption::Ok, BIND(window, SpecialBossGameOverWindow::ClickEnd));
     window.m_DieingMessageLabel = AddEmblem(frame.body, "menu_special_boss").AddLabel(theme::Body, kFortressFell);
 }
 

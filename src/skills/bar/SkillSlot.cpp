@@ -8,6 +8,7 @@
 #include "core/Guidance.h"
 #include "core/Main.h"
 #include "core/tables/BattleTables.h"
+#include "economy/rewards/QuestWindow.h"
 #include "engine/platform/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -52,7 +53,7 @@ void SkillSlot::ClickBtn()
 
     m_pSKT->m_fLeftCoolTime = m_pSKT->GetCoolTime();
     Main::m_MissionManager->AddMissionCnt(kUseSkillMission, 1);
-    //@QuestWindow Main::m_QuestWindow->AddQuestCnt(kUseSkillMission, 1);
+    Main::m_QuestWindow->AddQuestCnt(kUseSkillMission, 1);
     MyCharManager& base = *Main::m_MyCharManager;
     base.ShowSkillTalkBox(m_pSKT);
     Main::m_MyStageSkillManager->UseSkill(m_SkillIndex);

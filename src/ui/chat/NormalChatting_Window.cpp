@@ -1,5 +1,6 @@
 #include "ui/chat/NormalChatting_Window.h"
 
+#include "battle/hud/StageWindow.h"
 #include "core/CommonFuctions.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
@@ -151,7 +152,7 @@ std::string NormalChatting_Window::RES_getnormalchat(const std::string& code, co
     {
         const ChatData chat{.m_UserID = record.Text(0), .m_CreateTime = record.Int64(1), .m_Message = record.Text(2)};
         m_ChatList.push_back(chat);
-        //@StageWindow Main::m_StageWindow->AddNormalChat(chat);
+        Main::m_StageWindow->AddNormalChat(chat);
         if (m_ChatList.size() > kMostLines)
             m_ChatList.pop_front();
         m_LastMessageTime = std::max(m_LastMessageTime, chat.m_CreateTime);

@@ -1,5 +1,8 @@
 #include "ui/extras/GameOverWindow.h"
 
+#include "battle/base/MyCharManager.h"
+#include "battle/base/MyStat.h"
+#include "battle/stage/StageManager.h"
 #include "core/Main.h"
 #include "ui/framework/PanelShowManager.h"
 
@@ -20,8 +23,8 @@ void GameOverWindow::CloseWindow()
 void GameOverWindow::ClickEnd()
 {
     CloseWindow();
-    //@MyCharManager,MyStat Main::m_MyCharManager->m_Stat.ResetStatValue();
-    //@StageManager Main::m_StageManager->m_StageType = StageType::Normal;
-    //@StageManager Main::m_StageManager->SetState(STAGESTATE::LOADING);
+    Main::m_MyCharManager->m_Stat->ResetStatValue();
+    Main::m_StageManager->m_StageType = StageType::Normal;
+    Main::m_StageManager->SetState(STAGESTATE::LOADING);
 }
 } // namespace cobalt

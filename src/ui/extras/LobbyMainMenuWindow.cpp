@@ -1,14 +1,17 @@
 #include "ui/extras/LobbyMainMenuWindow.h"
 
+#include "battle/stage/StageManager.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
 #include "economy/mail/MailBoxWindow.h"
 #include "economy/rewards/QuestWindow.h"
+#include "economy/rewards/ReInWindow.h"
 #include "economy/shops/OfferWindows.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "modes/dungeons/DungeonWindows.h"
 #include "server/PHPServerLayer.h"
 #include "ui/framework/PanelShowManager.h"
 #include "ui/messages/MessageBoxManager.h"
@@ -71,22 +74,22 @@ void LobbyMainMenuWindow::ClickAds()
 
 void LobbyMainMenuWindow::GetTimeReward()
 {
-    //@RewardPointWindow Main::m_RewardPointWindow->OpenWindow();
+    Main::m_RewardPointWindow->OpenWindow();
 }
 
 void LobbyMainMenuWindow::ClickBoss2Stage()
 {
-    //@InfinityDungeonRankingWindow Main::m_InfinityDungeonRankingWindow->OpenWindow();
+    Main::m_InfinityDungeonRankingWindow->OpenWindow();
 }
 
 void LobbyMainMenuWindow::ClickBoss3Stage()
 {
-    //@InfinityDungeon2RankingWindow Main::m_InfinityDungeon2RankingWindow->OpenWindow();
+    Main::m_InfinityDungeon2RankingWindow->OpenWindow();
 }
 
 void LobbyMainMenuWindow::ClickEnterStage()
 {
-    //@StageManager Main::m_StageManager->EnterStage(StageType::Normal);
+    Main::m_StageManager->EnterStage(StageType::Normal);
 }
 
 void LobbyMainMenuWindow::ClickStory()

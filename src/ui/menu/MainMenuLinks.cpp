@@ -6,7 +6,21 @@
 #include "core/Msg.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
+#include "economy/exchange/Exchanges.h"
+#include "economy/items/Inventory.h"
+#include "economy/mail/MailBoxWindow.h"
+#include "economy/rewards/DayMissionRewardWindow.h"
+#include "economy/rewards/FloorRewardWindow.h"
+#include "economy/rewards/QuestWindow.h"
+#include "economy/shops/OfferWindows.h"
+#include "economy/shops/ShopWindows.h"
+#include "economy/summons/GotchaWindow.h"
+#include "modes/dungeons/DungeonWindows.h"
+#include "modes/dungeons/SpecialBossWindows.h"
+#include "modes/pvp/PvPRankingWindows.h"
+#include "modes/rankings/StageRankingWindow.h"
 #include "progression/cards/CardWindow.h"
+#include "ui/chat/NormalChatting_Window.h"
 #include "ui/messages/Notices.h"
 #include "ui/options/OptionWindow.h"
 
@@ -47,7 +61,7 @@ void MainMenuWindow::ClickMyPetBtn()
 
 void MainMenuWindow::ClickSummonBtn()
 {
-    //@GotchaWindow ToggleWindow(*Main::m_GotchaWindow);
+    ToggleWindow(*Main::m_GotchaWindow);
 }
 
 void MainMenuWindow::ClickStatBtn()
@@ -67,7 +81,7 @@ void MainMenuWindow::ClickMakingBtn()
 
 void MainMenuWindow::ClickTicketBtn()
 {
-    //@ChangeTicketWindow ToggleWindow(*Main::m_ChangeTicketWindow);
+    ToggleWindow(*Main::m_ChangeTicketWindow);
 }
 
 void MainMenuWindow::ClickRelicBtn()
@@ -77,7 +91,7 @@ void MainMenuWindow::ClickRelicBtn()
 
 void MainMenuWindow::ClickGoldBtn()
 {
-    //@ChangeGoldWindow ToggleWindow(*Main::m_ChangeGoldWindow);
+    ToggleWindow(*Main::m_ChangeGoldWindow);
 }
 
 void MainMenuWindow::ClickTowerBtn()
@@ -87,42 +101,42 @@ void MainMenuWindow::ClickTowerBtn()
 
 void MainMenuWindow::ClickPvPBtn()
 {
-    //@PvPRankingWindow ToggleWindow(*Main::m_PvPRankingWindow);
+    ToggleWindow(*Main::m_PvPRankingWindow);
 }
 
 void MainMenuWindow::ClickSpecialBossDungeonBtn()
 {
-    //@SpecialBossStageListWindow ToggleWindow(*Main::m_SpecialBossStageListWindow);
+    ToggleWindow(*Main::m_SpecialBossStageListWindow);
 }
 
 void MainMenuWindow::ClickTotalPvPBtn()
 {
-    //@TotalPvPRankingWindow ToggleWindow(*Main::m_TotalPvPRankingWindow);
+    ToggleWindow(*Main::m_TotalPvPRankingWindow);
 }
 
 void MainMenuWindow::ClickStageRankingBtn()
 {
-    //@StageRankingWindow ToggleWindow(*Main::m_StageRankingWindow);
+    ToggleWindow(*Main::m_StageRankingWindow);
 }
 
 void MainMenuWindow::ClickInfinityDungeonBtn()
 {
-    //@InfinityDungeonRankingWindow ToggleWindow(*Main::m_InfinityDungeonRankingWindow);
+    ToggleWindow(*Main::m_InfinityDungeonRankingWindow);
 }
 
 void MainMenuWindow::ClickDPSDungeonBtn()
 {
-    //@DPSDungeonRankingWindow ToggleWindow(*Main::m_DPSDungeonRankingWindow);
+    ToggleWindow(*Main::m_DPSDungeonRankingWindow);
 }
 
 void MainMenuWindow::ClickDefenceTowerBtn()
 {
-    //@DefenceTowerRankingWindow ToggleWindow(*Main::m_DefenceTowerRankingWindow);
+    ToggleWindow(*Main::m_DefenceTowerRankingWindow);
 }
 
 void MainMenuWindow::ClickQuestBtn()
 {
-    //@QuestWindow ToggleWindow(*Main::m_QuestWindow);
+    ToggleWindow(*Main::m_QuestWindow);
 }
 
 void MainMenuWindow::ClickOptionBtn()
@@ -132,19 +146,26 @@ void MainMenuWindow::ClickOptionBtn()
 
 void MainMenuWindow::ClickRubyShopBtn()
 {
-    //@RubyShopWindow ToggleWindow(*Main::m_RubyShopWindow);
+    ToggleWindow(*Main::m_RubyShopWindow);
 }
 
 void MainMenuWindow::ClickMailBox()
 {
-    //@MailBoxWindow ToggleWindow(*Main::m_MailBoxWindow);
+    ToggleWindow(*Main::m_MailBoxWindow);
 }
 
 void MainMenuWindow::ClickShopBtn()
 {
-    //@GotchaShopWindow,EventShopWindow,RubyShopWindow if (Main::m_GotchaShopWindow->m_isVisible || Main::m_EventShopWindow->m_isVisible || Main::m_RubyShopWindow->m_isVisible) { Main::m_GotchaShopWindow->CloseWindow(); Main::m_EventShopWindow->CloseWindow(); Main::m_RubyShopWindow->CloseWindow(); return; }
+    if (Main::m_GotchaShopWindow->m_isVisible || Main::m_EventShopWindow->m_isVisible ||
+        Main::m_RubyShopWindow->m_isVisible)
+    {
+        Main::m_GotchaShopWindow->CloseWindow();
+        Main::m_EventShopWindow->CloseWindow();
+        Main::m_RubyShopWindow->CloseWindow();
+        return;
+    }
     HideAllWindow();
-    //@GotchaShopWindow Main::m_GotchaShopWindow->OpenWindow();
+    Main::m_GotchaShopWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickMyEquipBtn()
@@ -174,32 +195,32 @@ void MainMenuWindow::ClickAddonBtn()
 
 void MainMenuWindow::ClickItemShopBtn()
 {
-    //@EventShopWindow Main::m_EventShopWindow->OpenWindow();
+    Main::m_EventShopWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickDayMission()
 {
-    //@DayMissionRewardWindow Main::m_DayMissionRewardWindow->OpenWindow();
+    Main::m_DayMissionRewardWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickStageClearReward()
 {
-    //@FloorRewardWindow Main::m_FloorRewardWindow->OpenWindow();
+    Main::m_FloorRewardWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickItemInvenBtn()
 {
-    //@ItemInvenWindow Main::m_ItemInvenWindow->OpenWindow();
+    Main::m_ItemInvenWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickChatBtn()
 {
-    //@NormalChatting_Window Main::m_NormalChatting_Window->OpenWindow();
+    Main::m_NormalChatting_Window->OpenWindow();
 }
 
 void MainMenuWindow::ClickbeginnerBtn()
 {
-    //@SpecialItemWindow Main::m_SpecialItemWindow->OpenWindow(Tables().Find_SHT_Table(kBeginnerSet));
+    Main::m_SpecialItemWindow->OpenWindow(*Tables().Find_SHT_Table(kBeginnerSet));
 }
 
 void MainMenuWindow::ClickTurretShopBtn()

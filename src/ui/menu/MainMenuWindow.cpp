@@ -7,6 +7,7 @@
 #include "core/Msg.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
+#include "economy/mail/MailBoxWindow.h"
 #include "engine/platform/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
@@ -72,7 +73,7 @@ void MainMenuWindow::OpenWindow()
     UpdateDungeonTicketCntLabel();
     if (std::exchange(m_FirstOpen, false))
     {
-        //@MailBoxWindow StartTask(Main::m_PHPServerLayer->REQ_GetMailList());
+        StartTask(Main::m_PHPServerLayer->REQ_GetMailList());
     }
 }
 
@@ -92,8 +93,7 @@ void MainMenuWindow::UpdateDungeonTicketCntLabel()
 
 void MainMenuWindow::UpdateMailCnt()
 {
-    //@MailBoxWindow const size_t mails = Main::m_MailBoxWindow->m_MailList.size();
-    const size_t mails = 0; //@-MailBoxWindow
+    const size_t mails = Main::m_MailBoxWindow->m_MailList.size();
     m_LobbyNoticeCntLabelRoot->SetActive(mails > 0);
     m_LobbyNoticeCntLabel->SetText(Format("{0}", mails));
 }

@@ -16,6 +16,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "modes/rankings/StageRankingWindow.h"
 #include "ui/account/AccountWindows.h"
 #include "ui/framework/PanelShowManager.h"
 #include "ui/messages/Notices.h"
@@ -126,7 +127,7 @@ void OptionWindow::ClickDayReward()
 
 void OptionWindow::ClickStageRankingBtn()
 {
-    //@StageRankingWindow Main::m_StageRankingWindow->OpenWindow();
+    Main::m_StageRankingWindow->OpenWindow();
 }
 
 void OptionWindow::ClickRubyShopBtn()

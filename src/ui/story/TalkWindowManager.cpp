@@ -1,5 +1,6 @@
 #include "ui/story/TalkWindowManager.h"
 
+#include "battle/stage/StageManager.h"
 #include "core/Main.h"
 #include "core/SFXManager.h"
 #include "core/tables/GameTableManager.h"
@@ -25,7 +26,7 @@ void TalkWindowManager::OpenWindow(const std::vector<std::string>& script, int b
 
     ClearPortraits();
     m_BgIndex = backgroundIndex;
-    //@StageManager Main::m_StageManager->m_isTalking = true;
+    Main::m_StageManager->m_isTalking = true;
     m_CurTalkList = script;
     m_isVisible = true;
     m_CurCTT_SubIndex = 0;
@@ -50,7 +51,7 @@ void TalkWindowManager::ShowNextSpeech()
     if (m_CurCTT_SubIndex >= m_CurTalkList.size())
     {
         CloseWindow();
-        //@StageManager Main::m_StageManager->m_isTalking = false;
+        Main::m_StageManager->m_isTalking = false;
         return;
     }
 

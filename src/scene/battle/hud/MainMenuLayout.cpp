@@ -137,7 +137,7 @@ void BuildBattlePanel(MainMenuWindow& menu, Node& parent)
     tiles.Add({"menu_ticket", kTickets, BIND(menu, MainMenuWindow::ClickTicketBtn)});
 }
 
-void BuildMenuPanel(MainMenuWindow& menu, Node& parent)
+void BuildMenuPanel(SceneParts& scene, MainMenuWindow& menu, Node& parent)
 {
     Tiles tiles(AddSubPanel(parent, menu.m_SubMenuPanelRoot, MainMenuWindow::kMenuPanelRaised), 5, 4);
     tiles.Add({"menu_stats", kStats, BIND(menu, MainMenuWindow::ClickStatBtn)});
@@ -154,7 +154,8 @@ void BuildMenuPanel(MainMenuWindow& menu, Node& parent)
     tiles.Add({"menu_summon", kSummon, BIND(menu, MainMenuWindow::ClickSummonBtn)});
     tiles.Add({"menu_craft", kCraft, BIND(menu, MainMenuWindow::ClickMakingBtn)});
     tiles.Add({"menu_bag", kBag, BIND(menu, MainMenuWindow::ClickItemInvenBtn)});
-    tiles.Add({"menu_floor_reward", kFloorPrizes, BIND(menu, MainMenuWindow::ClickStageClearReward)});
+    scene.floorRewardMark =
+        AddMark(tiles.Add({"menu_floor_reward", kFloorPrizes, BIND(menu, MainMenuWindow::ClickStageClearReward)}).face);
     tiles.Add({"menu_home", kHome, BIND(menu, MainMenuWindow::ClickHomeShopBtn)});
     tiles.Add({"menu_jewels", kJewels, BIND(menu, MainMenuWindow::ClickRubyShopBtn)});
     tiles.Add({"menu_gold", kGold, BIND(menu, MainMenuWindow::ClickGoldBtn)});
@@ -199,13 +200,15 @@ Box AddShortcut(Node& parent, Edge edge, int row, const Link& link)
     return DressEdgeButton(EdgePlace(parent, edge, row).AddBareButton(link.onClick).face, link.icon, link.words);
 }
 
-void BuildShortcuts(MainMenuWindow& menu, StageWindow& hud, Node& panel)
+void BuildShortcuts(SceneParts& scene, MainMenuWindow& menu, Node& panel)
 {
+    StageWindow& hud = *scene.main.temp_StageWindow;
     menu.m_LobbyNoticeCntLabel =
         AddShortcut(panel, Edge::Left, 0, {"menu_mail", caption::Mail, BIND(menu, MainMenuWindow::ClickMailBox)})
             .AddBadge();
     menu.m_LobbyNoticeCntLabelRoot = menu.m_LobbyNoticeCntLabel->GetNode().Parent();
-    AddShortcut(panel, Edge::Left, 1, {"menu_daily", kDaily, BIND(menu, MainMenuWindow::ClickDayMission)});
+    scene.dayMissionMark =
+        AddMark(AddShortcut(panel, Edge::Left, 1, {"menu_daily", kDaily, BIND(menu, MainMenuWindow::ClickDayMission)}));
     AddShortcut(panel, Edge::Left, 2, {"menu_quest", kQuests, BIND(menu, MainMenuWindow::ClickQuestBtn)});
     AddShortcut(panel, Edge::Left, 3, {"menu_chat", kChat, BIND(menu, MainMenuWindow::ClickChatBtn)});
     hud.m_BeginnerSetBtnObj = panel.AddChild("Beginner set");
@@ -229,9 +232,9 @@ void BuildMainMenu(SceneParts& scene)
     auto& menu = Publish(scene.main.temp_MainMenuWindow, scene.menu);
     Node& panel = menu.GetNode().AddChild("Panel");
     menu.m_MainPanel = panel;
-    BuildShortcuts(menu, *scene.main.temp_StageWindow, panel);
+    BuildShortcuts(scene, menu, panel);
     BuildBattlePanel(menu, panel);
-    BuildMenuPanel(menu, panel);
+    BuildMenuPanel(scene, menu, panel);
     BuildBar(menu, panel);
 }
 } // namespace cobalt::hud
