@@ -1,3 +1,5 @@
+#include "battle/field/Mine.h"
+#include "battle/stage/StageManager.h"
 #include "economy/mail/MailBoxWindow.h"
 #include "economy/rewards/DayMissionRewardWindow.h"
 #include "economy/rewards/DayRewardWindow.h"
@@ -124,6 +126,9 @@ TEST(Mail, AClaimIsCreditedOnceAndSavedAfterItsReply)
     const int friendsCode = User().m_RecomCode;
     game.RestartOnDevice("second");
     game.LogIn();
+    for (Mine* mine : Main::m_StageManager->m_StageMine)
+        mine->m_Enable = false;
+    User().m_Jewel->SetValue(0);
     Main::m_FriendCodeWindow->m_MessageInputLabel->SetText(std::to_string(friendsCode));
     Main::m_FriendCodeWindow->ClickSendMessage();
     game.Tap("MessageBoxManager.ClickYes");
