@@ -41,8 +41,9 @@ TEST_F(Messages, NoLineBreaksTheRecordsAndNoneIsKeptBeyondADay)
     EXPECT_THAT(Fetch(eve, "0"), ElementsAre(Record{eve.userId, "1700000000", "[00BFF3][Eve][-] a＆-1｀9｀b c"}));
 
     m_Now += 2 * kDay;
-    Say(eve, std::string(299, 'a') + "한글");
-    EXPECT_THAT(Fetch(eve, "0"), ElementsAre(Record{eve.userId, "1700172800", std::string(299, 'a') + "한"}));
+    const std::string filler(299, 'a');
+    Say(eve, filler + "한글");
+    EXPECT_THAT(Fetch(eve, "0"), ElementsAre(Record{eve.userId, "1700172800", filler + "한"}));
 }
 
 TEST_F(Messages, AMessageReachesTheOperator)
