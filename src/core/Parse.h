@@ -38,10 +38,7 @@ inline std::optional<int> TryParseInteger(std::string_view text)
     text = text.substr(0, text.find_last_not_of(' ') + 1);
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
-
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+    return TryParseNumber<int>(text);
 }
 
 /// Throws at any other text. What it throws does not quote the text, which may be a secret.
