@@ -9,6 +9,7 @@
 #include "scene/modes/ModesScene.h"
 #include "scene/platform/StandIns.h"
 #include "scene/progression/ProgressionScene.h"
+#include "scene/skills/SkillsScene.h"
 #include "scene/ui/UiScene.h"
 #include "ui/framework/Trellis_IDManager.h"
 
@@ -61,7 +62,7 @@ void BuildGameScene()
 
         BuildBattle(scene);
 
-        // BuildSkills(scene);
+        BuildSkills(scene);
 
         BuildProgression(scene);
 

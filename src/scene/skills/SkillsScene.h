@@ -1,0 +1,39 @@
+#pragma once
+
+#include "scene/SceneParts.h"
+#include "skills/bar/MyStageSkillManager.h"
+
+namespace cobalt
+{
+class ElectricDamage_Field;
+class MyCharManager;
+
+/// The 88 skill components, each with its effects and templates, held by the skill registry.
+void BuildSkills(SceneParts& scene);
+
+/// What every skill's part of the scene builds into.
+struct SkillScene
+{
+    MyStageSkillManager& registry;
+    /// Where the skill components live.
+    Node& skills;
+    /// The hero, around whom the casting and strike effects play.
+    MyCharManager& hero;
+
+    /// A node of its own for a skill, named after its class, registered under its row index.
+    template <class Skill>
+    Skill& Add(int index)
+    {
+        Skill& skill = skills.AddChild(ClassNameOf(typeid(Skill))).template Add<Skill>();
+        registry.Entry(index).Hold(skill);
+        return skill;
+    }
+};
+
+// The families, one file each.
+void BuildAreaSkills(SkillScene& scene);
+void BuildFieldSkills(SkillScene& scene);
+
+// The templates of what skills lay.
+ElectricDamage_Field& BuildElectricDamageField(Node& node);
+} // namespace cobalt
