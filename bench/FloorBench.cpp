@@ -1,10 +1,10 @@
+#include "Battle.h"
 #include "battle/hud/StageWindow.h"
 #include "battle/stage/StageManager.h"
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "core/tables/Card.h"
 #include "core/tables/GameTableManager.h"
-#include "economy/rewards/DayRewardWindow.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
@@ -25,15 +25,7 @@ void FloorFrame(benchmark::State& state)
     const int errors = Log::ErrorCount();
 
     Playtest game({});
-    game.Wait(1);
-    game.Tap("LoginWindow.ClickGuestLogin");
-    game.Wait(2);
-    Main::m_DayRewardWindow->m_LastDayRewardGetDay = Main::m_DayRewardWindow->m_CurDay;
-    Main::m_DayRewardWindow->CloseWindow();
-    for (StoryTable& story : Tables().m_STT)
-        story.m_ShowStageIndex = -1;
-
-    User().m_CurStageIndex = kFloor;
+    EnterFloor(game, kFloor);
     for (CardTable& card : Tables().m_CAD)
     {
         if (Card::IsAttack(card.m_Index) || Card::IsHP(card.m_Index))
