@@ -62,6 +62,15 @@ std::optional<Vec2> OpenPoint(const std::vector<Target>& targets, const Target& 
     return std::nullopt;
 }
 
+/// The names of a node and its parents, from the interface's root down.
+std::string PathOf(const Node& node)
+{
+    std::string path = node.Name();
+    for (const Node* parent = node.Parent(); parent && parent->Parent(); parent = parent->Parent())
+        path = parent->Name() + "/" + path;
+    return path;
+}
+
 ScrollView* ViewAround(const Control& control)
 {
     return control.GetNode().GetInParents<ScrollView>();
@@ -112,9 +121,17 @@ Vec2 Aim(const std::string& name, int index)
     }
     const auto point =
         control ? OpenPoint(targets, *std::ranges::find(targets, control, &Target::control)) : std::nullopt;
+    if (!point && index >= 0 && index < shown)
+    {
+        const auto covered = std::ranges::find_if(targets, [&](const Target& target) {
+            return target.control->Name() == name && !IsReachable(targets, target);
+        });
+        const Control* above = Topmost(targets, covered->seen.Centre());
+        throw std::runtime_error(name + " " + std::to_string(index) + " is covered by " +
+                                 (above ? PathOf(above->GetNode()) : "nothing"));
+    }
     if (!point)
-        throw std::runtime_error(name + " " + std::to_string(index) +
-                                 (index >= 0 && index < shown ? " is covered" : " is not shown"));
+        throw std::runtime_error(name + " " + std::to_string(index) + " is not shown");
     return *point;
 }
 
