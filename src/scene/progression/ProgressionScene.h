@@ -8,4 +8,6 @@ namespace cobalt
 void BuildProgression(SceneParts& scene);
 
 void BuildCardWindows(SceneParts& scene);
+void BuildAddonWindows(SceneParts& scene);
+void BuildSkillWindows(SceneParts& scene);
 } // namespace cobalt

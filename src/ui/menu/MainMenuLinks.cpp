@@ -19,6 +19,8 @@
 #include "modes/dungeons/SpecialBossWindows.h"
 #include "modes/pvp/PvPRankingWindows.h"
 #include "modes/rankings/StageRankingWindow.h"
+#include "progression/AddonSettingWindow.h"
+#include "progression/learning/SkillWindows.h"
 #include "progression/cards/CardWindow.h"
 #include "ui/chat/NormalChatting_Window.h"
 #include "ui/messages/Notices.h"
@@ -180,7 +182,7 @@ void MainMenuWindow::ClickMyWeaponBtn()
 
 void MainMenuWindow::ClickSkillBtn()
 {
-    //@MySkillSettingWindow Main::m_MySkillSettingWindow->OpenWindow();
+    Main::m_MySkillSettingWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickCardListBtn()
@@ -190,7 +192,7 @@ void MainMenuWindow::ClickCardListBtn()
 
 void MainMenuWindow::ClickAddonBtn()
 {
-    //@AddonListSlot,AddonSettingWindow Main::m_AddonSettingWindow->OpenWindow();
+    Main::m_AddonSettingWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickItemShopBtn()
