@@ -6,6 +6,7 @@ void BuildProgression(SceneParts& scene)
 {
     BuildAddonWindows(scene);
     BuildSkillWindows(scene);
+    BuildTowerWindows(scene);
     BuildCardWindows(scene);
 }
 } // namespace cobalt

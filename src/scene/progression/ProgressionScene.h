@@ -10,4 +10,5 @@ void BuildProgression(SceneParts& scene);
 void BuildCardWindows(SceneParts& scene);
 void BuildAddonWindows(SceneParts& scene);
 void BuildSkillWindows(SceneParts& scene);
+void BuildTowerWindows(SceneParts& scene);
 } // namespace cobalt

@@ -21,6 +21,7 @@
 #include "modes/rankings/StageRankingWindow.h"
 #include "progression/AddonSettingWindow.h"
 #include "progression/learning/SkillWindows.h"
+#include "progression/learning/TowerWindows.h"
 #include "progression/cards/CardWindow.h"
 #include "ui/chat/NormalChatting_Window.h"
 #include "ui/messages/Notices.h"
@@ -30,7 +31,6 @@ namespace cobalt
 {
 namespace
 {
-constexpr int kHighestTurretLevel = 300;
 constexpr int kHighestHomeLevel = 23;
 } // namespace
 
@@ -98,7 +98,7 @@ void MainMenuWindow::ClickGoldBtn()
 
 void MainMenuWindow::ClickTowerBtn()
 {
-    //@TowerWindow ToggleWindow(*Main::m_TowerWindow);
+    ToggleWindow(*Main::m_TowerWindow);
 }
 
 void MainMenuWindow::ClickPvPBtn()
@@ -227,9 +227,10 @@ void MainMenuWindow::ClickbeginnerBtn()
 
 void MainMenuWindow::ClickTurretShopBtn()
 {
-    if (User().m_TurretLevel >= kHighestTurretLevel)
+    if (User().m_TurretLevel >= TurretWindow::kMaxLevel)
         ShowToast(Msg::AlreadyMaxLevel);
-    //@TurretWindow else Main::m_TurretWindow->OpenWindow();
+    else
+        Main::m_TurretWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickHomeShopBtn()
