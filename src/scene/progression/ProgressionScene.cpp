@@ -7,6 +7,7 @@ void BuildProgression(SceneParts& scene)
     BuildAddonWindows(scene);
     BuildSkillWindows(scene);
     BuildTowerWindows(scene);
+    BuildPassivePetWindows(scene);
     BuildCardWindows(scene);
 }
 } // namespace cobalt

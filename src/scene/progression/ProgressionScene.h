@@ -11,4 +11,5 @@ void BuildCardWindows(SceneParts& scene);
 void BuildAddonWindows(SceneParts& scene);
 void BuildSkillWindows(SceneParts& scene);
 void BuildTowerWindows(SceneParts& scene);
+void BuildPassivePetWindows(SceneParts& scene);
 } // namespace cobalt

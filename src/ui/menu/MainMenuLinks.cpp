@@ -20,6 +20,8 @@
 #include "modes/pvp/PvPRankingWindows.h"
 #include "modes/rankings/StageRankingWindow.h"
 #include "progression/AddonSettingWindow.h"
+#include "progression/learning/PassiveWindows.h"
+#include "progression/learning/PetWindows.h"
 #include "progression/learning/SkillWindows.h"
 #include "progression/learning/TowerWindows.h"
 #include "progression/cards/CardWindow.h"
@@ -58,7 +60,7 @@ void MainMenuWindow::ClickMyCharBtn()
 
 void MainMenuWindow::ClickMyPetBtn()
 {
-    //@MyPetSettingWindow ToggleWindow(*Main::m_MyPetSettingWindow);
+    ToggleWindow(*Main::m_MyPetSettingWindow);
 }
 
 void MainMenuWindow::ClickSummonBtn()
@@ -73,7 +75,7 @@ void MainMenuWindow::ClickStatBtn()
 
 void MainMenuWindow::ClickPassiveBtn()
 {
-    //@MyPassiveSkillWindow ToggleWindow(*Main::m_MyPassiveSkillWindow);
+    ToggleWindow(*Main::m_MyPassiveSkillWindow);
 }
 
 void MainMenuWindow::ClickMakingBtn()
