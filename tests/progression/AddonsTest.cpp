@@ -15,10 +15,7 @@ protected:
     static AddonTable& Row(int row) { return *Tables().m_ADO[row]; }
 
     /// Every copy, in stock or equipped.
-    static int Copies(int row)
-    {
-        return Row(row).m_HaveCnt + int(std::ranges::count(User().m_AddonList, row));
-    }
+    static int Copies(int row) { return Row(row).m_HaveCnt + int(std::ranges::count(User().m_AddonList, row)); }
 
     /// The list cells are in table order, and the first rows are all listed.
     void Pick(int row) { game.Tap("AddonListSlot.ClickBtn", row); }
@@ -81,8 +78,8 @@ TEST_F(Addons, SlotsOpenWithTheHighestFloorCleared)
         int slot, floor;
         bool opens;
     };
-    const Case cases[] = {{4, 0, true},     {5, 499, false},   {5, 500, true},
-                          {6, 999, false},  {6, 1000, true},   {14, 4999, false}, {14, 5000, true}};
+    const Case cases[] = {{4, 0, true},    {5, 499, false},   {5, 500, true},  {6, 999, false},
+                          {6, 1000, true}, {14, 4999, false}, {14, 5000, true}};
     Row(2).m_HaveCnt = 10;
     window.OpenWindow();
     Pick(2);

@@ -22,8 +22,10 @@ void FillAddonCell(AddonListSlot& slot, Box cell)
     slot.m_CntLabel = item.count;
     slot.m_SelectedFrameObj = item.selection;
     slot.m_LockObj = item.lock;
-    slot.m_strGradeLabel = cell.Centred(Vec2(cell.Size().y)).Inset(10, 8).Anchored({-1, 1}, {40, 24}).AddLabel(
-        theme::Overlay.Colored(theme::Gold).Left());
+    slot.m_strGradeLabel = cell.Centred(Vec2(cell.Size().y))
+                               .Inset(10, 8)
+                               .Anchored({-1, 1}, {40, 24})
+                               .AddLabel(theme::Overlay.Colored(theme::Gold).Left());
 }
 
 void BuildListCell(AddonListSlot& slot, const Box& place)
@@ -37,33 +39,40 @@ void BuildEquipSlot(AddonSettingWindow& window, int index, const Box& place)
     const std::string number = std::to_string(index);
     const Box cell = place.Group("Slot" + number);
     cell.AddSurface(Surface::Well, 0);
-    const Binding equip = Binding::To(window, &AddonSettingWindow::ClickAddonSettingBtn,
-                                      "AddonSettingWindow::ClickAddonSetting" + number, index,
-                                      AddonSettingWindow::UnlockFloor(index));
+    const Binding equip =
+        Binding::To(window, &AddonSettingWindow::ClickAddonSettingBtn, "AddonSettingWindow::ClickAddonSetting" + number,
+                    index, AddonSettingWindow::UnlockFloor(index));
     const Box face = cell.AddBareButton(equip).face;
 
     const Box shown = face.Group("Addon");
     auto& slot = shown.GetNode().Add<AddonListSlot>();
     slot.m_AddonListSlotType = AddonListSlotType::AddonDeck;
     Box inside = shown.Inset(4);
-    slot.m_AddonNameLabel = inside.CutBottom(28, 0).AddLabel(theme::Overlay.Sized(16));
+    slot.m_AddonNameLabel = inside.CutBottom(36, 0).AddLabel(
+        TextStyle{.size = 15, .color = theme::White, .outline = 0.11f, .smallestSize = 11});
     const ItemCellParts item = inside.AddItemCell();
     slot.m_CharFaceSprite = item.icon;
     slot.m_CntLabel = item.count;
     slot.m_SelectedFrameObj = item.selection;
     slot.m_LockObj = item.lock;
-    slot.m_strGradeLabel = inside.Centred(Vec2(inside.Size().y)).Inset(8, 6).Anchored({-1, 1}, {36, 22}).AddLabel(
-        theme::Overlay.Colored(theme::Gold).Left());
-    const Binding out =
-        Binding::To(window, &AddonSettingWindow::ClickAddonOutBtn, "AddonSettingWindow::ClickOutSetting" + number, index);
-    shown.Anchored({1, 1}, Vec2(theme::SmallestControl - 12)).Moved({8, 8}).AddBareButton(out).face.AddSprite("ui_close");
+    slot.m_strGradeLabel = inside.Centred(Vec2(inside.Size().y))
+                               .Inset(8, 6)
+                               .Anchored({-1, 1}, {36, 22})
+                               .AddLabel(theme::Overlay.Colored(theme::Gold).Left());
+    const Binding out = Binding::To(window, &AddonSettingWindow::ClickAddonOutBtn,
+                                    "AddonSettingWindow::ClickOutSetting" + number, index);
+    shown.Anchored({1, 1}, Vec2(theme::SmallestControl - 12))
+        .Moved({8, 8})
+        .AddBareButton(out)
+        .face.AddSprite("ui_close");
     window.m_AddonList[index] = slot;
 
     const Box lock = cell.HiddenGroup("Lock");
     lock.AddBlocker();
     lock.AddSprite("ui_pill");
     Box room = lock.Inset(10);
-    room.CutBottom(30, 0).AddLabel(theme::Price.Sized(20), std::to_string(AddonSettingWindow::UnlockFloor(index)) + "F");
+    room.CutBottom(30, 0).AddLabel(theme::Price.Sized(20),
+                                   std::to_string(AddonSettingWindow::UnlockFloor(index)) + "F");
     room.AddSprite("ui_lock");
     window.m_SlotLockObj[index] = lock.GetNode();
 }

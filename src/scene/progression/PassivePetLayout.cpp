@@ -72,18 +72,18 @@ void BuildPassiveWindow(SceneParts& scene)
     auto& current = picked.GetNode().Add<PassiveSkillListSlot>();
     FillPassiveCell(current, picked, {});
     window.m_CurPassiveSkillSlot = current;
-    const LearnButtons buttons =
-        BuildLearnButtons(actions.Centred({actions.Size().x, theme::ButtonHeight}),
-                          BIND(window, MyPassiveSkillWindow::ClickBuyBtn),
-                          BIND(window, MyPassiveSkillWindow::ClickLevelUpBtn), Currency::Jewel);
+    const LearnButtons buttons = BuildLearnButtons(
+        actions.Centred({actions.Size().x, theme::ButtonHeight}), BIND(window, MyPassiveSkillWindow::ClickBuyBtn),
+        BIND(window, MyPassiveSkillWindow::ClickLevelUpBtn), Currency::Jewel);
     window.m_SkillbuybtnObj = buttons.learn;
     window.m_BuyNeedRubyLabel = buttons.learnPrice;
     window.m_SkilllevelupbtnObj = buttons.levelUp;
     window.m_LevelUpNeedRubyLabel = buttons.levelUpPrice;
 
-    frame.body.AddList(window.m_SlotList, kListColumns, kListCellHeight, [](PassiveSkillListSlot& slot, const Box& cell) {
-        FillPassiveCell(slot, cell, BIND(slot, PassiveSkillListSlot::ClickBtn));
-    });
+    frame.body.AddList(window.m_SlotList, kListColumns, kListCellHeight,
+                       [](PassiveSkillListSlot& slot, const Box& cell) {
+                           FillPassiveCell(slot, cell, BIND(slot, PassiveSkillListSlot::ClickBtn));
+                       });
 }
 
 PetInfoSlot& BuildPetInfo(const Box& place)

@@ -13,10 +13,10 @@ constexpr Caption kDeckHint{22022};
 constexpr Caption kSkillInfo{22029};
 constexpr Caption kDefaultSkills{22030};
 
-constexpr float kDetailsHeight = 400;
+constexpr float kDetailsHeight = 420;
 constexpr float kInfoPanelHeight = 380;
-constexpr float kDeckCellHeight = 120;
-constexpr float kListCellHeight = 180;
+constexpr float kDeckCellHeight = 140;
+constexpr float kListCellHeight = 170;
 constexpr int kListColumns = 4;
 
 SkillInfoSlot& BuildInfoSlot(const Box& place, bool isRubySkill = false)
@@ -59,12 +59,12 @@ void BuildSkillWindow(SceneParts& scene)
 
     window.m_SkillInfoSlot = BuildInfoSlot(frame.body.CutTop(kDetailsHeight));
     Box actions = frame.body.CutTop(theme::ButtonHeight);
-    const PriceButtonParts drop =
-        actions.CutRight(200).AddPriceButton(Currency::Jewel, BIND(window, MySkillSettingWindow::ClickDropPerUpBtn),
-                                             kDropUp, Tone::Green);
+    const PriceButtonParts drop = actions.CutRight(200).AddPriceButton(
+        Currency::Jewel, BIND(window, MySkillSettingWindow::ClickDropPerUpBtn), kDropUp, Tone::Green);
     drop.price.SetText(std::to_string(MySkillSettingWindow::kDropStepPrice));
-    const LearnButtons buttons = BuildLearnButtons(actions, BIND(window, MySkillSettingWindow::ClickBuyBtn),
-                                                   BIND(window, MySkillSettingWindow::ClickLevelUpBtn), Currency::Jewel);
+    const LearnButtons buttons =
+        BuildLearnButtons(actions, BIND(window, MySkillSettingWindow::ClickBuyBtn),
+                          BIND(window, MySkillSettingWindow::ClickLevelUpBtn), Currency::Jewel);
     window.m_SkillbuybtnObj = buttons.learn;
     window.m_BuyNeedRubyLabel = buttons.learnPrice;
     window.m_SkilllevelupbtnObj = buttons.levelUp;

@@ -40,17 +40,18 @@ void BuildTowerCell(TowerWindow& window, int index, const Box& place)
     slot.m_ArrayIndex = index;
     Box inside = cell.AddSurface(Surface::Raised, 8);
     slot.m_IconSprite = inside.CutLeft(96, 8).Centred(Vec2(96)).AddSprite("defence_tower");
-    slot.m_TowerNameLabel = inside.CutTop(kNameHeight, 4).AddLabel(theme::Heading.Sized(24).Left(),
-                                                                     Caption{kFirstTowerName + index});
+    slot.m_TowerNameLabel =
+        inside.CutTop(kNameHeight, 4).AddLabel(theme::Heading.Sized(24).Left(), Caption{kFirstTowerName + index});
     const std::vector<Box> rows = inside.Rows(TowerListSlot::kStats, 4);
     const StatRow attack =
-        BuildStatRow(rows[0], BIND(slot, TowerListSlot::ClickATKLvUp),
-                     BIND(slot, TowerListSlot::PressATKLvUp), BIND(slot, TowerListSlot::ReleaseATKLvUp));
-    const StatRow speed = BuildStatRow(rows[1], BIND(slot, TowerListSlot::ClickASLvUp),
-                                       BIND(slot, TowerListSlot::PressASLvUp), BIND(slot, TowerListSlot::ReleaseASLvUp));
+        BuildStatRow(rows[0], BIND(slot, TowerListSlot::ClickATKLvUp), BIND(slot, TowerListSlot::PressATKLvUp),
+                     BIND(slot, TowerListSlot::ReleaseATKLvUp));
+    const StatRow speed =
+        BuildStatRow(rows[1], BIND(slot, TowerListSlot::ClickASLvUp), BIND(slot, TowerListSlot::PressASLvUp),
+                     BIND(slot, TowerListSlot::ReleaseASLvUp));
     const StatRow range =
-        BuildStatRow(rows[2], BIND(slot, TowerListSlot::ClickRangeLvUp),
-                     BIND(slot, TowerListSlot::PressRangeLvUp), BIND(slot, TowerListSlot::ReleaseRangeLvUp));
+        BuildStatRow(rows[2], BIND(slot, TowerListSlot::ClickRangeLvUp), BIND(slot, TowerListSlot::PressRangeLvUp),
+                     BIND(slot, TowerListSlot::ReleaseRangeLvUp));
     slot.m_ATKLabel = attack.value;
     slot.m_ATKLvLabel = attack.level;
     slot.m_ASLabel = speed.value;
@@ -76,10 +77,10 @@ void BuildTurretWindow(SceneParts& scene)
     WindowFrame frame(window, kTurret, BIND(window, TurretWindow::CloseWindow), kTurretWindowHeight);
     window.m_MainPanel = frame.panel;
     window.m_HomeModelingRoot = frame.body.CutTop(340).AddModelStand(kTurretHeight);
-    const PriceButtonParts upgrade = frame.body.CutBottom(theme::ButtonHeight + 8)
-                                         .Inset(90, 0)
-                                         .AddPriceButton(Currency::Jewel, BIND(window, TurretWindow::ClickUpgradeBtn),
-                                                         kUpgrade, Tone::Gold);
+    const PriceButtonParts upgrade =
+        frame.body.CutBottom(theme::ButtonHeight + 8)
+            .Inset(90, 0)
+            .AddPriceButton(Currency::Jewel, BIND(window, TurretWindow::ClickUpgradeBtn), kUpgrade, Tone::Gold);
     window.m_PriceLabel = upgrade.price;
     window.m_ExplainLabel = frame.body.AddSurface(Surface::Raised, theme::Margin).AddLabel(theme::Body.Sized(26));
 }
