@@ -1,6 +1,7 @@
 #include "progression/AddonSettingWindow.h"
 
 #include "battle/stage/StageManager.h"
+#include "core/CommonFuctions.h"
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
@@ -41,6 +42,7 @@ void AddonListSlot::SetData(int row)
     m_pADO = Tables().Find_ADO_Table(row);
     SetActive(true);
     m_CharFaceSprite->SetSprite(m_pADO->m_IconFileName);
+    m_GradeFrameSprite->SetSprite(CommonFuctions::GetGradeBG(m_pADO->m_GradeIndex));
     m_AddonNameLabel->SetText(m_pADO->m_Name.Current());
     m_strGradeLabel->SetText(m_pADO->m_strGrade);
     m_CntLabel->SetText("");

@@ -29,6 +29,8 @@ public:
 
     bool m_isUse = false;
     Ref<Sprite> m_CharFaceSprite;
+    /// The icon's frame, in the colour of the grade.
+    Ref<Sprite> m_GradeFrameSprite;
     Ref<Label> m_AddonNameLabel;
     Ref<Label> m_strGradeLabel;
     Ref<Label> m_CntLabel;

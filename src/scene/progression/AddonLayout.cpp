@@ -14,10 +14,11 @@ constexpr float kEquipHeight = 124;
 constexpr float kListCellHeight = 176;
 constexpr int kListColumns = 4;
 
-void FillAddonCell(AddonListSlot& slot, Box cell)
+void FillAddonCell(AddonListSlot& slot, Box cell, float nameHeight, const TextStyle& nameStyle)
 {
-    slot.m_AddonNameLabel = cell.CutBottom(46, 0).AddLabel(theme::Small.Sized(18));
+    slot.m_AddonNameLabel = cell.CutBottom(nameHeight, 0).AddLabel(nameStyle);
     const ItemCellParts item = cell.AddItemCell();
+    slot.m_GradeFrameSprite = item.frame;
     slot.m_CharFaceSprite = item.icon;
     slot.m_CntLabel = item.count;
     slot.m_SelectedFrameObj = item.selection;
@@ -31,7 +32,8 @@ void FillAddonCell(AddonListSlot& slot, Box cell)
 void BuildListCell(AddonListSlot& slot, const Box& place)
 {
     slot.m_AddonListSlotType = AddonListSlotType::AddonList;
-    FillAddonCell(slot, place.Inset(4).AddBareButton(BIND(slot, AddonListSlot::ClickBtn)).face);
+    FillAddonCell(slot, place.Inset(4).AddBareButton(BIND(slot, AddonListSlot::ClickBtn)).face, 46,
+                  theme::Small.Sized(18));
 }
 
 void BuildEquipSlot(AddonSettingWindow& window, int index, const Box& place)
@@ -47,18 +49,8 @@ void BuildEquipSlot(AddonSettingWindow& window, int index, const Box& place)
     const Box shown = face.Group("Addon");
     auto& slot = shown.GetNode().Add<AddonListSlot>();
     slot.m_AddonListSlotType = AddonListSlotType::AddonDeck;
-    Box inside = shown.Inset(4);
-    slot.m_AddonNameLabel = inside.CutBottom(36, 0).AddLabel(
-        TextStyle{.size = 15, .color = theme::White, .outline = 0.11f, .smallestSize = 11});
-    const ItemCellParts item = inside.AddItemCell();
-    slot.m_CharFaceSprite = item.icon;
-    slot.m_CntLabel = item.count;
-    slot.m_SelectedFrameObj = item.selection;
-    slot.m_LockObj = item.lock;
-    slot.m_strGradeLabel = inside.Centred(Vec2(inside.Size().y))
-                               .Inset(8, 6)
-                               .Anchored({-1, 1}, {36, 22})
-                               .AddLabel(theme::Overlay.Colored(theme::Gold).Left());
+    FillAddonCell(slot, shown.Inset(4), 36,
+                  TextStyle{.size = 15, .color = theme::White, .outline = 0.11f, .smallestSize = 11});
     const Binding out = Binding::To(window, &AddonSettingWindow::ClickAddonOutBtn,
                                     "AddonSettingWindow::ClickOutSetting" + number, index);
     shown.Anchored({1, 1}, Vec2(theme::SmallestControl - 12))

@@ -45,14 +45,29 @@ struct LearnCellParts
 /// A cell of a list or a deck: the icon in its frame with its level, stars and name.
 LearnCellParts BuildLearnCell(const Box& place, Binding onClick);
 
-/// Seven numbered tabs, one for each deck, the first on.
-template <size_t N>
-void BuildDeckTabs(const Box& place, std::array<Ref<Toggle>, N>& toggles, const std::array<Binding, N>& bindings)
+/// Seven numbered tabs, one for each deck with the first on; the cells of the deck's shown entries, each an empty
+/// place that takes the picked one at a tap; and a hint under them. `fill(slot, box)` lays out a cell's look.
+template <class Slot, class Fill>
+void BuildDecks(Box& body, std::array<Ref<Toggle>, Decks::kDecks>& toggles,
+                const std::array<Binding, Decks::kDecks>& decks, std::array<Ref<Slot>, Decks::kShown>& cells,
+                const std::array<Binding, Decks::kShown>& entries, const Words& hint, Fill fill)
 {
+    constexpr float kCellHeight = 140;
     std::vector<std::pair<Words, Binding>> tabs;
-    for (size_t i = 0; i < N; ++i)
-        tabs.emplace_back(std::to_string(i + 1), bindings[i]);
-    const std::vector<Ref<Toggle>> made = place.AddTabs(tabs);
-    std::ranges::copy(made, toggles.begin());
+    for (size_t i = 0; i < decks.size(); ++i)
+        tabs.emplace_back(std::to_string(i + 1), decks[i]);
+    std::ranges::copy(body.CutTop(theme::SmallestControl).AddTabs(tabs), toggles.begin());
+
+    const std::vector<Box> places = body.CutTop(kCellHeight).Columns(Decks::kShown, 6);
+    for (size_t i = 0; i < places.size(); ++i)
+    {
+        const Box face = places[i].AddBareButton(entries[i]).face;
+        face.AddSurface(Surface::Well, 0);
+        const Box shown = face.HiddenGroup("Entry");
+        Slot& slot = shown.GetNode().template Add<Slot>();
+        fill(slot, shown);
+        cells[i] = slot;
+    }
+    body.CutTop(32).AddLabel(theme::Quiet.Sized(19), hint);
 }
 } // namespace cobalt

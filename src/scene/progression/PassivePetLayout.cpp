@@ -17,7 +17,6 @@ constexpr Caption kGetGift{22039};
 constexpr float kPassiveDetailsHeight = 420;
 constexpr float kPetDetailsHeight = 300;
 constexpr float kPickedHeight = 150;
-constexpr float kDeckCellHeight = 120;
 constexpr float kListCellHeight = 180;
 constexpr int kListColumns = 4;
 
@@ -115,26 +114,16 @@ void BuildPetWindow(SceneParts& scene)
     window.m_PetlevelupbtnObj = buttons.levelUp;
     window.m_LevelUpNeedRubyLabel = buttons.levelUpPrice;
 
-    BuildDeckTabs(frame.body.CutTop(theme::SmallestControl), window.m_DeckSlotToggle,
-                  {BIND(window, MyPetSettingWindow::ClickSlot0), BIND(window, MyPetSettingWindow::ClickSlot1),
-                   BIND(window, MyPetSettingWindow::ClickSlot2), BIND(window, MyPetSettingWindow::ClickSlot3),
-                   BIND(window, MyPetSettingWindow::ClickSlot4), BIND(window, MyPetSettingWindow::ClickSlot5),
-                   BIND(window, MyPetSettingWindow::ClickSlot6)});
-    const std::array entries{
-        BIND(window, MyPetSettingWindow::ClickPetSetting0), BIND(window, MyPetSettingWindow::ClickPetSetting1),
-        BIND(window, MyPetSettingWindow::ClickPetSetting2), BIND(window, MyPetSettingWindow::ClickPetSetting3),
-        BIND(window, MyPetSettingWindow::ClickPetSetting4), BIND(window, MyPetSettingWindow::ClickPetSetting5)};
-    const std::vector<Box> deck = frame.body.CutTop(kDeckCellHeight).Columns(Decks::kShown, 6);
-    for (size_t i = 0; i < deck.size(); ++i)
-    {
-        const Box face = deck[i].AddBareButton(entries[i]).face;
-        face.AddSurface(Surface::Well, 0);
-        const Box shown = face.HiddenGroup("Pet");
-        auto& slot = shown.GetNode().Add<PetListSlot>();
-        FillPetCell(slot, shown, {});
-        window.m_PetList[i] = slot;
-    }
-    frame.body.CutTop(32).AddLabel(theme::Quiet.Sized(19), kPetDeckHint);
+    BuildDecks(frame.body, window.m_DeckSlotToggle,
+               {BIND(window, MyPetSettingWindow::ClickSlot0), BIND(window, MyPetSettingWindow::ClickSlot1),
+                BIND(window, MyPetSettingWindow::ClickSlot2), BIND(window, MyPetSettingWindow::ClickSlot3),
+                BIND(window, MyPetSettingWindow::ClickSlot4), BIND(window, MyPetSettingWindow::ClickSlot5),
+                BIND(window, MyPetSettingWindow::ClickSlot6)},
+               window.m_PetList,
+               {BIND(window, MyPetSettingWindow::ClickPetSetting0), BIND(window, MyPetSettingWindow::ClickPetSetting1),
+                BIND(window, MyPetSettingWindow::ClickPetSetting2), BIND(window, MyPetSettingWindow::ClickPetSetting3),
+                BIND(window, MyPetSettingWindow::ClickPetSetting4), BIND(window, MyPetSettingWindow::ClickPetSetting5)},
+               kPetDeckHint, [](PetListSlot& slot, const Box& cell) { FillPetCell(slot, cell, {}); });
     frame.body.AddList(window.m_SlotList, kListColumns, kListCellHeight, [](PetListSlot& slot, const Box& cell) {
         FillPetCell(slot, cell, BIND(slot, PetListSlot::ClickBtn));
     });

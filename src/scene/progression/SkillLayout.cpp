@@ -15,7 +15,6 @@ constexpr Caption kDefaultSkills{22030};
 
 constexpr float kDetailsHeight = 420;
 constexpr float kInfoPanelHeight = 380;
-constexpr float kDeckCellHeight = 140;
 constexpr float kListCellHeight = 170;
 constexpr int kListColumns = 4;
 
@@ -70,27 +69,21 @@ void BuildSkillWindow(SceneParts& scene)
     window.m_SkilllevelupbtnObj = buttons.levelUp;
     window.m_LevelUpNeedRubyLabel = buttons.levelUpPrice;
 
-    BuildDeckTabs(frame.body.CutTop(theme::SmallestControl), window.m_DeckSlotToggle,
-                  {BIND(window, MySkillSettingWindow::ClickSlot0), BIND(window, MySkillSettingWindow::ClickSlot1),
-                   BIND(window, MySkillSettingWindow::ClickSlot2), BIND(window, MySkillSettingWindow::ClickSlot3),
-                   BIND(window, MySkillSettingWindow::ClickSlot4), BIND(window, MySkillSettingWindow::ClickSlot5),
-                   BIND(window, MySkillSettingWindow::ClickSlot6)});
-    const std::array entries{
-        BIND(window, MySkillSettingWindow::ClickSkillSetting0), BIND(window, MySkillSettingWindow::ClickSkillSetting1),
-        BIND(window, MySkillSettingWindow::ClickSkillSetting2), BIND(window, MySkillSettingWindow::ClickSkillSetting3),
-        BIND(window, MySkillSettingWindow::ClickSkillSetting4), BIND(window, MySkillSettingWindow::ClickSkillSetting5)};
-    const std::vector<Box> deck = frame.body.CutTop(kDeckCellHeight).Columns(Decks::kShown, 6);
-    for (size_t i = 0; i < deck.size(); ++i)
-    {
-        const Box face = deck[i].AddBareButton(entries[i]).face;
-        face.AddSurface(Surface::Well, 0);
-        const Box shown = face.HiddenGroup("Skill");
-        auto& slot = shown.GetNode().Add<SkillListSlot>();
-        slot.m_SkillListSlotType = SkillListSlotType::SkillDeck;
-        FillSkillCell(slot, shown, {});
-        window.m_SkillList[i] = slot;
-    }
-    frame.body.CutTop(32).AddLabel(theme::Quiet.Sized(19), kDeckHint);
+    BuildDecks(
+        frame.body, window.m_DeckSlotToggle,
+        {BIND(window, MySkillSettingWindow::ClickSlot0), BIND(window, MySkillSettingWindow::ClickSlot1),
+         BIND(window, MySkillSettingWindow::ClickSlot2), BIND(window, MySkillSettingWindow::ClickSlot3),
+         BIND(window, MySkillSettingWindow::ClickSlot4), BIND(window, MySkillSettingWindow::ClickSlot5),
+         BIND(window, MySkillSettingWindow::ClickSlot6)},
+        window.m_SkillList,
+        {BIND(window, MySkillSettingWindow::ClickSkillSetting0), BIND(window, MySkillSettingWindow::ClickSkillSetting1),
+         BIND(window, MySkillSettingWindow::ClickSkillSetting2), BIND(window, MySkillSettingWindow::ClickSkillSetting3),
+         BIND(window, MySkillSettingWindow::ClickSkillSetting4),
+         BIND(window, MySkillSettingWindow::ClickSkillSetting5)},
+        kDeckHint, [](SkillListSlot& slot, const Box& cell) {
+            slot.m_SkillListSlotType = SkillListSlotType::SkillDeck;
+            FillSkillCell(slot, cell, {});
+        });
     frame.body.AddList(window.m_SlotList, kListColumns, kListCellHeight, [](SkillListSlot& slot, const Box& cell) {
         FillSkillCell(slot, cell, BIND(slot, SkillListSlot::ClickBtn));
     });
