@@ -36,7 +36,7 @@ void PassiveSkillListSlot::SetData(PassiveSkillTable& passive)
     m_SkillIndexLabel->SetText(Format("{0}", passive.m_Index));
     m_UnlockLvLabel->SetText(Format("Lv{0}", passive.m_NeedMyLevel));
     m_CharFaceSprite->SetSprite(passive.m_IconFileName);
-    m_SkillNameLabel->SetText(passive.m_Name);
+    m_SkillNameLabel->SetText(passive.m_Name.Current());
     m_CharElementSprite->SetSprite(CommonFuctions::GetGradeBG(passive.m_inumgrade));
     m_CharGradeSprite->SetSprite(CommonFuctions::GetGradeStar(passive.m_istar));
     UpdateWindow();
@@ -59,13 +59,13 @@ void PassiveSkillListSlot::ClickBtn()
 void PassiveSkillInfoSlot::SetData(const PassiveSkillTable& passive)
 {
     m_pPST = &passive;
-    m_SkillNameLabel->SetText(Format("{0}", passive.m_Name));
+    m_SkillNameLabel->SetText(Format("{0}", passive.m_Name.Current()));
     m_SkillIconSprite->SetSprite(passive.m_IconFileName);
     for (size_t i = 0; i < m_SkillDescriptionLabel.size(); ++i)
     {
         const std::string grade = CommonFuctions::GetGradeTextForFieldBuff(int(i) + 1);
         m_SkillDescriptionLabel[i]->SetText(Format(ErrorList::GetErrorText(LearnMsg::GradePrefix), grade) + " " +
-                                            passive.m_Description3[i]);
+                                            passive.m_Description3.Current()[i]);
     }
     ColourSteps(m_SkillDescriptionLabel, passive.m_CurLevel);
     m_CurLevelLabel->SetText(LevelText(passive.m_CurLevel));

@@ -22,7 +22,7 @@ void PetListSlot::SetData(PetTable& pet)
 {
     m_pPET = &pet;
     m_PetFaceSprite->SetSprite(pet.m_IconFileName);
-    NameLabel->SetText(pet.m_Name);
+    NameLabel->SetText(pet.m_Name.Current());
     m_PetElementSprite->SetSprite(CommonFuctions::GetGradeBG(pet.m_inumgrade));
     m_PetGradeSprite->SetSprite(CommonFuctions::GetGradeStar(pet.m_istar));
     m_strGradeLabel->SetText(pet.m_strstrgrade);
@@ -46,10 +46,10 @@ void PetListSlot::ClickBtn()
 void PetInfoSlot::SetData(const PetTable& pet)
 {
     m_pPET = &pet;
-    m_PetNameLabel->SetText(Format("{0}", pet.m_Name));
+    m_PetNameLabel->SetText(Format("{0}", pet.m_Name.Current()));
     m_PetIconSprite->SetSprite(pet.m_IconFileName);
     for (size_t i = 0; i < m_PetDescriptionLabel.size(); ++i)
-        m_PetDescriptionLabel[i]->SetText(Format("LV{0}. {1}", i + 1, pet.m_Description3[i]));
+        m_PetDescriptionLabel[i]->SetText(Format("LV{0}. {1}", i + 1, pet.m_Description3.Current()[i]));
     ColourSteps(m_PetDescriptionLabel, pet.m_CurLevel);
     m_CurLevelLabel->SetText(LevelText(pet.m_CurLevel));
     m_NeedPetLabel->SetText(NeedLevelText(pet.m_NeedMyLevel));
