@@ -1,4 +1,5 @@
 #include "battle/stage/StageManager.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "game/TestGame.h"
 #include "progression/AddonSettingWindow.h"
@@ -95,6 +96,7 @@ TEST_F(Addons, SlotsOpenWithTheHighestFloorCleared)
 TEST_F(Addons, ClosingTheWindowGivesTheBattleTheBonuses)
 {
     const double unitAttack = Main::m_StageManager->GetUnitATK(3);
+    const float battleView = Main::m_StageManager->m_BattleCamera->Size();
     const double baseHP = Main::m_StageManager->GetBaseHP();
     Row(2) = {.m_Index = 2, .m_isUse = 1, .m_UnitType = 3, .m_StatType = 0, .m_BuffValue = 5, .m_HaveCnt = 2};
     Row(3) = {.m_Index = 3, .m_isUse = 1, .m_UnitType = 3, .m_StatType = 2, .m_BuffValue = 7, .m_HaveCnt = 1};
@@ -106,8 +108,10 @@ TEST_F(Addons, ClosingTheWindowGivesTheBattleTheBonuses)
         window.ClickAddonSettingBtn(slot, 0);
     }
     EXPECT_EQ(window.m_ATKBufPercent[3], 0);
+    EXPECT_EQ(Main::m_StageManager->m_BattleCamera->Size(), 1.5f);
 
     game.Tap("AddonSettingWindow.CloseWindow");
+    EXPECT_EQ(Main::m_StageManager->m_BattleCamera->Size(), battleView);
     EXPECT_EQ(window.m_ATKBufPercent[3], 10);
     EXPECT_EQ(window.m_AddMaxUnitCnt[3], 2);
     EXPECT_EQ(window.m_HPBuffPercent[6], 20);

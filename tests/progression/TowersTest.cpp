@@ -64,6 +64,12 @@ TEST_F(Towers, AHeldButtonRaisesUntilTheJewelsRunOutAndThenStops)
     EXPECT_EQ(Level(1, TowerListSlot::kRange), 0);
     game.Wait(2);
     EXPECT_EQ(Level(1, TowerListSlot::kRange), 3);
+    EXPECT_FALSE(second.m_AutoLevelUp[TowerListSlot::kRange].IsHeld());
+
+    // The same by the finger, whose release is a tap as well.
+    User().m_Jewel->SetValue(35000);
+    game.Hold("TowerListSlot.ClickRangeLvUp", 2.5f, 1);
+    EXPECT_EQ(Level(1, TowerListSlot::kRange), 6);
     EXPECT_EQ(game.Jewels(), 5000);
     EXPECT_TRUE(game.ShowsMessage(Msg::NotEnoughJewels));
     EXPECT_FALSE(second.m_AutoLevelUp[TowerListSlot::kRange].IsHeld());
