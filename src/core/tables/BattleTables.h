@@ -201,8 +201,8 @@ struct PassiveSkillTable
     std::string m_strstrgrade;
     std::array<int, kSkillSteps> m_iNeedRuby3{};
     int m_NeedMyLevel = 0;
-    std::string m_Name;
-    StepTexts m_Description3;
+    LocalizedText m_Name;
+    Localized<StepTexts> m_Description3; ///< By language, then by level minus one.
     std::string m_IconFileName;
 
     int m_CurLevel = 0;

@@ -130,9 +130,9 @@ struct PetTable
     int m_inumgrade = 0;
     std::string m_strstrgrade;
     int m_NeedMyLevel = 0;
-    std::array<int, 3> m_iNeedRuby3{}; ///< The jewel price of each level step.
-    std::string m_Name;
-    std::array<std::string, 3> m_Description3;
+    std::array<int, 3> m_iNeedRuby3{}; ///< Jewels to learn, then silver for each level step.
+    LocalizedText m_Name;
+    Localized<std::array<std::string, 3>> m_Description3; ///< By language, then by level minus one.
     std::string m_IconFileName;
     std::string m_ModelingFileName;
 

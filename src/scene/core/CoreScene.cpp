@@ -101,6 +101,9 @@ ValueController& BuildCurrency(const Box& place, Currency currency, bool entersF
     return counter;
 }
 
+constexpr double kStartSilver = 5000;
+constexpr int kPlayerLevel = 1;
+
 void BuildPlayer(SceneParts& scene)
 {
     auto& user = Publish(scene.main.temp_UserData, scene.services);
@@ -113,6 +116,11 @@ void BuildPlayer(SceneParts& scene)
     // Prices are written in plain digits, so what they are paid from is too.
     user.m_Jewel->m_NormalNumber = true;
     user.m_Silver->m_NormalNumber = true;
+
+    // Nothing credits silver, and the player level never rises: with these, a new player can learn and level pets
+    // and passives.
+    user.m_Silver->m_Value = kStartSilver;
+    user.m_CurLevel = kPlayerLevel;
 
     user.m_SkillDeckList.fill(-1);
     user.m_PetDeckList.fill(-1);

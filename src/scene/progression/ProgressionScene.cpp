@@ -1,12 +1,13 @@
 #include "scene/progression/ProgressionScene.h"
 
-#include "progression/AddonSettingWindow.h"
-
 namespace cobalt
 {
 void BuildProgression(SceneParts& scene)
 {
-    Publish(scene.main.temp_AddonSettingWindow, scene.windows);
+    BuildAddonWindows(scene);
+    BuildSkillWindows(scene);
+    BuildTowerWindows(scene);
+    BuildPassivePetWindows(scene);
     BuildCardWindows(scene);
 }
 } // namespace cobalt

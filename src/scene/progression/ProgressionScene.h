@@ -8,4 +8,8 @@ namespace cobalt
 void BuildProgression(SceneParts& scene);
 
 void BuildCardWindows(SceneParts& scene);
+void BuildAddonWindows(SceneParts& scene);
+void BuildSkillWindows(SceneParts& scene);
+void BuildTowerWindows(SceneParts& scene);
+void BuildPassivePetWindows(SceneParts& scene);
 } // namespace cobalt

@@ -19,7 +19,12 @@
 #include "modes/dungeons/SpecialBossWindows.h"
 #include "modes/pvp/PvPRankingWindows.h"
 #include "modes/rankings/StageRankingWindow.h"
+#include "progression/AddonSettingWindow.h"
 #include "progression/cards/CardWindow.h"
+#include "progression/learning/PassiveWindows.h"
+#include "progression/learning/PetWindows.h"
+#include "progression/learning/SkillWindows.h"
+#include "progression/learning/TowerWindows.h"
 #include "ui/chat/NormalChatting_Window.h"
 #include "ui/messages/Notices.h"
 #include "ui/options/OptionWindow.h"
@@ -28,7 +33,6 @@ namespace cobalt
 {
 namespace
 {
-constexpr int kHighestTurretLevel = 300;
 constexpr int kHighestHomeLevel = 23;
 } // namespace
 
@@ -56,7 +60,7 @@ void MainMenuWindow::ClickMyCharBtn()
 
 void MainMenuWindow::ClickMyPetBtn()
 {
-    //@MyPetSettingWindow ToggleWindow(*Main::m_MyPetSettingWindow);
+    ToggleWindow(*Main::m_MyPetSettingWindow);
 }
 
 void MainMenuWindow::ClickSummonBtn()
@@ -71,7 +75,7 @@ void MainMenuWindow::ClickStatBtn()
 
 void MainMenuWindow::ClickPassiveBtn()
 {
-    //@MyPassiveSkillWindow ToggleWindow(*Main::m_MyPassiveSkillWindow);
+    ToggleWindow(*Main::m_MyPassiveSkillWindow);
 }
 
 void MainMenuWindow::ClickMakingBtn()
@@ -96,7 +100,7 @@ void MainMenuWindow::ClickGoldBtn()
 
 void MainMenuWindow::ClickTowerBtn()
 {
-    //@TowerWindow ToggleWindow(*Main::m_TowerWindow);
+    ToggleWindow(*Main::m_TowerWindow);
 }
 
 void MainMenuWindow::ClickPvPBtn()
@@ -180,7 +184,7 @@ void MainMenuWindow::ClickMyWeaponBtn()
 
 void MainMenuWindow::ClickSkillBtn()
 {
-    //@MySkillSettingWindow Main::m_MySkillSettingWindow->OpenWindow();
+    Main::m_MySkillSettingWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickCardListBtn()
@@ -190,7 +194,7 @@ void MainMenuWindow::ClickCardListBtn()
 
 void MainMenuWindow::ClickAddonBtn()
 {
-    //@AddonListSlot,AddonSettingWindow Main::m_AddonSettingWindow->OpenWindow();
+    Main::m_AddonSettingWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickItemShopBtn()
@@ -225,9 +229,10 @@ void MainMenuWindow::ClickbeginnerBtn()
 
 void MainMenuWindow::ClickTurretShopBtn()
 {
-    if (User().m_TurretLevel >= kHighestTurretLevel)
+    if (User().m_TurretLevel >= TurretWindow::kMaxLevel)
         ShowToast(Msg::AlreadyMaxLevel);
-    //@TurretWindow else Main::m_TurretWindow->OpenWindow();
+    else
+        Main::m_TurretWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickHomeShopBtn()

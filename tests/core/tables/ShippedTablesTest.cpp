@@ -203,6 +203,8 @@ TEST_F(ShippedTables, SayTheSameInAllSixLanguages)
     ExpectTranslated(t.m_ADO, &AddonTable::m_Name, &AddonTable::m_Description);
     ExpectTranslated(t.m_BST, &BossStageTable::m_Name);
     ExpectTranslated(t.m_PSV, &PassiveTable::m_Name, &PassiveTable::m_Desciption);
+    ExpectTranslated(t.m_PST, &PassiveSkillTable::m_Name);
+    ExpectTranslated(t.m_PET, &PetTable::m_Name);
     ExpectTranslated(t.m_ITM, &ItemTable::ItemName);
     ExpectTranslated(t.m_SHT, &ShopTable::itemname, &ShopTable::discription, &ShopTable::NeedPriceText);
     ExpectTranslated(t.m_DMT, &DayMissionTable::m_Name);
@@ -215,6 +217,16 @@ TEST_F(ShippedTables, SayTheSameInAllSixLanguages)
     {
         for (const StepTexts& texts : skill.m_Description3.m_Values)
             EXPECT_THAT(texts, testing::Each(Not(testing::IsEmpty()))) << skill.m_Index;
+    }
+    for (const PassiveSkillTable& passive : t.m_PST)
+    {
+        for (const StepTexts& texts : passive.m_Description3.m_Values)
+            EXPECT_THAT(texts, testing::Each(Not(testing::IsEmpty()))) << passive.m_Index;
+    }
+    for (const PetTable& pet : t.m_PET)
+    {
+        for (const auto& texts : pet.m_Description3.m_Values)
+            EXPECT_THAT(texts, testing::Each(Not(testing::IsEmpty()))) << pet.m_Index;
     }
 }
 
