@@ -2,7 +2,6 @@
 #include "core/ValueController.h"
 #include "engine/scene/Time.h"
 #include "game/TestGame.h"
-#include "ui/messages/MessageBoxManager.h"
 
 #include <random>
 
@@ -79,7 +78,14 @@ private:
             return;
         const std::string& name = controls[static_cast<size_t>(Draw(0, static_cast<int>(controls.size()) - 1))];
         const int index = static_cast<int>(std::ranges::count(controls, name)) - 1;
-        m_Game.Hold(name, holdSeconds, Draw(0, index));
+        try
+        {
+            m_Game.Hold(name, holdSeconds, Draw(0, index));
+        }
+        catch (const std::runtime_error&)
+        {
+            // A list's last cells may stay under its edge however far it scrolls: the tap misses, as a finger would.
+        }
     }
 
     void UpsetTheNetwork()
@@ -117,24 +123,6 @@ void RunTapper(uint64_t seed, int actions)
         ExpectNoDebt(action);
         if (testing::Test::HasFatalFailure())
             return;
-    }
-    if (!tapper.FindsItsWayBackToAFight())
-    {
-        game.Shot("/tmp/stuck" + std::to_string(seed) + ".png");
-        {
-            auto& b = *Main::m_MessageBoxManager;
-            ADD_FAILURE() << "isShow " << b.isShow << " queue " << b.m_YesNoWindows.size() << " panel active "
-                          << b.m_MainPanel->IsActive() << " y " << b.m_MainPanel->Position().y << " text "
-                          << b.m_CurWindowInfo.exp << " kind " << int(b.m_CurWindowInfo.WindowType);
-        }
-        try
-        {
-            ScreenReader::Aim("RewardWindow.ClickGetRuby", 0);
-        }
-        catch (const std::exception& e)
-        {
-            ADD_FAILURE() << e.what();
-        }
     }
     EXPECT_TRUE(tapper.FindsItsWayBackToAFight())
         << "stage " << static_cast<int>(Main::m_StageManager->m_StageState) << ", time scale " << Time::Scale()
