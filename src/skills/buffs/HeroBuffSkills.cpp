@@ -41,8 +41,7 @@ constexpr float kFieldValue = 2;
 
 void Skill15::SkillAttack1()
 {
-    m_Cast.ShowAsRunning(kSprintSeconds, true);
-    Hero().MoveBuff(kSprintSeconds, kSprint.At(m_Cast.Level()));
+    RunHeroBuff(m_Cast, &MyCharManager::MoveBuff, kSprintSeconds, kSprint.At(m_Cast.Level()), true);
 }
 
 void Skill17::SkillAttack1()
@@ -66,36 +65,27 @@ void Skill35::SkillAttack1()
 
 void Skill56::SkillAttack1()
 {
-    const float seconds = kHasteSeconds.At(m_Cast.Level());
-    m_Cast.ShowAsRunning(seconds);
-    Hero().NormalAttackSpeedBuff(seconds, 2);
+    RunHeroBuff(m_Cast, &MyCharManager::NormalAttackSpeedBuff, kHasteSeconds.At(m_Cast.Level()), 2, false);
 }
 
 void Skill57::SkillAttack1()
 {
-    const float seconds = kHasteSeconds.At(m_Cast.Level());
-    m_Cast.ShowAsRunning(seconds);
-    Hero().NormalAttackSpeedBuff(seconds, 3);
+    RunHeroBuff(m_Cast, &MyCharManager::NormalAttackSpeedBuff, kHasteSeconds.At(m_Cast.Level()), 3, false);
 }
 
 void Skill60::SkillAttack1()
 {
-    m_Cast.ShowAsRunning(kPowerSeconds);
-    Hero().NormalAttackBuff(kPowerSeconds, kPower.At(m_Cast.Level()));
+    RunHeroBuff(m_Cast, &MyCharManager::NormalAttackBuff, kPowerSeconds, kPower.At(m_Cast.Level()), false);
 }
 
 void Skill62::SkillAttack1()
 {
-    const float seconds = kHasteSeconds.At(m_Cast.Level());
-    m_Cast.ShowAsRunning(seconds);
-    Hero().NormalAttackRangeBuff(seconds, 3);
+    RunHeroBuff(m_Cast, &MyCharManager::NormalAttackRangeBuff, kHasteSeconds.At(m_Cast.Level()), 3, false);
 }
 
 void Skill63::SkillAttack1()
 {
-    const float seconds = kHasteSeconds.At(m_Cast.Level());
-    m_Cast.ShowAsRunning(seconds);
-    Hero().NormalAttackRangeBuff(seconds, 4);
+    RunHeroBuff(m_Cast, &MyCharManager::NormalAttackRangeBuff, kHasteSeconds.At(m_Cast.Level()), 4, false);
 }
 
 void Skill68::SkillAttack1()
@@ -126,7 +116,6 @@ void Skill77::SkillAttack1()
 
 void Skill79::SkillAttack1()
 {
-    m_Cast.ShowAsRunning(kFieldSeconds);
-    Hero().FieldAttackBuff(kFieldSeconds, kFieldValue);
+    RunHeroBuff(m_Cast, &MyCharManager::FieldAttackBuff, kFieldSeconds, kFieldValue, false);
 }
 } // namespace cobalt

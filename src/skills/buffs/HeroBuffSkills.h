@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skills/buffs/AuraPress.h"
+#include "skills/buffs/BuffSteps.h"
 
 // The skills that strengthen the hero itself: its attack, its pace, its reach, its knock-back and its guard.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skills/buffs/AuraPress.h"
+#include "skills/buffs/BuffSteps.h"
 
 // The skills that mend the hero, fill its MP, or drive the allied units on. None of them lasts on the hero itself,
 // apart from the allies' buff.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skills/buffs/AuraPress.h"
+#include "skills/buffs/BuffSteps.h"
 
 // The skills that change the hero for a few seconds: each attack of its own strikes again at fresh targets, faster and
 // harder. The HUD's overlay is asked for at the press, and the change comes at the strike.

@@ -1,7 +1,6 @@
 #include "skills/buffs/TurretBuffSkills.h"
 
 #include "battle/base/MyCharManager.h"
-#include "core/Main.h"
 #include "skills/model/ByLevel.h"
 
 namespace cobalt
@@ -20,26 +19,21 @@ constexpr float kTurretReach = 3;
 
 void Skill55::SkillAttack1()
 {
-    m_Cast.ShowAsRunning(kHasteSeconds, true);
-    Main::m_MyCharManager->TurretAttackSpeedBuff(kHasteSeconds, kTurretHaste.At(m_Cast.Level()));
+    RunHeroBuff(m_Cast, &MyCharManager::TurretAttackSpeedBuff, kHasteSeconds, kTurretHaste.At(m_Cast.Level()), true);
 }
 
 void Skill58::SkillAttack1()
 {
-    m_Cast.ShowAsRunning(kPowerSeconds, true);
-    Main::m_MyCharManager->TurretAttackBuff(kPowerSeconds, kTurretPower.At(m_Cast.Level()));
+    RunHeroBuff(m_Cast, &MyCharManager::TurretAttackBuff, kPowerSeconds, kTurretPower.At(m_Cast.Level()), true);
 }
 
 void Skill59::SkillAttack1()
 {
-    m_Cast.ShowAsRunning(kBurstSeconds, true);
-    Main::m_MyCharManager->TurretAttackBuff(kBurstSeconds, kTurretBurst.At(m_Cast.Level()));
+    RunHeroBuff(m_Cast, &MyCharManager::TurretAttackBuff, kBurstSeconds, kTurretBurst.At(m_Cast.Level()), true);
 }
 
 void Skill61::SkillAttack1()
 {
-    const float seconds = kReachSeconds.At(m_Cast.Level());
-    m_Cast.ShowAsRunning(seconds, true);
-    Main::m_MyCharManager->TurretAttackRangeBuff(seconds, kTurretReach);
+    RunHeroBuff(m_Cast, &MyCharManager::TurretAttackRangeBuff, kReachSeconds.At(m_Cast.Level()), kTurretReach, true);
 }
 } // namespace cobalt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skills/buffs/AuraPress.h"
+#include "skills/buffs/BuffSteps.h"
 
 // The skills that strengthen the turrets that other skills summon. The turrets read the buffs from the hero.
 

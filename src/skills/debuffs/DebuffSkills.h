@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skills/buffs/AuraPress.h"
+#include "skills/buffs/BuffSteps.h"
 
 // The skills that strike no blow but lay a status on monsters: around the hero, or on the bosses wherever they are.
 

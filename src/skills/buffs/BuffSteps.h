@@ -2,10 +2,19 @@
 
 #include "skills/model/SkillCast.h"
 
-// What the buff and debuff skills share: the aura and the charge with which most of them start.
+// What the buff and debuff skills share: the aura and the charge with which most of them start, and the step that
+// starts a timed buff on the hero.
 
 namespace cobalt
 {
+class MyCharManager;
+
+/// A buff of the hero that runs for a time, with a value.
+using HeroBuff = void (MyCharManager::*)(float _Time, float _Value);
+
+/// Shows the cast as running for the buff's time, in the HUD's list too if asked, and then starts the buff.
+void RunHeroBuff(const SkillCast& cast, HeroBuff buff, float seconds, float value, bool listInHud);
+
 /// Holds the hero, plays the aura and the charge, and starts the skill's timeline.
 template <class Skill>
 void PressWithAura(Skill& skill)
