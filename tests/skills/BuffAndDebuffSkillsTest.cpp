@@ -85,7 +85,9 @@ TEST_F(BuffSkills, EachBuffSetsItsTimeAndValueAndShowsHowLongItRuns)
 
         EXPECT_NEAR(base.*c.time, c.seconds, kTimeTolerance);
         if (c.value)
+        {
             EXPECT_FLOAT_EQ(base.*c.value, c.amount);
+        }
         EXPECT_EQ(Shown(c.skill), c.shown);
         EXPECT_EQ(ListedInHud(c.skill), c.listed ? 1 : 0);
         game.Wait(1);
@@ -191,30 +193,6 @@ TEST_F(BuffSkills, TheDamageReturnOutlivesAFloorThatEndsTheOtherBuffs)
     base.ResetBuff();
     EXPECT_NEAR(base.m_DamageReturnTime, 19.6f, kTimeTolerance);
     EXPECT_EQ(base.m_NormalAttackSpeedBuffTime, 0);
-}
-
-TEST_F(BuffSkills, OverlappingStancesGiveTheBaseItsOwnRangeAndSpeedBack)
-{
-    MyStat& stat = *base.m_Stat;
-    stat.m_AttackRange = 250;
-    stat.m_CurMoveSpeed = 12;
-
-    base.HoldSkillStance(900, 0);
-    base.HoldSkillStance(900, 0);
-    base.ReleaseSkillStance();
-    EXPECT_EQ(stat.m_AttackRange, 900);
-    EXPECT_EQ(stat.m_CurMoveSpeed, 0);
-    base.ReleaseSkillStance();
-    EXPECT_EQ(stat.m_AttackRange, 250);
-    EXPECT_EQ(stat.m_CurMoveSpeed, 12);
-
-    // A stage that ends mid-cast gives them back at once; the cast's late end then changes nothing.
-    base.HoldSkillStance(900, 0);
-    base.ResetBuff();
-    EXPECT_EQ(stat.m_AttackRange, 250);
-    stat.m_AttackRange = 300;
-    base.ReleaseSkillStance();
-    EXPECT_EQ(stat.m_AttackRange, 300);
 }
 
 TEST_F(DebuffSkills, EachDebuffReachesItsRadiusWithItsTime)

@@ -122,25 +122,6 @@ void MyCharManager::ATKPotionBuff(double _Value)
     Main::m_StageWindow->UpdateATKBuffLabel();
 }
 
-void MyCharManager::HoldSkillStance(float _AttackRange, float _MoveSpeed)
-{
-    if (m_SkillStanceHolds++ == 0)
-    {
-        m_OwnAttackRange = m_Stat->m_AttackRange;
-        m_OwnMoveSpeed = m_Stat->m_CurMoveSpeed;
-    }
-    m_Stat->m_AttackRange = _AttackRange;
-    m_Stat->m_CurMoveSpeed = _MoveSpeed;
-}
-
-void MyCharManager::ReleaseSkillStance()
-{
-    if (m_SkillStanceHolds == 0 || --m_SkillStanceHolds > 0)
-        return;
-    m_Stat->m_AttackRange = m_OwnAttackRange;
-    m_Stat->m_CurMoveSpeed = m_OwnMoveSpeed;
-}
-
 void MyCharManager::CountBuffsDown()
 {
     CountDown(m_NormalAttackBuffTime, *m_NormalAttackBuffEffect);
@@ -188,12 +169,6 @@ void MyCharManager::ResetBuff()
     m_ShieldBuffTime = m_AllyBuffTime = m_NormalAttackHitInBuffTime = m_SkinChangeTime = m_EnemyHItBackTime = 0;
     m_AllyBuffLimitMode = 0;
     m_SkinChaneIndex = -1;
-    // A cast cut off by the stage's end hands the base its own stance back; its late end step then lets go of nothing.
-    if (m_SkillStanceHolds > 0)
-    {
-        m_SkillStanceHolds = 1;
-        ReleaseSkillStance();
-    }
     m_EnemyHItBackValue = 1;
 
     for (Node* effect : {m_NormalAttackBuffEffect, m_NormalAttackSpeedBuffEffect, m_NormalAttackRangeBuffEffect,

@@ -90,12 +90,6 @@ public:
     /// Ends every buff but the field attack, the damage return and the tornado, which run on into the next fight.
     void ResetBuff();
 
-    /// Plants the base for a skill: its attack range and move speed are these until every skill that has planted it
-    /// lets go, and then its own come back, however the casts overlap.
-    void HoldSkillStance(float _AttackRange, float _MoveSpeed);
-    /// A let-go with no hold left does nothing.
-    void ReleaseSkillStance();
-
     Ref<Node> m_ModelingRoot;
     Ref<Animator> m_Animator;
     Ref<Node> m_DashEffect;
@@ -189,10 +183,6 @@ public:
     float m_MakeTornadoBuffValue = 0; ///< Percent.
     float m_EnemyHItBackTime = 0;
     float m_EnemyHItBackValue = 1;
-    /// How many casts hold the base's stance, and the range and move speed that it had before the first.
-    int m_SkillStanceHolds = 0;
-    float m_OwnAttackRange = 0;
-    float m_OwnMoveSpeed = 0;
 
 private:
     void Update() override;
