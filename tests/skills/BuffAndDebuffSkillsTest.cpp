@@ -322,5 +322,15 @@ TEST_F(DebuffSkills, EveryBuffAndDebuffCastsAtAnyLevelOnACrowdAndOnAnEmptyField)
         EXPECT_FALSE(base.m_isAttacking);
         EXPECT_FALSE(base.m_SkillCastingNoMove);
     }
+
+    // Across a stage load: the timelines end in the loading, and what they set meets a new floor.
+    AddMonster({200, 0}, 1000, MonsterRank::Boss);
+    for (const int skill : kSkills)
+        Cast(skill, 3);
+    game.Wait(0.2f);
+    stage.SetState(STAGESTATE::LOADING);
+    game.Wait(4);
+    EXPECT_EQ(stage.m_StageState, STAGESTATE::PLAYING);
+    EXPECT_FALSE(base.m_isAttacking);
 }
 } // namespace cobalt
