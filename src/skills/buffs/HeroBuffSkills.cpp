@@ -14,9 +14,9 @@ MyCharManager& Hero()
     return *Main::m_MyCharManager;
 }
 
-/// The time of a buff at the levels 1 to 5.
 constexpr ByLevel kShieldSeconds{.levels = {6, 12, 18, 24, 30}, .otherwise = 1};
-constexpr ByLevel kHasteSeconds{.levels = {20, 30, 40, 80, 160}, .otherwise = 10};
+/// Of the haste and the range auras.
+constexpr ByLevel kAuraSeconds{.levels = {20, 30, 40, 80, 160}, .otherwise = 10};
 constexpr ByLevel kRushSeconds{.levels = {5, 10, 15, 20, 30}, .otherwise = 5};
 
 constexpr ByLevel kSprint{.levels = {0.5f, 0.7f, 1, 1.5f, 2}, .otherwise = 2};
@@ -65,12 +65,12 @@ void Skill35::SkillAttack1()
 
 void Skill56::SkillAttack1()
 {
-    RunHeroBuff(m_Cast, &MyCharManager::NormalAttackSpeedBuff, kHasteSeconds.At(m_Cast.Level()), 2, false);
+    RunHeroBuff(m_Cast, &MyCharManager::NormalAttackSpeedBuff, kAuraSeconds.At(m_Cast.Level()), 2, false);
 }
 
 void Skill57::SkillAttack1()
 {
-    RunHeroBuff(m_Cast, &MyCharManager::NormalAttackSpeedBuff, kHasteSeconds.At(m_Cast.Level()), 3, false);
+    RunHeroBuff(m_Cast, &MyCharManager::NormalAttackSpeedBuff, kAuraSeconds.At(m_Cast.Level()), 3, false);
 }
 
 void Skill60::SkillAttack1()
@@ -80,12 +80,12 @@ void Skill60::SkillAttack1()
 
 void Skill62::SkillAttack1()
 {
-    RunHeroBuff(m_Cast, &MyCharManager::NormalAttackRangeBuff, kHasteSeconds.At(m_Cast.Level()), 3, false);
+    RunHeroBuff(m_Cast, &MyCharManager::NormalAttackRangeBuff, kAuraSeconds.At(m_Cast.Level()), 3, false);
 }
 
 void Skill63::SkillAttack1()
 {
-    RunHeroBuff(m_Cast, &MyCharManager::NormalAttackRangeBuff, kHasteSeconds.At(m_Cast.Level()), 4, false);
+    RunHeroBuff(m_Cast, &MyCharManager::NormalAttackRangeBuff, kAuraSeconds.At(m_Cast.Level()), 4, false);
 }
 
 void Skill68::SkillAttack1()
