@@ -15,7 +15,7 @@ struct BuffLooks
 {
     explicit BuffLooks(Node& hero)
         : cast(AddHiddenEffect(hero, "Fx_SkillCast")), haste(AddHiddenEffect(hero, "Fx_Buff_Haste")),
-          power(AddHiddenEffect(hero, "Fx_Buff_Power")), reach(AddHiddenEffect(hero, "Fx_Buff_Reach", kOnTheGround)),
+          power(AddHiddenEffect(hero, "Fx_Buff_Power")), reach(AddHiddenEffect(hero, "Fx_Buff_Reach")),
           guard(AddHiddenEffect(hero, "Fx_Buff_Guard")), turret(AddHiddenEffect(hero, "Fx_Buff_Turret")),
           change(AddHiddenEffect(hero, "Fx_Buff_Transform")), heal(AddHiddenEffect(hero, "Fx_Heal"))
     {
