@@ -33,6 +33,8 @@ struct SkillScene
 // The families, one file each.
 void BuildAreaSkills(SkillScene& scene);
 void BuildFieldSkills(SkillScene& scene);
+void BuildBuffSkills(SkillScene& scene);
+void BuildDebuffSkills(SkillScene& scene);
 
 // The templates of what skills lay.
 ElectricDamage_Field& BuildElectricDamageField(Node& node);
