@@ -139,9 +139,8 @@ void MonsterLine::SortDistance()
     const Vec2 hero = Hero().Position();
     for (const Ref<MonsterCharManager>& monster : m_Targets)
         monster->m_TempForSkillCharDistance = Distance(monster->Position(), hero);
-    std::ranges::sort(m_Targets, std::less{}, [](const Ref<MonsterCharManager>& monster) {
-        return monster->m_TempForSkillCharDistance;
-    });
+    std::ranges::sort(m_Targets, std::less{},
+                      [](const Ref<MonsterCharManager>& monster) { return monster->m_TempForSkillCharDistance; });
 }
 
 Vec2 MonsterLine::FarEnd() const

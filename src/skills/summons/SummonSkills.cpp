@@ -28,7 +28,8 @@ struct UnitKindSummon
 
 constexpr UnitKindSummon kPlainUnit{};
 /// The bombardier shells from afar, and slowly.
-constexpr UnitKindSummon kBombardier{.attackSpeed = 0.2f, .attackSpeedPerLevel = 0.002f, .range = 600, .rangePerLevel = 6};
+constexpr UnitKindSummon kBombardier{
+    .attackSpeed = 0.2f, .attackSpeedPerLevel = 0.002f, .range = 600, .rangePerLevel = 6};
 constexpr float kUnitMoveSpeed = 6;
 constexpr float kUnitMoveSpeedPerLevel = 0.06f;
 /// A unit appears on either side of the base, a little in front of it.
@@ -125,8 +126,8 @@ void SummonCharacters(const Prefab<Dummy>& prefab, const SkillCast& cast, const 
             place.y += static_cast<float>(Random::Range(-kScatter, kScatter));
         }
         Dummy& unit = prefab.Instantiate(*Main::m_StageManager->m_DummmyRoot, place);
-        unit.SetData(summon.row, shown, attack, hp, true, summon.onceAttack, kCharacterMoveSpeed,
-                     kCharacterAttackSpeed, kCharacterRange);
+        unit.SetData(summon.row, shown, attack, hp, true, summon.onceAttack, kCharacterMoveSpeed, kCharacterAttackSpeed,
+                     kCharacterRange);
     }
 }
 
