@@ -8,6 +8,14 @@ namespace cobalt
 {
 namespace
 {
+/// A unit arrives in a flash where it lands.
+Dummy& BuildSummonedUnit(Node& node)
+{
+    Dummy& unit = BuildDummy(node);
+    AddEffect(node, "Fx_Spawn", kOnTheGround);
+    return unit;
+}
+
 /// Every summon is cast in the same circle at the base's feet, and its allies come from the one unit template.
 template <class Skill>
 Skill& AddSummon(SkillScene& scene, int index)
@@ -20,7 +28,7 @@ Skill& AddSummon(SkillScene& scene, int index)
 template <class Skill>
 void AddUnitSummon(SkillScene& scene, int index)
 {
-    AddSummon<Skill>(scene, index).m_DummyPrefab = BuildDummy;
+    AddSummon<Skill>(scene, index).m_DummyPrefab = BuildSummonedUnit;
 }
 } // namespace
 
