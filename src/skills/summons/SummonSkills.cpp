@@ -7,6 +7,7 @@
 #include "engine/scene/Random.h"
 #include "skills/model/ByLevel.h"
 #include "skills/model/Laying.h"
+//@MyTurret #include "skills/turrets/MyTurret.h"
 //@Turret #include "skills/turrets/Turret.h"
 
 namespace cobalt
@@ -139,7 +140,7 @@ void SummonCharacters(const Prefab<Dummy>& prefab, const SkillCast& cast, const 
 }
 
 constexpr float kGuardianShownSeconds = 10;
-constexpr ByLevel kRapidTurretAttack{.levels = {2, 3, 4, 5, 6}};
+[[maybe_unused]] constexpr ByLevel kRapidTurretAttack{.levels = {2, 3, 4, 5, 6}};
 constexpr OnlyAtLevels kRapidTurretSeconds{.levels = {10, 15, 20, 25, 30}};
 
 /// The turret skills of levels: the shown life time is set only at the levels 1 to 5, the HUD's list gets the row at
