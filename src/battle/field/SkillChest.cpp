@@ -15,6 +15,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/ProgressBar.h"
+#include "skills/bar/MyStageSkillManager.h"
 
 namespace cobalt
 {
@@ -124,7 +125,8 @@ void SkillChest::Open()
 
     if (m_Grade == kNormal)
         Main::m_StageWindow->SetChestSkill();
-    //@Skill74 if (m_Grade == kGood) Main::m_MyStageSkillManager->m_Skill74.UseSkill();
+    if (m_Grade == kGood)
+        Main::m_MyStageSkillManager->m_Skill74.UseSkill();
     if (const int level = Tables().m_CAD[Card::ChestMP]->m_CurLevel; level > 0)
         Main::m_MyCharManager->m_Stat->AddMP(kMPPerCardLevel * float(level));
 

@@ -13,5 +13,7 @@ void BuildSkills(SceneParts& scene)
     BuildFieldSkills(skills);
     BuildBuffSkills(skills);
     BuildDebuffSkills(skills);
+    BuildStrikeSkills(skills);
+    BuildSummonSkills(skills);
 }
 } // namespace cobalt

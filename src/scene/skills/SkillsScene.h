@@ -6,6 +6,7 @@
 namespace cobalt
 {
 class ElectricDamage_Field;
+class FireDamage_Field;
 class MyCharManager;
 
 /// The 88 skill components, each with its effects and templates, held by the skill registry.
@@ -35,7 +36,10 @@ void BuildAreaSkills(SkillScene& scene);
 void BuildFieldSkills(SkillScene& scene);
 void BuildBuffSkills(SkillScene& scene);
 void BuildDebuffSkills(SkillScene& scene);
+void BuildStrikeSkills(SkillScene& scene);
+void BuildSummonSkills(SkillScene& scene);
 
 // The templates of what skills lay.
 ElectricDamage_Field& BuildElectricDamageField(Node& node);
+FireDamage_Field& BuildFireDamageField(Node& node);
 } // namespace cobalt
