@@ -9,6 +9,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
+#include "progression/gear/GearWindows.h"
 
 namespace cobalt
 {
@@ -82,10 +83,10 @@ void DropItem::ShowCell(int row)
     switch (m_DropItemType)
     {
     case DropItemType::VizWeapon:
-        //@WeaponListSlot m_WeaponListSlot.Instantiate(*m_CellRoot).SetData(tables.Find_WPT_Table(row));
+        m_WeaponListSlot.Instantiate(*m_CellRoot).SetData(tables.Find_WPT_Table(row));
         break;
     case DropItemType::VizArmor:
-        //@EquipListSlot m_EquipListSlot.Instantiate(*m_CellRoot).SetData(tables.m_EQP[row]);
+        m_EquipListSlot.Instantiate(*m_CellRoot).SetData(tables.m_EQP[row]);
         break;
     case DropItemType::Char:
         //@CharListSlot m_CharListSlot.Instantiate(*m_CellRoot).SetData(tables.m_CHT[row]);

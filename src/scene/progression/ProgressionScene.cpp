@@ -8,5 +8,7 @@ void BuildProgression(SceneParts& scene)
 {
     Publish(scene.main.temp_AddonSettingWindow, scene.windows);
     BuildCardWindows(scene);
+    BuildHeroWindow(scene);
+    BuildGearWindows(scene);
 }
 } // namespace cobalt

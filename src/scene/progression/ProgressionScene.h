@@ -4,8 +4,18 @@
 
 namespace cobalt
 {
+class EquipListSlot;
+class WeaponListSlot;
+
 /// The windows in which the player grows stronger.
 void BuildProgression(SceneParts& scene);
 
 void BuildCardWindows(SceneParts& scene);
+
+// The hero's own windows.
+void BuildHeroWindow(SceneParts& scene);
+void BuildGearWindows(SceneParts& scene);
+/// Cells for loot: a weapon and a piece of armour.
+WeaponListSlot& BuildWeaponListSlot(Node& node);
+EquipListSlot& BuildEquipListSlot(Node& node);
 } // namespace cobalt

@@ -20,6 +20,8 @@
 #include "modes/pvp/PvPRankingWindows.h"
 #include "modes/rankings/StageRankingWindow.h"
 #include "progression/cards/CardWindow.h"
+#include "progression/gear/GearWindows.h"
+#include "progression/hero/MyCharStatWindow.h"
 #include "ui/chat/NormalChatting_Window.h"
 #include "ui/messages/Notices.h"
 #include "ui/options/OptionWindow.h"
@@ -46,7 +48,7 @@ void MainMenuWindow::ToggleWindow(Window& window)
 
 void MainMenuWindow::ClickMyCharStatBtn()
 {
-    //@MyCharStatWindow ToggleWindow(*Main::m_MyCharStatWindow);
+    ToggleWindow(*Main::m_MyCharStatWindow);
 }
 
 void MainMenuWindow::ClickMyCharBtn()
@@ -170,12 +172,12 @@ void MainMenuWindow::ClickShopBtn()
 
 void MainMenuWindow::ClickMyEquipBtn()
 {
-    //@MyEquipWindow Main::m_MyEquipWindow->OpenWindow();
+    Main::m_MyEquipWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickMyWeaponBtn()
 {
-    //@MyWeaponWindow Main::m_MyWeaponWindow->OpenWindow();
+    Main::m_MyWeaponWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickSkillBtn()
