@@ -24,11 +24,13 @@ constexpr float kLootSide = 130;
 constexpr const char* kTierNames[] = {"+3", "+5", "+10"};
 
 /// The cell of a weapon or a piece of armour. A list cell answers taps and shows what only the list needs.
+/// `onClick` is empty for a cell that is not in a list.
 template <class Slot>
-void BuildGearCell(Slot& slot, const Box& cell, bool inList)
+void BuildGearCell(Slot& slot, const Box& cell, Binding onClick)
 {
+    const bool inList = static_cast<bool>(onClick);
     slot.m_isInven = inList;
-    Box face = inList ? cell.AddBareButton(BIND(slot, Slot::ClickBtn)).face : cell;
+    Box face = inList ? cell.AddBareButton(std::move(onClick)).face : cell;
     if (inList)
         face = face.AddSurface(Surface::Raised, 6);
     slot.NameLabel = face.CutBottom(26, 2).AddLabel(theme::Small.OneLine());
@@ -61,16 +63,22 @@ template <class Slot>
 Slot& BuildLootCell(Node& node)
 {
     auto& slot = node.Add<Slot>();
-    BuildGearCell(slot, Box(node, Vec2(kLootSide)), false);
+    BuildGearCell(slot, Box(node, Vec2(kLootSide)), {});
     return slot;
 }
 
-template <class Window>
-void BuildGearWindow(Window& window, Caption title)
+/// The handlers of a window, bound under its own class's name.
+struct GearHandlers
+{
+    Binding close, setMain, levelUp, merge, mergeAll, levelUpAll;
+};
+
+template <class Window, class BindCell>
+void BuildGearWindow(Window& window, Caption title, GearHandlers handlers, BindCell bindCell)
 {
     using Slot = typename decltype(window.m_Shelf)::Slot;
     auto& shelf = window.m_Shelf;
-    WindowFrame frame(window, title, BIND(window, Window::CloseWindow));
+    WindowFrame frame(window, title, std::move(handlers.close));
     window.m_MainPanel = frame.panel;
 
     Box info = frame.body.CutTop(330).AddSurface(Surface::Raised, 12);
@@ -78,7 +86,7 @@ void BuildGearWindow(Window& window, Caption title)
     shelf.m_CntLabel = picture.CutBottom(30, 4).AddLabel(theme::Price.Sized(22));
     const Box cell = picture.Group("Selected");
     shelf.m_InfoSlot = cell.GetNode().template Add<Slot>();
-    BuildGearCell(*shelf.m_InfoSlot, cell, false);
+    BuildGearCell(*shelf.m_InfoSlot, cell, {});
 
     shelf.m_NameLabel = info.CutTop(38, 2).AddLabel(theme::Heading.Left().OneLine());
     shelf.m_LevelLabel = info.CutTop(32, 6).AddLabel(theme::Price.Sized(21).Left());
@@ -92,22 +100,18 @@ void BuildGearWindow(Window& window, Caption title)
         shelf.m_TierLabels[tier] = line.AddLabel(theme::Body.Sized(20).Left());
     }
     const std::vector<Box> actions = info.CutBottom(theme::SmallestControl, 0).Columns(2);
-    shelf.m_SetMainBtnObj = actions[0]
-                                .Group("SetMain")
-                                .AddButton(Tone::Green, kEquip, BIND(window, Window::ClickSetMainBtn))
-                                .button.GetNode();
-    shelf.m_LevelUpBtnObj = actions[1]
-                                .Group("LevelUp")
-                                .AddButton(Tone::Blue, kEnhance, BIND(window, Window::ClickLevelUpBtn))
-                                .button.GetNode();
+    shelf.m_SetMainBtnObj =
+        actions[0].Group("SetMain").AddButton(Tone::Green, kEquip, std::move(handlers.setMain)).button.GetNode();
+    shelf.m_LevelUpBtnObj =
+        actions[1].Group("LevelUp").AddButton(Tone::Blue, kEnhance, std::move(handlers.levelUp)).button.GetNode();
 
     const std::vector<Box> footer = frame.body.CutBottom(theme::ButtonHeight, theme::Margin).Columns(3);
-    footer[0].AddButton(Tone::Gold, kMerge, BIND(window, Window::ClickMergeBtn));
-    footer[1].AddButton(Tone::Grey, kMergeAll, BIND(window, Window::ClickMergeAllBtn));
-    footer[2].AddButton(Tone::Blue, kEnhanceAll, BIND(window, Window::ClickLevelUpAllBtn));
+    footer[0].AddButton(Tone::Gold, kMerge, std::move(handlers.merge));
+    footer[1].AddButton(Tone::Grey, kMergeAll, std::move(handlers.mergeAll));
+    footer[2].AddButton(Tone::Blue, kEnhanceAll, std::move(handlers.levelUpAll));
 
     frame.body.AddList(shelf.m_SlotList, kColumns, kCellHeight,
-                       [](Slot& slot, const Box& place) { BuildGearCell(slot, place, true); });
+                       [bindCell](Slot& slot, const Box& place) { BuildGearCell(slot, place, bindCell(slot)); });
     shelf.m_EmptyPrefab = [size = shelf.m_SlotList.m_Grid->CellSize()](Node& node) -> Sprite& {
         return Box(node, size).Inset(6).AddSprite("ui_well");
     };
@@ -126,7 +130,18 @@ EquipListSlot& BuildEquipListSlot(Node& node)
 
 void BuildGearWindows(SceneParts& scene)
 {
-    BuildGearWindow(Publish(scene.main.temp_MyWeaponWindow, scene.windows), kWeapons);
-    BuildGearWindow(Publish(scene.main.temp_MyEquipWindow, scene.windows), kArmour);
+    auto& weapons = Publish(scene.main.temp_MyWeaponWindow, scene.windows);
+    BuildGearWindow(weapons, kWeapons,
+                    {BIND(weapons, MyWeaponWindow::CloseWindow), BIND(weapons, MyWeaponWindow::ClickSetMainBtn),
+                     BIND(weapons, MyWeaponWindow::ClickLevelUpBtn), BIND(weapons, MyWeaponWindow::ClickMergeBtn),
+                     BIND(weapons, MyWeaponWindow::ClickMergeAllBtn),
+                     BIND(weapons, MyWeaponWindow::ClickLevelUpAllBtn)},
+                    [](WeaponListSlot& slot) { return BIND(slot, WeaponListSlot::ClickBtn); });
+    auto& armour = Publish(scene.main.temp_MyEquipWindow, scene.windows);
+    BuildGearWindow(armour, kArmour,
+                    {BIND(armour, MyEquipWindow::CloseWindow), BIND(armour, MyEquipWindow::ClickSetMainBtn),
+                     BIND(armour, MyEquipWindow::ClickLevelUpBtn), BIND(armour, MyEquipWindow::ClickMergeBtn),
+                     BIND(armour, MyEquipWindow::ClickMergeAllBtn), BIND(armour, MyEquipWindow::ClickLevelUpAllBtn)},
+                    [](EquipListSlot& slot) { return BIND(slot, EquipListSlot::ClickBtn); });
 }
 } // namespace cobalt
