@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "progression/gear/GearWindows.h"
+#include "progression/relics/RelicWindows.h"
 
 namespace cobalt
 {
@@ -99,7 +100,7 @@ void DropItem::ShowCell(int row)
         //@RuneListSlot m_RuneListSlot.Instantiate(*m_CellRoot).SetData(row);
         break;
     case DropItemType::MIT:
-        //@MITListSlot m_MItListSlot.Instantiate(*m_CellRoot).SetData(tables.Find_MIT_Table(row), 0);
+        m_MItListSlot.Instantiate(*m_CellRoot).SetData(tables.Find_MIT_Table(row), 0);
         break;
     case DropItemType::Item:
         ++tables.Find_ITM_Table(row)->m_CurCnt;

@@ -107,7 +107,7 @@ DropItem& BuildDropItem(Node& node)
     drop.m_EquipListSlot = BuildEquipListSlot;
     //@RuneListSlot drop.m_RuneListSlot = BuildRuneListSlot;
     //@SpecialWeaponListSlot drop.m_SpecialWeaponListSlot = BuildSpecialWeaponListSlot;
-    //@MITListSlot drop.m_MItListSlot = BuildMITListSlot;
+    drop.m_MItListSlot = BuildMITListSlot;
     drop.m_ItemListSlot = BuildItemListSlot;
 
     Label& isNew = AddFieldLabel(look, {0, 130}, {90, 30}, 20, theme::Gold);

@@ -10,5 +10,6 @@ void BuildProgression(SceneParts& scene)
     BuildCardWindows(scene);
     BuildHeroWindow(scene);
     BuildGearWindows(scene);
+    BuildRelicWindows(scene);
 }
 } // namespace cobalt

@@ -5,6 +5,7 @@
 namespace cobalt
 {
 class EquipListSlot;
+class MITListSlot;
 class WeaponListSlot;
 
 /// The windows in which the player grows stronger.
@@ -18,4 +19,7 @@ void BuildGearWindows(SceneParts& scene);
 /// Cells for loot: a weapon and a piece of armour.
 WeaponListSlot& BuildWeaponListSlot(Node& node);
 EquipListSlot& BuildEquipListSlot(Node& node);
+void BuildRelicWindows(SceneParts& scene);
+/// The cell of a crafting material that drops.
+MITListSlot& BuildMITListSlot(Node& node);
 } // namespace cobalt

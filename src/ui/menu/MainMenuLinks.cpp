@@ -22,6 +22,7 @@
 #include "progression/cards/CardWindow.h"
 #include "progression/gear/GearWindows.h"
 #include "progression/hero/MyCharStatWindow.h"
+#include "progression/relics/RelicWindows.h"
 #include "ui/chat/NormalChatting_Window.h"
 #include "ui/messages/Notices.h"
 #include "ui/options/OptionWindow.h"
@@ -78,7 +79,7 @@ void MainMenuWindow::ClickPassiveBtn()
 
 void MainMenuWindow::ClickMakingBtn()
 {
-    //@MakingWindow ToggleWindow(*Main::m_MakingWindow);
+    ToggleWindow(*Main::m_MakingWindow);
 }
 
 void MainMenuWindow::ClickTicketBtn()
@@ -88,7 +89,7 @@ void MainMenuWindow::ClickTicketBtn()
 
 void MainMenuWindow::ClickRelicBtn()
 {
-    //@RelicListWindow ToggleWindow(*Main::m_RelicListWindow);
+    ToggleWindow(*Main::m_RelicListWindow);
 }
 
 void MainMenuWindow::ClickGoldBtn()
