@@ -17,6 +17,7 @@ constexpr Caption kSkins{21956};
 constexpr Caption kAmmo{21916};
 constexpr Caption kArmour{21917};
 
+constexpr int kFirstSingleRow = 2;
 constexpr int kSingleRows = 5;
 constexpr int kSkinColumns = 4;
 constexpr float kSkinCellHeight = 200;
@@ -47,20 +48,6 @@ MyCharStatText& BuildBreakdown(Box place, int index, Ref<Label>& price, Caption 
     return text;
 }
 
-void BuildSingles(MyCharStatWindow& window, Box place)
-{
-    const std::vector<Box> rows = place.AddSurface(Surface::Well, 8).Rows(kSingleRows, 2);
-    for (int i = 0; i < kSingleRows; ++i)
-    {
-        Box row = rows[i];
-        MyCharStatText& text = AddStatText(row, 2 + i);
-        text.m_ValueLabel = row.CutRight(150, 0).AddLabel(theme::Body.Sized(21).Right().OneLine());
-        text.m_LvTextLabel = row.CutRight(90).AddLabel(theme::Quiet.Sized(19).Right().OneLine());
-        text.m_TextLabel = row.AddLabel(theme::Body.Sized(21).Left().OneLine());
-        window.m_StatText.emplace_back(text);
-    }
-}
-
 void BuildSkinCell(VizSkinListSlot& slot, const Box& cell)
 {
     Box face = cell.AddBareButton(BIND(slot, VizSkinListSlot::ClickBtn)).face.AddSurface(Surface::Raised, 6);
@@ -74,6 +61,20 @@ void BuildSkinCell(VizSkinListSlot& slot, const Box& cell)
 }
 } // namespace
 
+void BuildStatTexts(Box place, std::vector<Ref<MyCharStatText>>& texts)
+{
+    const std::vector<Box> rows = place.AddSurface(Surface::Well, 8).Rows(kSingleRows, 2);
+    for (int i = 0; i < kSingleRows; ++i)
+    {
+        Box row = rows[i];
+        MyCharStatText& text = AddStatText(row, kFirstSingleRow + i);
+        text.m_ValueLabel = row.CutRight(150, 0).AddLabel(theme::Body.Sized(21).Right().OneLine());
+        text.m_LvTextLabel = row.CutRight(90).AddLabel(theme::Quiet.Sized(19).Right().OneLine());
+        text.m_TextLabel = row.AddLabel(theme::Body.Sized(21).Left().OneLine());
+        texts.emplace_back(text);
+    }
+}
+
 void BuildHeroWindow(SceneParts& scene)
 {
     auto& window = Publish(scene.main.temp_MyCharStatWindow, scene.windows);
@@ -86,7 +87,7 @@ void BuildHeroWindow(SceneParts& scene)
     window.m_StatText.emplace_back(BuildBreakdown(body.CutTop(196), 1, window.m_HPLvJewelLabel, kDefenceUp,
                                                   BIND(window, MyCharStatWindow::ClickHPAddLvBtn)));
     window.m_ATKNextLevelFloorLabel = body.CutTop(30).AddLabel(theme::Quiet.Sized(19));
-    BuildSingles(window, body.CutTop(170));
+    BuildStatTexts(body.CutTop(170), window.m_StatText);
 
     Box gear = body.CutTop(136);
     window.m_CurWeaponSlot = BuildWeaponListSlot(gear.CutLeft(136).Group("MainWeapon").GetNode());

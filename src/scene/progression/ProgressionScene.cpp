@@ -11,5 +11,6 @@ void BuildProgression(SceneParts& scene)
     BuildHeroWindow(scene);
     BuildGearWindows(scene);
     BuildRelicWindows(scene);
+    BuildStatWindow(scene);
 }
 } // namespace cobalt

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "scene/SceneParts.h"
+#include "scene/theme/Box.h"
 
 namespace cobalt
 {
 class EquipListSlot;
 class MITListSlot;
+class MyCharStatText;
 class WeaponListSlot;
 
 /// The windows in which the player grows stronger.
@@ -15,6 +17,9 @@ void BuildCardWindows(SceneParts& scene);
 
 // The hero's own windows.
 void BuildHeroWindow(SceneParts& scene);
+/// The rows of the hero's stats that hold one value each: MP, move speed, critical chance and damage, MP regained.
+void BuildStatTexts(Box place, std::vector<Ref<MyCharStatText>>& texts);
+void BuildStatWindow(SceneParts& scene);
 void BuildGearWindows(SceneParts& scene);
 /// Cells for loot: a weapon and a piece of armour.
 WeaponListSlot& BuildWeaponListSlot(Node& node);

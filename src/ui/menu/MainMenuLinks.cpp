@@ -23,6 +23,7 @@
 #include "progression/gear/GearWindows.h"
 #include "progression/hero/MyCharStatWindow.h"
 #include "progression/relics/RelicWindows.h"
+#include "progression/stats/StatWindow.h"
 #include "ui/chat/NormalChatting_Window.h"
 #include "ui/messages/Notices.h"
 #include "ui/options/OptionWindow.h"
@@ -69,7 +70,7 @@ void MainMenuWindow::ClickSummonBtn()
 
 void MainMenuWindow::ClickStatBtn()
 {
-    //@StatWindow ToggleWindow(*Main::m_StatWindow);
+    ToggleWindow(*Main::m_StatWindow);
 }
 
 void MainMenuWindow::ClickPassiveBtn()
