@@ -19,7 +19,7 @@ constexpr Caption kWhenMain{21923};
 constexpr Caption kByLevel{21924};
 
 constexpr int kColumns = 4;
-constexpr float kCellHeight = 190;
+constexpr float kCellHeight = 200;
 constexpr float kLootSide = 130;
 constexpr const char* kTierNames[] = {"+3", "+5", "+10"};
 
@@ -33,7 +33,8 @@ void BuildGearCell(Slot& slot, const Box& cell, Binding onClick)
     Box face = inList ? cell.AddBareButton(std::move(onClick)).face : cell;
     if (inList)
         face = face.AddSurface(Surface::Raised, 6);
-    slot.NameLabel = face.CutBottom(26, 2).AddLabel(theme::Small.OneLine());
+    // A long name takes two lines.
+    slot.NameLabel = face.CutBottom(inList ? 42 : 26, 2).AddLabel(theme::Small.Sized(18));
     if (inList)
         slot.m_CurCardGauge = face.CutBottom(14, 2).AddBar(theme::Gold);
 
