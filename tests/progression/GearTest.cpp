@@ -197,3 +197,26 @@ TEST_F(Gear, ClosingTheWeaponWindowLeavesAClosedHeroWindowClosed)
     EXPECT_FALSE(game.IsOpen("MyWeaponWindow"));
 }
 } // namespace cobalt
+
+namespace cobalt
+{
+TEST(EnchantTexts, RiseFadeAndAreUsedAgain)
+{
+    TestGame game = TestGame::InLobby();
+    EnchantUpValueTextManager& texts = *Main::m_EnchantUpValueTextManager;
+    texts.AddText("+3");
+    game.Wait(2.1f);
+    ASSERT_EQ(texts.m_TextList.size(), 1);
+    const EnchantUpValueText& text = *texts.m_TextList[0];
+    EXPECT_NEAR(text.GetNode().Position().y, 66, 0.5f);
+    EXPECT_TRUE(game.Shows("+3"));
+    texts.AddText("+4");
+    EXPECT_EQ(texts.m_TextList.size(), 2) << "a text still showing is not taken";
+
+    game.Wait(1.6f);
+    EXPECT_FALSE(text.m_Enable);
+    EXPECT_FALSE(game.Shows("+3"));
+    texts.AddText("+5");
+    EXPECT_EQ(texts.m_TextList.size(), 2);
+}
+} // namespace cobalt

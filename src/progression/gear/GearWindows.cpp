@@ -10,6 +10,8 @@
 #include "core/tables/GameTableManager.h"
 #include "economy/rewards/QuestWindow.h"
 #include "engine/platform/Format.h"
+#include "engine/render/Panel.h"
+#include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
@@ -426,5 +428,37 @@ void MyEquipWindow::OpenWindow()
 void MyEquipWindow::CloseWindow()
 {
     m_Shelf.Close(m_isVisible, *m_MainPanel);
+}
+
+// Rising texts
+
+void EnchantUpValueText::Show(std::string_view text)
+{
+    constexpr float kRise = 66, kRiseSeconds = 2, kStaySeconds = 3, kFadeSeconds = 0.5f;
+    Node& node = GetNode();
+    m_Enable = true;
+    m_TextLabel->SetText(text);
+    m_MainPanel->SetAlpha(1);
+    Tween::Cancel(node);
+    node.SetPosition({0, 0});
+    node.SetActive(true);
+    Tween::MoveY(node, kRise, kRiseSeconds).Eased(Ease::OutQuart);
+    Tween::DelayedCall(node, kStaySeconds, [this] {
+        m_MainPanel->Fade(1, 0, kFadeSeconds).OnComplete([this] {
+            m_Enable = false;
+            SetActive(false);
+        });
+    });
+}
+
+void EnchantUpValueTextManager::Start()
+{
+    if (m_SampleText)
+        m_SampleText->SetActive(false);
+}
+
+void EnchantUpValueTextManager::AddText(std::string_view text)
+{
+    TakeFromPool(m_TextList, m_TextPrefab, *m_ShowRoot).Show(text);
 }
 } // namespace cobalt

@@ -12,6 +12,7 @@
 namespace cobalt
 {
 class Label;
+class Panel;
 class ProgressBar;
 class Sprite;
 struct EQPTable;
@@ -189,5 +190,31 @@ public:
     bool m_isVisible = false;
     Ref<Node> m_MainPanel;
     GearShelf<ArmourGear> m_Shelf;
+};
+
+/// A text that rises and fades, as over an item that was just enhanced.
+class EnchantUpValueText final : public Component
+{
+public:
+    void Show(std::string_view text);
+
+    bool m_Enable = false;
+    Ref<Panel> m_MainPanel;
+    Ref<Label> m_TextLabel;
+};
+
+/// The pool of rising texts. Its sample is hidden at the start.
+class EnchantUpValueTextManager final : public Component
+{
+public:
+    void AddText(std::string_view text);
+
+    Ref<Node> m_ShowRoot;
+    Ref<Node> m_SampleText;
+    Prefab<EnchantUpValueText> m_TextPrefab;
+    std::vector<Ref<EnchantUpValueText>> m_TextList;
+
+private:
+    void Start() override;
 };
 } // namespace cobalt

@@ -1,4 +1,5 @@
 #include "core/tables/CollectionTables.h"
+#include "engine/render/Panel.h"
 #include "engine/widgets/Label.h"
 #include "progression/gear/GearWindows.h"
 #include "scene/progression/ProgressionScene.h"
@@ -117,6 +118,22 @@ void BuildGearWindow(Window& window, Caption title, GearHandlers handlers, BindC
         return Box(node, size).Inset(6).AddSprite("ui_well");
     };
 }
+
+EnchantUpValueText& BuildEnchantText(Node& node)
+{
+    auto& text = node.Add<EnchantUpValueText>();
+    text.m_MainPanel = node.Add<Panel>();
+    text.m_TextLabel = Box(node, {300, 40}).AddLabel(theme::Price.Sized(28));
+    return text;
+}
+
+void BuildEnchantTexts(SceneParts& scene)
+{
+    auto& texts = Publish(scene.main.temp_EnchantUpValueTextManager, scene.messages);
+    texts.m_ShowRoot = texts.GetNode().AddChild("Texts", {0, 120});
+    texts.m_TextPrefab = BuildEnchantText;
+    texts.m_SampleText = BuildEnchantText(texts.m_ShowRoot->AddChild("Sample")).GetNode();
+}
 } // namespace
 
 WeaponListSlot& BuildWeaponListSlot(Node& node)
@@ -144,5 +161,6 @@ void BuildGearWindows(SceneParts& scene)
                      BIND(armour, MyEquipWindow::ClickLevelUpBtn), BIND(armour, MyEquipWindow::ClickMergeBtn),
                      BIND(armour, MyEquipWindow::ClickMergeAllBtn), BIND(armour, MyEquipWindow::ClickLevelUpAllBtn)},
                     [](EquipListSlot& slot) { return BIND(slot, EquipListSlot::ClickBtn); });
+    BuildEnchantTexts(scene);
 }
 } // namespace cobalt
