@@ -52,28 +52,28 @@ bool IsMain(int index, int mainIndex)
 }
 
 /// The look that weapon and armour cells share.
-template <class Slot, class Row>
-void ShowRow(Slot& slot, const Row& row)
+template <class Row>
+void ShowRow(GearCell& cell, const Row& row)
 {
-    slot.m_IconSprite->SetSprite(row.m_IconFileName);
-    slot.NameLabel->SetText(row.m_Name);
-    slot.m_BGSprite->SetSprite(CommonFuctions::GetGradeBG(row.m_inumgrade));
-    slot.m_StarSprite->SetSprite(CommonFuctions::GetGradeStar(row.m_istar));
-    slot.m_strGradeLabel->SetText(row.m_strstrgrade);
+    cell.m_IconSprite->SetSprite(row.m_IconFileName);
+    cell.NameLabel->SetText(row.m_Name);
+    cell.m_BGSprite->SetSprite(CommonFuctions::GetGradeBG(row.m_inumgrade));
+    cell.m_StarSprite->SetSprite(CommonFuctions::GetGradeStar(row.m_istar));
+    cell.m_strGradeLabel->SetText(row.m_strstrgrade);
 }
 
-template <class Slot, class Row>
-void ShowProgress(Slot& slot, const Row& row, bool isMain, bool tintsUnowned)
+template <class Row>
+void ShowProgress(GearCell& cell, const Row& row, bool isMain, bool tintsUnowned)
 {
-    slot.m_LevelLabel->SetText(Format("+{0}", row.m_CurLevel));
-    if (!slot.m_isInven)
+    cell.m_LevelLabel->SetText(Format("+{0}", row.m_CurLevel));
+    if (!cell.m_isInven)
         return;
-    slot.m_CurCardCntLabel->SetText(Format("{0}/{1}", row.m_HaveCardCnt, gear::kCopiesPerMerge));
-    slot.m_CurCardGauge->SetValue(row.m_HaveCardCnt * (1.0 / gear::kCopiesPerMerge));
-    slot.m_UseMarkObj->SetActive(isMain);
-    slot.m_LockObj->SetActive(row.m_CurLevel == 0);
+    cell.m_CurCardCntLabel->SetText(Format("{0}/{1}", row.m_HaveCardCnt, gear::kCopiesPerMerge));
+    cell.m_CurCardGauge->SetValue(row.m_HaveCardCnt * (1.0 / gear::kCopiesPerMerge));
+    cell.m_UseMarkObj->SetActive(isMain);
+    cell.m_LockObj->SetActive(row.m_CurLevel == 0);
     if (tintsUnowned)
-        slot.m_IconSprite->SetColor(row.m_CurLevel == 0 ? kGrey : kWhite);
+        cell.m_IconSprite->SetColor(row.m_CurLevel == 0 ? kGrey : kWhite);
 }
 
 void RecomputeHero()
@@ -196,36 +196,36 @@ const int ArmourGear::kMergedAllText = HeroMsg::ArmourMergedAll;
 void WeaponListSlot::SetData(WeaponTable* row)
 {
     m_pWPT = row;
-    ShowRow(*this, *row);
+    ShowRow(m_Cell, *row);
     UpdateWindow();
 }
 
 void WeaponListSlot::UpdateWindow()
 {
-    ShowProgress(*this, *m_pWPT, IsMain(m_pWPT->m_Index, WeaponGear::MainIndex()), WeaponGear::kTintsUnowned);
+    ShowProgress(m_Cell, *m_pWPT, IsMain(m_pWPT->m_Index, WeaponGear::MainIndex()), WeaponGear::kTintsUnowned);
 }
 
 void WeaponListSlot::ClickBtn()
 {
-    if (m_isInven)
+    if (m_Cell.m_isInven)
         Main::m_MyWeaponWindow->ClickWeaponSlot(*this);
 }
 
 void EquipListSlot::SetData(EQPTable* row)
 {
     m_pEquip = row;
-    ShowRow(*this, *row);
+    ShowRow(m_Cell, *row);
     UpdateWindow();
 }
 
 void EquipListSlot::UpdateWindow()
 {
-    ShowProgress(*this, *m_pEquip, IsMain(m_pEquip->m_Index, ArmourGear::MainIndex()), ArmourGear::kTintsUnowned);
+    ShowProgress(m_Cell, *m_pEquip, IsMain(m_pEquip->m_Index, ArmourGear::MainIndex()), ArmourGear::kTintsUnowned);
 }
 
 void EquipListSlot::ClickBtn()
 {
-    if (m_isInven)
+    if (m_Cell.m_isInven)
         Main::m_MyEquipWindow->ClickEquipSlot(*this);
 }
 
@@ -291,9 +291,9 @@ template <class Gear>
 void GearShelf<Gear>::Select(Slot& slot)
 {
     if (m_pLastClickSlot)
-        m_pLastClickSlot->m_SelectFrameObj->SetActive(false);
+        m_pLastClickSlot->m_Cell.m_SelectFrameObj->SetActive(false);
     m_pLastClickSlot = slot;
-    slot.m_SelectFrameObj->SetActive(true);
+    slot.m_Cell.m_SelectFrameObj->SetActive(true);
     ShowInfo(*Gear::RowOf(slot));
 }
 

@@ -18,16 +18,10 @@ class Sprite;
 struct EQPTable;
 struct WeaponTable;
 
-/// A weapon in a list. A list cell (`m_isInven`) also shows copies, the main mark and the lock, and answers taps.
-class WeaponListSlot final : public Component
+/// What a weapon cell and an armour cell show. A list cell (`m_isInven`) also shows copies, the main mark and the
+/// lock; the others show only the item, as in the hero window and for loot.
+struct GearCell
 {
-public:
-    void SetData(WeaponTable* row);
-    void UpdateWindow();
-    void ClickBtn();
-
-    bool m_isUse = false;
-    WeaponTable* m_pWPT = nullptr;
     bool m_isInven = false;
     Ref<Label> NameLabel;
     Ref<Label> m_LevelLabel;
@@ -42,6 +36,19 @@ public:
     Ref<Node> m_SelectFrameObj;
 };
 
+/// A weapon in a list; a list cell answers taps.
+class WeaponListSlot final : public Component
+{
+public:
+    void SetData(WeaponTable* row);
+    void UpdateWindow();
+    void ClickBtn();
+
+    bool m_isUse = false;
+    WeaponTable* m_pWPT = nullptr;
+    GearCell m_Cell;
+};
+
 /// A piece of armour in a list; as `WeaponListSlot`, but never tinted.
 class EquipListSlot final : public Component
 {
@@ -52,18 +59,7 @@ public:
 
     bool m_isUse = false;
     EQPTable* m_pEquip = nullptr;
-    bool m_isInven = false;
-    Ref<Label> NameLabel;
-    Ref<Label> m_LevelLabel;
-    Ref<Sprite> m_IconSprite;
-    Ref<Sprite> m_BGSprite;
-    Ref<Sprite> m_StarSprite;
-    Ref<Label> m_strGradeLabel;
-    Ref<ProgressBar> m_CurCardGauge;
-    Ref<Label> m_CurCardCntLabel;
-    Ref<Node> m_UseMarkObj;
-    Ref<Node> m_LockObj;
-    Ref<Node> m_SelectFrameObj;
+    GearCell m_Cell;
 };
 
 /// What the weapon window has that the armour window has otherwise.

@@ -26,8 +26,7 @@ constexpr const char* kTierNames[] = {"+3", "+5", "+10"};
 
 /// The cell of a weapon or a piece of armour. A list cell answers taps and shows what only the list needs.
 /// `onClick` is empty for a cell that is not in a list.
-template <class Slot>
-void BuildGearCell(Slot& slot, const Box& cell, Binding onClick)
+void BuildGearCell(GearCell& slot, const Box& cell, Binding onClick)
 {
     const bool inList = static_cast<bool>(onClick);
     slot.m_isInven = inList;
@@ -65,7 +64,7 @@ template <class Slot>
 Slot& BuildLootCell(Node& node)
 {
     auto& slot = node.Add<Slot>();
-    BuildGearCell(slot, Box(node, Vec2(kLootSide)), {});
+    BuildGearCell(slot.m_Cell, Box(node, Vec2(kLootSide)), {});
     return slot;
 }
 
@@ -88,7 +87,7 @@ void BuildGearWindow(Window& window, Caption title, GearHandlers handlers, BindC
     shelf.m_CntLabel = picture.CutBottom(30, 4).AddLabel(theme::Price.Sized(22));
     const Box cell = picture.Group("Selected");
     shelf.m_InfoSlot = cell.GetNode().template Add<Slot>();
-    BuildGearCell(*shelf.m_InfoSlot, cell, {});
+    BuildGearCell(shelf.m_InfoSlot->m_Cell, cell, {});
 
     shelf.m_NameLabel = info.CutTop(38, 2).AddLabel(theme::Heading.Left().OneLine());
     shelf.m_LevelLabel = info.CutTop(32, 6).AddLabel(theme::Price.Sized(21).Left());
@@ -113,7 +112,7 @@ void BuildGearWindow(Window& window, Caption title, GearHandlers handlers, BindC
     footer[2].AddButton(Tone::Blue, kEnhanceAll, std::move(handlers.levelUpAll));
 
     frame.body.AddList(shelf.m_SlotList, kColumns, kCellHeight,
-                       [bindCell](Slot& slot, const Box& place) { BuildGearCell(slot, place, bindCell(slot)); });
+                       [bindCell](Slot& slot, const Box& place) { BuildGearCell(slot.m_Cell, place, bindCell(slot)); });
     shelf.m_EmptyPrefab = [size = shelf.m_SlotList.m_Grid->CellSize()](Node& node) -> Sprite& {
         return Box(node, size).Inset(6).AddSprite("ui_well");
     };
