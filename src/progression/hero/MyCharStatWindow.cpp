@@ -29,7 +29,7 @@ constexpr int kGoldPerLevelUpGold = 10;
 constexpr int kAttackRelic = 3;
 constexpr int kDefenceRelic = 4;
 constexpr int kPercentPerRelic = 10;
-constexpr int kTutorialStep = 11;
+constexpr int kTutorialStep = 1;
 
 namespace Mission
 {
