@@ -77,6 +77,12 @@ TEST_F(Crafting, HoldingTheButtonCraftsFasterUntilTheMaterialsRunOut)
     EXPECT_EQ(User().m_SummonTicket[0], tickets + 5);
     EXPECT_EQ(Held(0), 0);
     EXPECT_FALSE(Main::m_MakingWindow->m_Hold.IsHeld());
+    EXPECT_EQ(std::ranges::count(ScreenReader::VisibleLabels().texts, "Not enough materials."), 1);
+
+    Held(0) = 3;
+    Held(1) = 2;
+    game.Tap("MakingWindow.ClickMakingBtn");
+    EXPECT_EQ(User().m_SummonTicket[0], tickets + 6) << "a tap after a refused hold crafts again";
 }
 
 TEST_F(Crafting, ARuneRecipeAddsARune)

@@ -270,12 +270,19 @@ void MakingWindow::ShowHeld()
 
 void MakingWindow::ClickMakingBtn()
 {
+    if (!std::exchange(m_HoldRefused, false))
+        Craft();
+}
+
+void MakingWindow::Craft()
+{
     if (m_pCurMIX == nullptr)
         return;
     ShowMaterials();
     if (!CanCraft(*m_pCurMIX))
     {
         ShowToast(HeroMsg::NotEnoughMaterials);
+        m_HoldRefused = m_Hold.IsHeld();
         m_Hold.Release();
         return;
     }
@@ -298,6 +305,6 @@ void MakingWindow::UpdateMIXSlotList()
 void MakingWindow::Update()
 {
     if (m_isVisible && m_Hold.Repeats())
-        ClickMakingBtn();
+        Craft();
 }
 } // namespace cobalt
