@@ -1,3 +1,4 @@
+#include "core/UserData.h"
 #include "engine/widgets/Label.h"
 #include "progression/gear/GearWindows.h"
 #include "progression/hero/MyCharStatWindow.h"
@@ -103,5 +104,10 @@ void BuildHeroWindow(SceneParts& scene)
 
     body.CutTop(28, 2).AddLabel(theme::Heading.Sized(22).Left(), kSkins);
     body.AddList(window.m_SlotList, kSkinColumns, kSkinCellHeight, BuildSkinCell);
+
+    // Every run starts with the first skin, which is never locked, and the add-levels at the level table's first row.
+    UserData& user = *scene.main.temp_UserData;
+    user.m_SelectedCharIndex = 0;
+    user.m_CurVizAddLv[MyCharStatWindow::kAttack] = user.m_CurVizAddLv[MyCharStatWindow::kDefence] = 1;
 }
 } // namespace cobalt
