@@ -2,6 +2,7 @@
 #include "engine/widgets/Label.h"
 #include "game/TestGame.h"
 #include "progression/HeroTexts.h"
+#include "progression/MenuTaps.h"
 #include "progression/relics/RelicWindows.h"
 
 namespace cobalt
@@ -17,13 +18,7 @@ protected:
             material.m_HaveCnt = 0;
     }
 
-    void Open()
-    {
-        game.Tap("MainMenuWindow.ClickSubMenuBtn");
-        game.Settle();
-        game.Tap("MainMenuWindow.ClickMakingBtn");
-        game.Settle();
-    }
+    void Open() { TapInSubMenu(game, "MainMenuWindow.ClickMakingBtn"); }
 
     /// Recipe 0 needs three of material 0 and two of material 1 for a character ticket.
     static MIXTable& TicketRecipe()
@@ -117,10 +112,7 @@ TEST(Relics, TheTotalOfEachRelicFollowsItsRow)
     }
 
     Tables().m_RLT[2]->m_HaveCnt = 42;
-    game.Tap("MainMenuWindow.ClickSubMenuBtn");
-    game.Settle();
-    game.Tap("MainMenuWindow.ClickRelicBtn");
-    game.Settle();
+    TapInSubMenu(game, "MainMenuWindow.ClickRelicBtn");
     EXPECT_EQ(Main::m_RelicListWindow->m_pCurRLT, Tables().m_RLT[0]) << "the first relic is selected";
     game.Tap("RelicListSlot.ClickBtn", 2);
     EXPECT_TRUE(game.Shows(Tables().m_RLT[2]->m_Explain));

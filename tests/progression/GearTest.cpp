@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "game/TestGame.h"
 #include "progression/HeroTexts.h"
+#include "progression/MenuTaps.h"
 #include "progression/gear/GearWindows.h"
 #include "progression/hero/MyCharStatWindow.h"
 
@@ -54,13 +55,7 @@ protected:
         return {row.m_CurLevel, row.m_HaveCardCnt};
     }
 
-    void OpenWeapons()
-    {
-        game.Tap("MainMenuWindow.ClickSubMenuBtn");
-        game.Settle();
-        game.Tap("MainMenuWindow.ClickMyWeaponBtn");
-        game.Settle();
-    }
+    void OpenWeapons() { TapInSubMenu(game, "MainMenuWindow.ClickMyWeaponBtn"); }
 
     /// The list shows the highest row at the top.
     void SelectWeapon(int row) { game.Tap("WeaponListSlot.ClickBtn", LastWeapon() - row); }
@@ -166,10 +161,7 @@ TEST_F(Gear, MergingAllCarriesArrivingCopiesUpInOnePass)
 TEST_F(Gear, TheMainArmourShowsAtOnceAndInTheHeroWindowBeneath)
 {
     Give(Armour(2), {3, 0});
-    game.Tap("MainMenuWindow.ClickSubMenuBtn");
-    game.Settle();
-    game.Tap("MainMenuWindow.ClickMyCharStatBtn");
-    game.Settle();
+    TapInSubMenu(game, "MainMenuWindow.ClickMyCharStatBtn");
     game.Tap("MainMenuWindow.ClickMyEquipBtn");
     game.Settle();
     EXPECT_FALSE(Main::m_MyCharStatWindow->m_MainPanel->IsActive());

@@ -1,5 +1,6 @@
 #include "core/tables/CollectionTables.h"
 #include "game/TestGame.h"
+#include "progression/MenuTaps.h"
 
 namespace cobalt
 {
@@ -17,10 +18,7 @@ TEST(HeroLabels, FitInEveryLanguage)
         User().m_SelectedEquipIndex = 11;
 
         const auto open = [&game](const char* button) {
-            game.Tap("MainMenuWindow.ClickSubMenuBtn");
-            game.Settle();
-            game.Tap(button);
-            game.Settle();
+            TapInSubMenu(game, button);
             game.ExpectLabelsFit();
         };
         open("MainMenuWindow.ClickMyCharStatBtn");

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "game/TestGame.h"
 #include "progression/HeroTexts.h"
+#include "progression/MenuTaps.h"
 #include "progression/hero/MyCharStatWindow.h"
 
 namespace cobalt
@@ -14,13 +15,7 @@ namespace
 class HeroWindow : public testing::Test
 {
 protected:
-    void Open()
-    {
-        game.Tap("MainMenuWindow.ClickSubMenuBtn");
-        game.Settle();
-        game.Tap("MainMenuWindow.ClickMyCharStatBtn");
-        game.Settle();
-    }
+    void Open() { TapInSubMenu(game, "MainMenuWindow.ClickMyCharStatBtn"); }
 
     static int& AttackLevel() { return User().m_CurVizAddLv[MyCharStatWindow::kAttack]; }
     static double Gold() { return User().m_Gold->m_Value; }

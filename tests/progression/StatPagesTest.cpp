@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "game/TestGame.h"
 #include "progression/HeroTexts.h"
+#include "progression/MenuTaps.h"
 #include "progression/stats/StatWindow.h"
 
 namespace cobalt
@@ -23,13 +24,7 @@ protected:
         User().m_Gold->SetValue(1000);
     }
 
-    void Open()
-    {
-        game.Tap("MainMenuWindow.ClickSubMenuBtn");
-        game.Settle();
-        game.Tap("MainMenuWindow.ClickStatBtn");
-        game.Settle();
-    }
+    void Open() { TapInSubMenu(game, "MainMenuWindow.ClickStatBtn"); }
 
     static StatListTable& Page(int index) { return *Tables().m_SLT[index]; }
     static double Gold() { return User().m_Gold->m_Value; }
