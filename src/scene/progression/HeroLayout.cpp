@@ -91,8 +91,14 @@ void BuildHeroWindow(SceneParts& scene)
     BuildStatTexts(body.CutTop(170), window.m_StatText);
 
     Box gear = body.CutTop(136);
-    window.m_CurWeaponSlot = BuildWeaponListSlot(gear.CutLeft(136).Group("MainWeapon").GetNode());
-    window.m_CurEquipSlot = BuildEquipListSlot(gear.CutLeft(136).Group("MainArmour").GetNode());
+    // A well shows where the main weapon and armour go while none is chosen.
+    const auto place = [&gear](const char* name, std::string_view icon) -> Node& {
+        const Box well = gear.CutLeft(136);
+        well.AddSurface(Surface::Well, 0).Inset(34).AddSprite(icon, theme::Mist.Faded(0.35f));
+        return well.Group(name).GetNode();
+    };
+    window.m_CurWeaponSlot = BuildWeaponListSlot(place("MainWeapon", "menu_weapon"));
+    window.m_CurEquipSlot = BuildEquipListSlot(place("MainArmour", "menu_armor"));
     // The weapon and armour windows open over this one, from the main menu's own handlers.
     const std::vector<Box> buttons = gear.Rows(2, 6);
     const std::vector<Box> openers = buttons[0].Columns(2, 6);
