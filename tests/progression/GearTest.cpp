@@ -1,5 +1,7 @@
 #include "battle/base/MyCharManager.h"
 #include "battle/base/MyStat.h"
+#include "battle/loot/DropItem.h"
+#include "battle/loot/DropItemManager.h"
 #include "core/ErrorList.h"
 #include "core/tables/CollectionTables.h"
 #include "engine/platform/Format.h"
@@ -210,5 +212,21 @@ TEST(EnchantTexts, RiseFadeAndAreUsedAgain)
     EXPECT_FALSE(game.Shows("+3"));
     texts.AddText("+5");
     EXPECT_EQ(texts.m_TextList.size(), 2);
+}
+} // namespace cobalt
+
+namespace cobalt
+{
+TEST(GearLoot, AWeaponArmourOrMaterialDropShowsItsOwnCell)
+{
+    TestGame game = TestGame::InBattle();
+    DropItemManager& drops = *Main::m_DropItemManager;
+    drops.CreateDropItem(DropItemType::VizWeapon, 2, {0, 0});
+    drops.CreateDropItem(DropItemType::VizArmor, 3, {40, 0});
+    drops.CreateDropItem(DropItemType::MIT, 1, {80, 0});
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shows(Tables().m_WPT[2]->m_Name));
+    EXPECT_TRUE(game.Shows(Tables().m_EQP[3]->m_Name));
+    EXPECT_TRUE(game.Shows(Tables().m_MIT[1]->m_ItemName));
 }
 } // namespace cobalt

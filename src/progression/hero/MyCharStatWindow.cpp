@@ -58,9 +58,13 @@ int FloorCap()
     return Main::m_StageManager->m_pSST->m_MyLevel;
 }
 
+/// Without the space that the money text leaves after a zero, which would stand before the percentage.
 std::string Amount(double amount)
 {
-    return CommonFuctions::GetMoneyStringDamage(amount);
+    std::string text = CommonFuctions::GetMoneyStringDamage(amount);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
 }
 
 /// The four lines of the attack or defence row and its total.
