@@ -13,6 +13,7 @@
 #include "modes/dungeons/DungeonWindows.h"
 #include "modes/dungeons/SpecialBossWindows.h"
 #include "modes/pvp/PvPRankingWindows.h"
+#include "progression/stats/StatWindow.h"
 #include "ui/account/AccountWindows.h"
 #include "ui/extras/GameOverWindow.h"
 #include "ui/messages/MessageBoxManager.h"
@@ -79,7 +80,7 @@ void AnswerBackKey()
         Closes(Main::m_EventShopResultWindow),
         Closes(Main::m_EventShopWindow),
         Closes(Main::m_RubyShopWindow),
-        //@StatWindow Closes(Main::m_StatWindow),
+        Closes(Main::m_StatWindow),
         Closes(Main::m_IntroWindow),
         Closes(Main::m_OptionWindow),
         {Main::m_LobbyWindow->m_isVisible, AskToQuit},

@@ -50,6 +50,7 @@ void MyStat::CalcuateCharStat()
     m_CurMoveSpeed = first.m_Mov;
     m_CurATK = Main::m_StageManager->GetBaseATK();
     m_MaxHP = Main::m_StageManager->GetBaseHP();
+    m_VizBonusDamagePer = m_VizBonusDamagePerBonus = m_VizBonusHPPer = m_VizBonusHPPerBonus = 0;
 }
 
 void MyStat::ResetStatValue()

@@ -52,6 +52,18 @@ public:
     float m_CriDam = 0; ///< Percent of the attack that a critical hit adds.
     float m_fUpdateTime = 1;
 
+    // What the hero window shows. No battle value reads them: the equipment percentages stay 0, and the hero's MP,
+    // move speed and critical values come from level 1.
+    float m_VizBonusDamagePer = 0;      ///< Percent, of the main weapon.
+    float m_VizBonusDamagePerBonus = 0; ///< Percent, of the weapons held.
+    float m_VizBonusHPPer = 0;          ///< Percent, of the main armour.
+    float m_VizBonusHPPerBonus = 0;     ///< Percent, of the armour held.
+    int m_MP_Lv = 1;
+    int m_Mov_Lv = 1;
+    int m_CriPer_Lv = 1;
+    int m_CriDam_Lv = 1;
+    float m_MPRecSec = 0; ///< MP regained a second.
+
 private:
     void Update() override;
 };

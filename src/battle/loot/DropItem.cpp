@@ -9,6 +9,8 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
+#include "progression/gear/GearWindows.h"
+#include "progression/relics/RelicWindows.h"
 
 namespace cobalt
 {
@@ -82,10 +84,10 @@ void DropItem::ShowCell(int row)
     switch (m_DropItemType)
     {
     case DropItemType::VizWeapon:
-        //@WeaponListSlot m_WeaponListSlot.Instantiate(*m_CellRoot).SetData(tables.Find_WPT_Table(row));
+        m_WeaponListSlot.Instantiate(*m_CellRoot).SetData(tables.Find_WPT_Table(row));
         break;
     case DropItemType::VizArmor:
-        //@EquipListSlot m_EquipListSlot.Instantiate(*m_CellRoot).SetData(tables.m_EQP[row]);
+        m_EquipListSlot.Instantiate(*m_CellRoot).SetData(tables.m_EQP[row]);
         break;
     case DropItemType::Char:
         //@CharListSlot m_CharListSlot.Instantiate(*m_CellRoot).SetData(tables.m_CHT[row]);
@@ -98,7 +100,7 @@ void DropItem::ShowCell(int row)
         //@RuneListSlot m_RuneListSlot.Instantiate(*m_CellRoot).SetData(row);
         break;
     case DropItemType::MIT:
-        //@MITListSlot m_MItListSlot.Instantiate(*m_CellRoot).SetData(tables.Find_MIT_Table(row), 0);
+        m_MItListSlot.Instantiate(*m_CellRoot).SetData(tables.Find_MIT_Table(row), 0);
         break;
     case DropItemType::Item:
         ++tables.Find_ITM_Table(row)->m_CurCnt;

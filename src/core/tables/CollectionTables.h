@@ -231,7 +231,7 @@ struct MITTable
     std::string m_ItemName;
     std::string m_IconFileName;
 
-    int m_HaveCnt = 0;
+    int m_HaveCnt = 10; ///< Held; a new player has some of each, to craft with from the start.
 };
 
 /// A crafting recipe (MIX).

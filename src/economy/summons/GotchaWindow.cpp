@@ -10,6 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "progression/gear/GearWindows.h"
 #include "ui/framework/PlainWindow.h"
 #include "ui/messages/Notices.h"
 
@@ -209,13 +210,13 @@ void GotchaWindow::SummonChar(int count)
 void GotchaWindow::SummonWeapon(int count)
 {
     Summon(SummonType::Weapon, count, User().m_iWeaponGotchaCnt, [] { return DrawGear(Tables().m_WPT); });
-    //@MyWeaponWindow Main::m_MyWeaponWindow->UpdateWeaponList();
+    Main::m_MyWeaponWindow->UpdateWeaponList();
 }
 
 void GotchaWindow::SummonEquip(int count)
 {
     Summon(SummonType::Equip, count, User().m_iEquipGotchaCnt, [] { return DrawGear(Tables().m_EQP); });
-    //@MyEquipWindow Main::m_MyEquipWindow->UpdateEquipList();
+    Main::m_MyEquipWindow->UpdateEquipList();
 }
 
 void GotchaWindow::SummonRune(int count)

@@ -13,6 +13,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "scene/battle/FighterParts.h"
 #include "scene/economy/EconomyScene.h"
+#include "scene/progression/ProgressionScene.h"
 #include "scene/theme/Theme.h"
 
 namespace cobalt
@@ -102,11 +103,11 @@ DropItem& BuildDropItem(Node& node)
     drop.m_CellRoot = look.AddChild("Cell");
     drop.m_CellRoot->SetScale(1.5f);
     //@CharListSlot drop.m_CharListSlot = BuildCharListSlot;
-    //@WeaponListSlot drop.m_WeaponListSlot = BuildWeaponListSlot;
-    //@EquipListSlot drop.m_EquipListSlot = BuildEquipListSlot;
+    drop.m_WeaponListSlot = BuildWeaponListSlot;
+    drop.m_EquipListSlot = BuildEquipListSlot;
     //@RuneListSlot drop.m_RuneListSlot = BuildRuneListSlot;
     //@SpecialWeaponListSlot drop.m_SpecialWeaponListSlot = BuildSpecialWeaponListSlot;
-    //@MITListSlot drop.m_MItListSlot = BuildMITListSlot;
+    drop.m_MItListSlot = BuildMITListSlot;
     drop.m_ItemListSlot = BuildItemListSlot;
 
     Label& isNew = AddFieldLabel(look, {0, 130}, {90, 30}, 20, theme::Gold);

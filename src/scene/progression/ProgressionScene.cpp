@@ -9,5 +9,9 @@ void BuildProgression(SceneParts& scene)
     BuildTowerWindows(scene);
     BuildPassivePetWindows(scene);
     BuildCardWindows(scene);
+    BuildHeroWindow(scene);
+    BuildGearWindows(scene);
+    BuildRelicWindows(scene);
+    BuildStatWindow(scene);
 }
 } // namespace cobalt

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "scene/SceneParts.h"
+#include "scene/theme/Box.h"
 
 namespace cobalt
 {
+class EquipListSlot;
+class MITListSlot;
+class MyCharStatText;
+class WeaponListSlot;
+
 /// The windows in which the player grows stronger.
 void BuildProgression(SceneParts& scene);
 
@@ -12,4 +18,17 @@ void BuildAddonWindows(SceneParts& scene);
 void BuildSkillWindows(SceneParts& scene);
 void BuildTowerWindows(SceneParts& scene);
 void BuildPassivePetWindows(SceneParts& scene);
+
+// The hero's own windows.
+void BuildHeroWindow(SceneParts& scene);
+/// The rows of the hero's stats that hold one value each: MP, move speed, critical chance and damage, MP regained.
+void BuildStatTexts(Box place, std::vector<Ref<MyCharStatText>>& texts);
+void BuildStatWindow(SceneParts& scene);
+void BuildGearWindows(SceneParts& scene);
+/// Cells for loot: a weapon and a piece of armour.
+WeaponListSlot& BuildWeaponListSlot(Node& node);
+EquipListSlot& BuildEquipListSlot(Node& node);
+void BuildRelicWindows(SceneParts& scene);
+/// The cell of a crafting material that drops.
+MITListSlot& BuildMITListSlot(Node& node);
 } // namespace cobalt

@@ -25,6 +25,10 @@
 #include "progression/learning/PetWindows.h"
 #include "progression/learning/SkillWindows.h"
 #include "progression/learning/TowerWindows.h"
+#include "progression/gear/GearWindows.h"
+#include "progression/hero/MyCharStatWindow.h"
+#include "progression/relics/RelicWindows.h"
+#include "progression/stats/StatWindow.h"
 #include "ui/chat/NormalChatting_Window.h"
 #include "ui/messages/Notices.h"
 #include "ui/options/OptionWindow.h"
@@ -50,7 +54,7 @@ void MainMenuWindow::ToggleWindow(Window& window)
 
 void MainMenuWindow::ClickMyCharStatBtn()
 {
-    //@MyCharStatWindow ToggleWindow(*Main::m_MyCharStatWindow);
+    ToggleWindow(*Main::m_MyCharStatWindow);
 }
 
 void MainMenuWindow::ClickMyCharBtn()
@@ -70,7 +74,7 @@ void MainMenuWindow::ClickSummonBtn()
 
 void MainMenuWindow::ClickStatBtn()
 {
-    //@StatWindow ToggleWindow(*Main::m_StatWindow);
+    ToggleWindow(*Main::m_StatWindow);
 }
 
 void MainMenuWindow::ClickPassiveBtn()
@@ -80,7 +84,7 @@ void MainMenuWindow::ClickPassiveBtn()
 
 void MainMenuWindow::ClickMakingBtn()
 {
-    //@MakingWindow ToggleWindow(*Main::m_MakingWindow);
+    ToggleWindow(*Main::m_MakingWindow);
 }
 
 void MainMenuWindow::ClickTicketBtn()
@@ -90,7 +94,7 @@ void MainMenuWindow::ClickTicketBtn()
 
 void MainMenuWindow::ClickRelicBtn()
 {
-    //@RelicListWindow ToggleWindow(*Main::m_RelicListWindow);
+    ToggleWindow(*Main::m_RelicListWindow);
 }
 
 void MainMenuWindow::ClickGoldBtn()
@@ -174,12 +178,12 @@ void MainMenuWindow::ClickShopBtn()
 
 void MainMenuWindow::ClickMyEquipBtn()
 {
-    //@MyEquipWindow Main::m_MyEquipWindow->OpenWindow();
+    Main::m_MyEquipWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickMyWeaponBtn()
 {
-    //@MyWeaponWindow Main::m_MyWeaponWindow->OpenWindow();
+    Main::m_MyWeaponWindow->OpenWindow();
 }
 
 void MainMenuWindow::ClickSkillBtn()
