@@ -11,5 +11,7 @@ void BuildSkills(SceneParts& scene)
                       .hero = *scene.main.temp_MyCharManager};
     BuildAreaSkills(skills);
     BuildFieldSkills(skills);
+    BuildBladeSkills(skills);
+    BuildPotionSkills(skills);
 }
 } // namespace cobalt

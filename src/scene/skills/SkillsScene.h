@@ -5,7 +5,17 @@
 
 namespace cobalt
 {
+class AtkPotion;
+class BigDirectSword_Field;
 class ElectricDamage_Field;
+class FireDamage;
+class FlowSword_Field;
+class HpPotion;
+class MiniDirectSword_Field;
+class OneAttackArrow;
+class PoisonDamage;
+class ShockWave_Field;
+class Tornado;
 class MyCharManager;
 
 /// The 88 skill components, each with its effects and templates, held by the skill registry.
@@ -33,7 +43,19 @@ struct SkillScene
 // The families, one file each.
 void BuildAreaSkills(SkillScene& scene);
 void BuildFieldSkills(SkillScene& scene);
+void BuildBladeSkills(SkillScene& scene);
+void BuildPotionSkills(SkillScene& scene);
 
 // The templates of what skills lay.
 ElectricDamage_Field& BuildElectricDamageField(Node& node);
+BigDirectSword_Field& BuildBigDirectSwordField(Node& node);
+MiniDirectSword_Field& BuildMiniDirectSwordField(Node& node);
+FlowSword_Field& BuildFlowSwordField(Node& node);
+ShockWave_Field& BuildShockWaveField(Node& node);
+Tornado& BuildTornado(Node& node);
+OneAttackArrow& BuildOneAttackArrow(Node& node);
+FireDamage& BuildFireDamage(Node& node);
+PoisonDamage& BuildPoisonDamage(Node& node);
+AtkPotion& BuildAtkPotion(Node& node);
+HpPotion& BuildHpPotion(Node& node);
 } // namespace cobalt

@@ -1,0 +1,302 @@
+#include "skills/effects/Blades.h"
+
+#include "battle/base/MyCharManager.h"
+#include "battle/monsters/EnemyManager.h"
+#include "battle/stage/Playing.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+
+namespace cobalt
+{
+namespace
+{
+constexpr float kHuntRange = EnemyManager::kWholeField;
+/// Those that hunt sort a little behind what they stand on.
+constexpr float kHunterLift = 10;
+/// How far a straight blade throws what it strikes.
+constexpr float kThrow = 400;
+
+bool Struck(const std::vector<int>& list, const MonsterCharManager& monster)
+{
+    return std::ranges::find(list, monster.m_Index) != list.end();
+}
+
+/// A straight blade's frame: it flies, ages, and at its interval strikes each monster within reach that it has not
+/// struck yet, throwing it back, bosses too.
+template <class Blade>
+void FlyStraight(Blade& blade, float speed, float reach, bool onlyOnce)
+{
+    BattleEffect& effect = blade.m_Effect;
+    if (!effect.m_Enable)
+        return;
+    Node& node = blade.GetNode();
+    if (IsPlaying())
+        node.SetPosition(node.Position() + blade.m_vDir * speed * Time::Delta());
+
+    const EffectTick tick = effect.HeronUpate(node, EndOfLife::Destroy);
+    if (tick == EffectTick::Gone)
+        return;
+    if (tick == EffectTick::Act)
+    {
+        const Vec2 place = node.Position();
+        bool spent = false;
+        Main::m_EnemyManager->ForEachWithin(place, reach, [&](MonsterCharManager& monster) {
+            if (spent || Struck(blade.m_AttackedMonsterList, monster))
+                return;
+            blade.m_AttackedMonsterList.push_back(monster.m_Index);
+            monster.AddDamage(effect.m_CurATK, "hit-blue-2_1", "hometurretfire", false);
+            monster.HitBack_ForBoss(place, kThrow);
+            // A blade that strikes once is gone on its next frame.
+            if (onlyOnce)
+            {
+                effect.m_LifeTime = 0;
+                spent = true;
+            }
+        });
+    }
+    effect.SortStep(node);
+}
+
+void Look(Ref<Node>& root, Vec2 direction)
+{
+    if (root)
+        root->SetRotation(RotationFacing(direction));
+}
+
+/// Keeps a living target, or takes the one that `search` finds.
+template <class Search>
+MonsterCharManager* Hunt(Ref<MonsterCharManager>& target, Search&& search)
+{
+    if (!target || target->isDie())
+        target = search();
+    return target.Get();
+}
+
+/// Moves a step of `perFrame` towards the point, at the game's pace.
+void StepTowards(Node& node, Vec2 goal, float perFrame)
+{
+    node.SetPosition(node.Position() + Normalized(goal - node.Position()) * perFrame * Time::Scale());
+}
+
+/// The life step of those that hunt: it runs in every stage state, and at its end the object is put away.
+void Age(BattleEffect& effect, Node& node)
+{
+    effect.m_LifeTime -= Time::Delta();
+    if (effect.m_LifeTime < 0)
+    {
+        effect.m_Enable = false;
+        node.SetActive(false);
+    }
+}
+
+/// The interval step alone: whether the countdown has run out, in which case it starts again.
+bool Due(BattleEffect& effect)
+{
+    if (effect.m_LeftAttackInterval >= 0)
+        return false;
+    effect.m_LeftAttackInterval = effect.m_CurAttackInterval;
+    return true;
+}
+} // namespace
+
+void BigDirectSword_Field::SetData(double _ATK, Vec2 _vDir, float _fAttackRange)
+{
+    m_vDir = _vDir;
+    m_fAttackRange = _fAttackRange;
+    GetNode().SetScale(_fAttackRange / kDrawnRange);
+    m_AttackedMonsterList.clear();
+    Look(m_RotRoot, _vDir);
+    m_Effect.m_CurATK = _ATK;
+    m_Effect.Enable();
+}
+
+void BigDirectSword_Field::Update()
+{
+    FlyStraight(*this, kSpeed, m_fAttackRange, false);
+}
+
+void MiniDirectSword_Field::SetData(double _ATK, Vec2 _vDir, bool _OneAttack)
+{
+    m_vDir = _vDir;
+    m_AttackedMonsterList.clear();
+    Look(m_RotRoot, _vDir);
+    m_OneAttack = _OneAttack;
+    m_Effect.m_CurATK = _ATK;
+    m_Effect.Enable();
+}
+
+void MiniDirectSword_Field::Update()
+{
+    FlyStraight(*this, kSpeed, kReach, m_OneAttack);
+}
+
+void FlowSword_Field::SetData(double _ATK, float _Time)
+{
+    m_Effect.m_CurATK = _ATK;
+    m_Effect.m_LifeTime = _Time;
+    m_Effect.Enable();
+}
+
+void FlowSword_Field::Update()
+{
+    if (!m_Effect.m_Enable)
+        return;
+    Node& node = GetNode();
+    if (IsPlaying())
+    {
+        m_vSavePos = node.Position();
+        node.SetPosition(m_vSavePos + m_vAddPos * Time::Delta());
+
+        // Each wall that it has crossed turns it back inside and undoes the frame's move, so that it returns however
+        // far it overshot, and follows the hero wherever the hero goes.
+        const Vec2 hero = Main::m_MyCharManager->Position();
+        const auto bounce = [&](bool crossed, float& velocity, float inwards) {
+            if (!crossed)
+                return;
+            velocity = inwards;
+            node.SetPosition(m_vSavePos);
+        };
+        bounce(node.Position().x < hero.x - kHalfSize, m_vAddPos.x, kSpeed);
+        bounce(node.Position().x > hero.x + kHalfSize, m_vAddPos.x, -kSpeed);
+        bounce(node.Position().y < hero.y - kHalfSize, m_vAddPos.y, kSpeed);
+        bounce(node.Position().y > hero.y + kHalfSize, m_vAddPos.y, -kSpeed);
+    }
+
+    if (m_Effect.HeronUpate(node, EndOfLife::Hide) == EffectTick::Act)
+    {
+        const Vec2 place = node.Position();
+        Main::m_EnemyManager->ForEachWithin(place, kReach, [&](MonsterCharManager& monster) {
+            monster.AddDamage(m_Effect.m_CurATK, "hit-blue-2_1", "hometurretfire", false);
+            monster.HitBack(place, 0);
+        });
+    }
+    m_Effect.SortStep(node);
+}
+
+void ShockWave_Field::SetData(double _ATK, float _MaxRange)
+{
+    m_MaxRange = _MaxRange;
+    m_CurRange = 0;
+    m_CurATK = _ATK;
+    m_Enable = true;
+    m_AttackedMonsterList.clear();
+}
+
+void ShockWave_Field::Update()
+{
+    if (!m_Enable)
+        return;
+    m_CurRange += m_ExploSpeed * Time::Delta();
+    if (m_CurRange > m_MaxRange)
+    {
+        m_CurRange = m_MaxRange;
+        m_Enable = false;
+        GetNode().Destroy();
+        return;
+    }
+    if (m_AuraRoot)
+        m_AuraRoot->SetScale(m_CurRange);
+
+    const Vec2 centre = GetNode().Position();
+    Main::m_EnemyManager->ForEachWithin(centre, m_CurRange, [&](MonsterCharManager& monster) {
+        if (Struck(m_AttackedMonsterList, monster))
+            return;
+        // Outside the fight the blow does nothing, yet the monster counts as struck: the ring passes it by.
+        monster.AddDamage(m_CurATK, "e-lightning-hit-1", "hometurretfire", false);
+        m_AttackedMonsterList.push_back(monster.m_Index);
+        monster.HitBack(centre, 0);
+    });
+}
+
+void Tornado::SetData(double _ATK, float _LifeTime, float _MoveSpeed)
+{
+    m_Effect.m_CurATK = _ATK;
+    m_Effect.m_LifeTime = _LifeTime;
+    m_CurMoveSpeed = _MoveSpeed;
+    const float x = static_cast<float>(Random::Range(-50, 50));
+    const float y = static_cast<float>(Random::Range(-50, 50));
+    if (m_Root)
+    {
+        m_Root->SetPosition({x, y});
+        m_Root->SetDepth(1);
+    }
+    m_Effect.m_Enable = true;
+}
+
+void Tornado::Update()
+{
+    if (!m_Effect.m_Enable)
+        return;
+    Node& node = GetNode();
+    Age(m_Effect, node);
+    if (IsPlaying())
+    {
+        m_Effect.m_LeftAttackInterval -= Time::Delta();
+        const auto nearest = [&] { return Main::m_EnemyManager->SearchNearTarget(node, kHuntRange); };
+        if (MonsterCharManager* target = Hunt(m_CurTarget, nearest))
+        {
+            const Vec2 place = node.Position();
+            if (Distance(target->Position(), place) > kReach)
+                StepTowards(node, target->Position(), m_CurMoveSpeed);
+            else if (Due(m_Effect))
+            {
+                target->AddDamage(m_Effect.m_CurATK, "hit-blue-2_2", "ArrowFire", false);
+                if (target->m_Stat->isAlive())
+                    target->HitIn(place, kPull);
+                else
+                    target->HitBack(place, 0);
+            }
+        }
+    }
+    m_Effect.SortStep(node, kHunterLift);
+}
+
+void OneAttackArrow::SetData(double _ATK, float _LifeTime)
+{
+    m_CurMoveSpeed = kSpeed;
+    m_Effect.m_LifeTime = _LifeTime;
+    m_AttackedMonsterList.clear();
+    m_Effect.m_CurATK = _ATK;
+    m_Effect.m_Enable = true;
+}
+
+void OneAttackArrow::Update()
+{
+    if (!m_Effect.m_Enable)
+        return;
+    Node& node = GetNode();
+    Age(m_Effect, node);
+    if (IsPlaying())
+    {
+        m_Effect.m_LeftAttackInterval -= Time::Delta();
+        const auto unstruck = [&] {
+            return Main::m_EnemyManager->SearchNearTargetListPass(node, m_AttackedMonsterList);
+        };
+        MonsterCharManager* target = Hunt(m_CurTarget, unstruck);
+        if (!target)
+        {
+            m_Effect.m_Enable = false;
+            node.SetActive(false);
+            return;
+        }
+        const Vec2 place = node.Position();
+        if (Distance(target->Position(), place) > kReach)
+            StepTowards(node, target->Position(), m_CurMoveSpeed);
+        else if (Due(m_Effect))
+        {
+            target->AddDamage(m_Effect.m_CurATK, "hit-blue-2_2", "hometurretfire", false);
+            target->HitBack(place, 0);
+            m_AttackedMonsterList.push_back(target->m_Index);
+            if (std::ssize(m_AttackedMonsterList) >= Main::m_EnemyManager->m_CurMonCnt)
+            {
+                m_AttackedMonsterList.clear();
+                m_Effect.m_CurAttackInterval = 1;
+            }
+            m_CurTarget = nullptr;
+        }
+    }
+    m_Effect.SortStep(node, kHunterLift);
+}
+} // namespace cobalt
