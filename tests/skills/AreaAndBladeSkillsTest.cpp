@@ -305,5 +305,250 @@ TEST_F(AreaAndBladeSkills, ABurnSortsItsFlamesWithItsMonsterAndTicksFromTheHeroO
     EXPECT_GT(monsters[0]->Position().x, 700); // Thrown away from the hero.
     EXPECT_EQ(HP(*monsters[1]), 1000);
 }
+
+TEST_F(AreaAndBladeSkills, AOnceAttackBladeStrikesOneMonsterInAllAndIsGone)
+{
+    const auto monsters = Place({{{60, 0}}, {{40, 10}}, {{0, 80}}});
+    Lay(BuildMiniDirectSwordField, {0, 0}).SetData(100, {1, 0}, true);
+    game.Wait(1);
+    EXPECT_EQ(HP(*monsters[0]), 900);
+    EXPECT_EQ(HP(*monsters[1]), 1000);
+    EXPECT_EQ(HP(*monsters[2]), 1000);
+    EXPECT_EQ(Laid<MiniDirectSword_Field>(), 0u);
+}
+
+TEST_F(AreaAndBladeSkills, AStraightBladeFliesOnlyWhileTheFightIsOnAndEndsWithItsTemplatesLife)
+{
+    BigDirectSword_Field& blade = Lay(BuildBigDirectSwordField, {0, 0});
+    blade.SetData(100, {0, -1}, 300);
+    EXPECT_EQ(blade.GetNode().Scale(), Vec2(2));
+    EXPECT_FLOAT_EQ(std::abs(blade.m_RotRoot->Rotation()), 180);
+
+    stage.m_StageState = STAGESTATE::KillAllMonster;
+    game.Wait(1);
+    EXPECT_EQ(blade.GetNode().Position(), Vec2(0, 0));
+
+    stage.m_StageState = STAGESTATE::PLAYING;
+    game.Wait(1);
+    EXPECT_NEAR(blade.GetNode().Position().y, -200, 10);
+    game.Wait(5.5f);
+    EXPECT_EQ(Laid<BigDirectSword_Field>(), 0u);
+}
+
+TEST_F(AreaAndBladeSkills, ABouncingBladeStaysInItsSquareAndFollowsTheHero)
+{
+    const auto monsters = Place({{{-150, -150}, 100000}});
+    FlowSword_Field& blade = Lay(BuildFlowSwordField, {0, 0});
+    blade.SetData(100, 15);
+    const auto inSquare = [&] {
+        const Vec2 offset = blade.GetNode().Position() - base.Position();
+        return std::max(std::abs(offset.x), std::abs(offset.y)) <= FlowSword_Field::kHalfSize;
+    };
+    for (int k = 0; k < 40; ++k)
+    {
+        game.Wait(0.1f);
+        EXPECT_TRUE(inSquare()) << "after " << (k + 1) / 10.f << " s";
+    }
+    // It has passed the monster more than once, striking it each time its interval ran out on the way.
+    EXPECT_LT(HP(*monsters[0]), 100000 - 200);
+
+    base.GetNode().SetPosition({1500, 800});
+    game.Wait(6);
+    EXPECT_TRUE(inSquare());
+    game.Wait(6);
+    EXPECT_FALSE(blade.m_Effect.m_Enable);
+    EXPECT_EQ(Laid<FlowSword_Field>(), 1u); // Hidden, not destroyed.
+}
+
+TEST_F(AreaAndBladeSkills, AShockWaveGrowsInEveryStateAndPassesByWhatItReachedOutsideTheFight)
+{
+    const auto monsters = Place({{{100, 0}}, {{0, 400}}, {{600, 0}}});
+    stage.m_StageState = STAGESTATE::KillAllMonster;
+    ShockWave_Field& wave = Lay(BuildShockWaveField, {0, 0});
+    wave.SetData(100, 500);
+    game.Wait(0.15f);
+    EXPECT_GT(wave.m_CurRange, 100);
+    EXPECT_LT(wave.m_CurRange, 400);
+
+    stage.m_StageState = STAGESTATE::PLAYING;
+    game.Wait(1);
+    EXPECT_EQ(HP(*monsters[0]), 1000);
+    EXPECT_EQ(HP(*monsters[1]), 900);
+    EXPECT_EQ(HP(*monsters[2]), 1000);
+    EXPECT_EQ(Laid<ShockWave_Field>(), 0u);
+
+    Lay(BuildShockWaveField, {0, 0}).SetData(100, 0);
+    game.Wait(0.05f);
+    EXPECT_EQ(Laid<ShockWave_Field>(), 0u);
+}
+
+TEST_F(AreaAndBladeSkills, ATornadoHuntsTheNearestStrikesEachSecondAndDrawsItIn)
+{
+    const auto monsters = Place({{{300, 0}}, {{-600, 0}, 1000, MonsterRank::Boss}});
+    Tornado& tornado = Lay(BuildTornado, {0, 0});
+    tornado.SetData(50, 30, 12);
+    game.Wait(0.8f); // 200 units at 12 a frame.
+    EXPECT_EQ(HP(*monsters[0]), 950);
+    game.Wait(1);
+    EXPECT_EQ(HP(*monsters[0]), 900);
+    EXPECT_LT(Distance(monsters[0]->Position(), tornado.GetNode().Position()), Tornado::kReach);
+    EXPECT_EQ(tornado.GetNode().Depth(), tornado.GetNode().Position().y + 10);
+
+    // A boss is only struck.
+    monsters[0]->m_Stat->m_CurHP = 0;
+    monsters[0]->Die();
+    game.Wait(4);
+    EXPECT_LT(HP(*monsters[1]), 1000);
+    EXPECT_EQ(monsters[1]->Position(), Vec2(-600, 0));
+
+    game.Wait(30);
+    EXPECT_FALSE(tornado.GetNode().IsActive());
+}
+
+TEST_F(AreaAndBladeSkills, TheBasesTornadoBuffLoosesAWhirlwindFromTheBase)
+{
+    base.MakeTornado();
+    ASSERT_EQ(Laid<Tornado>(), 1u);
+    const auto tornado = stage.m_StageAbnormalRoot->GetAllInChildren<Tornado>().front();
+    EXPECT_EQ(tornado->m_Effect.m_CurATK, 10);
+    EXPECT_EQ(tornado->m_Effect.m_LifeTime, 10);
+}
+
+TEST_F(AreaAndBladeSkills, AnArrowStrikesEachMonsterOnceARoundAndRestsWhenNoneIsLeft)
+{
+    const auto monsters = Place({{{200, 0}}, {{400, 0}}, {{-300, 0}, 5000}});
+    OneAttackArrow& arrow = Lay(BuildOneAttackArrow, {0, 0});
+    arrow.SetData(100, 5);
+    // The first round, nearest first: each struck once, the last 1.3 s after the arrow was loosed.
+    game.Wait(1.4f);
+    for (const MonsterCharManager* monster : monsters)
+        EXPECT_EQ(monster->m_Stat->m_MaxHP - HP(*monster), 100);
+    EXPECT_FLOAT_EQ(arrow.m_Effect.m_CurAttackInterval, 1);
+    // The second begins with the nearest, where the arrow now is.
+    game.Wait(0.5f);
+    EXPECT_EQ(HP(*monsters[2]), 4800);
+    EXPECT_EQ(HP(*monsters[0]), 900);
+
+    enemies.RemoveInstant();
+    game.Wait(0.1f);
+    EXPECT_FALSE(arrow.m_Effect.m_Enable);
+    EXPECT_FALSE(arrow.GetNode().IsActive());
+}
+
+TEST_F(AreaAndBladeSkills, TheLongArrowLivesLongerWithTheLevelAtTheSameDamage)
+{
+    struct Case
+    {
+        int level;
+        float seconds;
+    };
+    for (const Case c : {Case{1, 5}, {2, 10}, {3, 15}, {4, 15}, {0, 5}})
+    {
+        Cast(54, c.level);
+        game.Wait(0.6f);
+        EXPECT_EQ(Row(54).m_LifeTime, c.seconds);
+        const auto arrows = stage.m_StageAbnormalRoot->GetAllInChildren<OneAttackArrow>();
+        ASSERT_EQ(arrows.size(), 1u);
+        EXPECT_NEAR(arrows.front()->m_Effect.m_LifeTime, c.seconds, 0.1f);
+        EXPECT_EQ(arrows.front()->m_Effect.m_CurATK, c.level == 4 ? 30000 : c.level == 0 ? 100 : 3000);
+        stage.m_StageAbnormalRoot->DestroyChildren();
+        game.Wait(0.1f);
+    }
+}
+
+TEST_F(AreaAndBladeSkills, TheBladeSkillsLayTheirBladesAndShowTheirRunningTimes)
+{
+    Cast(8, 2);
+    game.Wait(0.6f);
+    const auto tornadoes = stage.m_StageAbnormalRoot->GetAllInChildren<Tornado>();
+    ASSERT_EQ(tornadoes.size(), 3u);
+    for (const auto& tornado : tornadoes)
+    {
+        EXPECT_DOUBLE_EQ(tornado->m_Effect.m_CurATK, 100 * double(0.2f));
+        EXPECT_LE(Distance(tornado->GetNode().Position(), base.Position()), 300 * std::sqrt(2.f));
+    }
+    EXPECT_EQ(Row(8).m_LifeTime, 0);
+
+    Cast(18, 4);
+    game.Wait(0.7f);
+    ASSERT_EQ(Laid<FlowSword_Field>(), 1u);
+    EXPECT_EQ(stage.m_StageAbnormalRoot->GetAllInChildren<FlowSword_Field>().front()->m_Effect.m_CurATK, 250);
+    EXPECT_EQ(Row(18).m_LifeTime, 15);
+    EXPECT_EQ(Main::m_StageWindow->m_ActiveSkillSlot.front()->m_pSKT, &Row(18));
+
+    Cast(29, 0);
+    game.Wait(0.7f);
+    const auto blades = stage.m_StageAbnormalRoot->GetAllInChildren<MiniDirectSword_Field>();
+    ASSERT_EQ(blades.size(), 8u);
+    EXPECT_EQ(blades.front()->m_Effect.m_CurATK, 100);
+    EXPECT_NEAR(blades[2]->m_vDir.x, -std::sin(91 * kRadiansPerDegree), 1e-5);
+    EXPECT_NEAR(blades[2]->m_vDir.y, std::cos(91 * kRadiansPerDegree), 1e-5);
+}
+
+TEST_F(AreaAndBladeSkills, TheGreatBladeTakesItsCardsAndWithNoTargetTheWayTheHeroHeads)
+{
+    Tables().Find_CAD_Table(34)->m_CurLevel = 50;
+    Tables().Find_CAD_Table(35)->m_CurLevel = 500;
+    base.m_CurTarget = nullptr;
+    base.m_vMoveDir = {0, 0};
+    Cast(39, 1);
+    game.Wait(0.7f);
+    const auto blades = stage.m_StageAbnormalRoot->GetAllInChildren<BigDirectSword_Field>();
+    ASSERT_EQ(blades.size(), 1u);
+    EXPECT_EQ(blades.front()->m_vDir, Vec2(0));
+    EXPECT_EQ(blades.front()->m_fAttackRange, 200);
+    EXPECT_DOUBLE_EQ(blades.front()->m_Effect.m_CurATK, 100 * double(1 + 0.001f * 500));
+    EXPECT_EQ(blades.front()->GetNode().Position(), base.Position());
+}
+
+TEST_F(AreaAndBladeSkills, ThePoisonShowsItsMinuteAndThePotionsTheirsEvenWithNoMonster)
+{
+    Cast(47, 2);
+    game.Wait(1);
+    EXPECT_EQ(Row(47).m_LifeTime, 60);
+    EXPECT_EQ(Main::m_StageWindow->m_ActiveSkillSlot.front()->m_pSKT, &Row(47));
+    EXPECT_TRUE(stage.m_StageAbnormalRoot->GetAllInChildren<PoisonDamage>().empty());
+
+    // At a level with no set-up the poison rides on its monster and does nothing.
+    const auto monsters = Place({{{100, 0}}});
+    Cast(47, 7);
+    game.Wait(3);
+    EXPECT_EQ(monsters[0]->m_AbnormalRoot->GetAllInChildren<PoisonDamage>().size(), 1u);
+    EXPECT_EQ(HP(*monsters[0]), 1000);
+}
+
+// Every skill of these families, at every level, on a crowd and on an empty field, and across a stage load: no error,
+// and the hero is handed back.
+TEST_F(AreaAndBladeSkills, EveryCastAtAnyLevelHandsTheHeroBack)
+{
+    const int skills[] = {3, 14, 19, 36, 82, 45, 46, 47, 52, 53, 54, 8, 18, 27, 28, 29, 39};
+    for (const bool crowd : {true, false})
+    {
+        for (int level = 0; level <= 6; ++level)
+        {
+            SCOPED_TRACE(testing::Message() << "level " << level << (crowd ? " on a crowd" : " on an empty field"));
+            if (crowd)
+            {
+                for (int k = 0; k < 12; ++k)
+                    AddMonster({-550.f + 100 * k, 50.f * (k % 5)}, 300, k == 0 ? MonsterRank::Boss : k % 4);
+            }
+            for (const int skill : skills)
+                Cast(skill, level);
+            game.Wait(4);
+            EXPECT_FALSE(base.m_isAttacking);
+            EXPECT_FALSE(base.m_SkillCastingNoMove);
+            EXPECT_FLOAT_EQ(Time::Scale(), 1);
+            enemies.RemoveInstant();
+        }
+    }
+
+    for (const int skill : skills)
+        Cast(skill, 3);
+    game.Wait(0.5f);
+    stage.SetState(STAGESTATE::LOADING);
+    game.Wait(6);
+    EXPECT_FALSE(base.m_isAttacking);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
 } // namespace
 } // namespace cobalt

@@ -149,19 +149,23 @@ void FlowSword_Field::Update()
         m_vSavePos = node.Position();
         node.SetPosition(m_vSavePos + m_vAddPos * Time::Delta());
 
-        // Each wall that it has crossed turns it back inside and undoes the frame's move, so that it returns however
-        // far it overshot, and follows the hero wherever the hero goes.
+        // A wall that it is beyond turns it back inside. When it crossed that wall in this frame the move is undone
+        // as well; when it was beyond it already, as when the hero has leapt away, it is left to fly back in, so that
+        // it follows the hero wherever the hero goes.
         const Vec2 hero = Main::m_MyCharManager->Position();
-        const auto bounce = [&](bool crossed, float& velocity, float inwards) {
-            if (!crossed)
+        const auto bounce = [&](bool beyond, bool wasBeyond, float& velocity, float inwards) {
+            if (!beyond)
                 return;
             velocity = inwards;
-            node.SetPosition(m_vSavePos);
+            if (!wasBeyond)
+                node.SetPosition(m_vSavePos);
         };
-        bounce(node.Position().x < hero.x - kHalfSize, m_vAddPos.x, kSpeed);
-        bounce(node.Position().x > hero.x + kHalfSize, m_vAddPos.x, -kSpeed);
-        bounce(node.Position().y < hero.y - kHalfSize, m_vAddPos.y, kSpeed);
-        bounce(node.Position().y > hero.y + kHalfSize, m_vAddPos.y, -kSpeed);
+        const Vec2 low = hero - kHalfSize;
+        const Vec2 high = hero + kHalfSize;
+        bounce(node.Position().x < low.x, m_vSavePos.x < low.x, m_vAddPos.x, kSpeed);
+        bounce(node.Position().x > high.x, m_vSavePos.x > high.x, m_vAddPos.x, -kSpeed);
+        bounce(node.Position().y < low.y, m_vSavePos.y < low.y, m_vAddPos.y, kSpeed);
+        bounce(node.Position().y > high.y, m_vSavePos.y > high.y, m_vAddPos.y, -kSpeed);
     }
 
     if (m_Effect.HeronUpate(node, EndOfLife::Hide) == EffectTick::Act)
