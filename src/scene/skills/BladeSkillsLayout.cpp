@@ -19,33 +19,28 @@ constexpr float kShockWaveSpeed = 1200;
 /// In its first round the arrow darts from monster to monster; from the second on it keeps the pace of 1 s.
 constexpr float kArrowFirstRoundInterval = 0.25f;
 
-/// The picture turns inside the blade, so that it looks along its flight.
-Node& TurningRoot(Node& node)
+/// A blade that flies straight on: its picture turns inside it, so that it looks along its flight.
+template <class Blade>
+Blade& BuildStraightBlade(Node& node, const std::string& model, float seconds)
 {
-    return node.AddChild("Turn");
+    auto& blade = node.Add<Blade>();
+    Node& turn = node.AddChild("Turn");
+    blade.m_RotRoot = turn;
+    blade.m_Effect.m_HitEffect = AddHiddenEffect(turn, model);
+    blade.m_Effect.m_LifeTime = seconds;
+    blade.m_Effect.m_CurAttackInterval = kStraightBladeInterval;
+    return blade;
 }
 } // namespace
 
 BigDirectSword_Field& BuildBigDirectSwordField(Node& node)
 {
-    auto& blade = node.Add<BigDirectSword_Field>();
-    Node& turn = TurningRoot(node);
-    blade.m_RotRoot = turn;
-    blade.m_Effect.m_HitEffect = AddHiddenEffect(turn, "Blade_Big");
-    blade.m_Effect.m_LifeTime = kBigBladeSeconds;
-    blade.m_Effect.m_CurAttackInterval = kStraightBladeInterval;
-    return blade;
+    return BuildStraightBlade<BigDirectSword_Field>(node, "Blade_Big", kBigBladeSeconds);
 }
 
 MiniDirectSword_Field& BuildMiniDirectSwordField(Node& node)
 {
-    auto& blade = node.Add<MiniDirectSword_Field>();
-    Node& turn = TurningRoot(node);
-    blade.m_RotRoot = turn;
-    blade.m_Effect.m_HitEffect = AddHiddenEffect(turn, "Blade_Mini");
-    blade.m_Effect.m_LifeTime = kMiniBladeSeconds;
-    blade.m_Effect.m_CurAttackInterval = kStraightBladeInterval;
-    return blade;
+    return BuildStraightBlade<MiniDirectSword_Field>(node, "Blade_Mini", kMiniBladeSeconds);
 }
 
 FlowSword_Field& BuildFlowSwordField(Node& node)

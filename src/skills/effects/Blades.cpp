@@ -65,23 +65,23 @@ void Look(Ref<Node>& root, Vec2 direction)
         root->SetRotation(RotationFacing(direction));
 }
 
-/// Keeps a living target, or takes the one that `search` finds.
+/// What a hunter's frame came to.
+enum class Hunt
+{
+    /// The fight is not on, or it is still closing in, or its interval has not run out.
+    Wait,
+    /// No living monster is left for it.
+    NoTarget,
+    /// Its target is within reach and its interval has run out.
+    Strike
+};
+
+/// A hunter's frame, for the whirlwind and the arrow. It ages in every stage state, and at the end of its life it is
+/// put away, though the frame goes on. While the fight is on its interval runs down; it keeps a living target or takes
+/// the one that `search` finds, and closes in on it by `perFrame` at the game's pace until it is within `reach`.
 template <class Search>
-MonsterCharManager* Hunt(Ref<MonsterCharManager>& target, Search&& search)
-{
-    if (!target || target->isDie())
-        target = search();
-    return target.Get();
-}
-
-/// Moves a step of `perFrame` towards the point, at the game's pace.
-void StepTowards(Node& node, Vec2 goal, float perFrame)
-{
-    node.SetPosition(node.Position() + Normalized(goal - node.Position()) * perFrame * Time::Scale());
-}
-
-/// The life step of those that hunt: it runs in every stage state, and at its end the object is put away.
-void Age(BattleEffect& effect, Node& node)
+Hunt HuntStep(BattleEffect& effect, Node& node, Ref<MonsterCharManager>& target, Search&& search, float perFrame,
+              float reach)
 {
     effect.m_LifeTime -= Time::Delta();
     if (effect.m_LifeTime < 0)
@@ -89,15 +89,24 @@ void Age(BattleEffect& effect, Node& node)
         effect.m_Enable = false;
         node.SetActive(false);
     }
-}
+    if (!IsPlaying())
+        return Hunt::Wait;
 
-/// The interval step alone: whether the countdown has run out, in which case it starts again.
-bool Due(BattleEffect& effect)
-{
+    effect.m_LeftAttackInterval -= Time::Delta();
+    if (!target || target->isDie())
+        target = search();
+    if (!target)
+        return Hunt::NoTarget;
+    const Vec2 goal = target->Position();
+    if (Distance(goal, node.Position()) > reach)
+    {
+        node.SetPosition(node.Position() + Normalized(goal - node.Position()) * perFrame * Time::Scale());
+        return Hunt::Wait;
+    }
     if (effect.m_LeftAttackInterval >= 0)
-        return false;
+        return Hunt::Wait;
     effect.m_LeftAttackInterval = effect.m_CurAttackInterval;
-    return true;
+    return Hunt::Strike;
 }
 } // namespace
 
@@ -234,25 +243,16 @@ void Tornado::Update()
     if (!m_Effect.m_Enable)
         return;
     Node& node = GetNode();
-    Age(m_Effect, node);
-    if (IsPlaying())
+    const auto nearest = [&] { return Main::m_EnemyManager->SearchNearTarget(node, kHuntRange); };
+    if (HuntStep(m_Effect, node, m_CurTarget, nearest, m_CurMoveSpeed, kReach) == Hunt::Strike)
     {
-        m_Effect.m_LeftAttackInterval -= Time::Delta();
-        const auto nearest = [&] { return Main::m_EnemyManager->SearchNearTarget(node, kHuntRange); };
-        if (MonsterCharManager* target = Hunt(m_CurTarget, nearest))
-        {
-            const Vec2 place = node.Position();
-            if (Distance(target->Position(), place) > kReach)
-                StepTowards(node, target->Position(), m_CurMoveSpeed);
-            else if (Due(m_Effect))
-            {
-                target->AddDamage(m_Effect.m_CurATK, "hit-blue-2_2", "ArrowFire", false);
-                if (target->m_Stat->isAlive())
-                    target->HitIn(place, kPull);
-                else
-                    target->HitBack(place, 0);
-            }
-        }
+        MonsterCharManager& target = *m_CurTarget;
+        const Vec2 place = node.Position();
+        target.AddDamage(m_Effect.m_CurATK, "hit-blue-2_2", "ArrowFire", false);
+        if (target.m_Stat->isAlive())
+            target.HitIn(place, kPull);
+        else
+            target.HitBack(place, 0);
     }
     m_Effect.SortStep(node, kHunterLift);
 }
@@ -271,35 +271,30 @@ void OneAttackArrow::Update()
     if (!m_Effect.m_Enable)
         return;
     Node& node = GetNode();
-    Age(m_Effect, node);
-    if (IsPlaying())
+    const auto unstruck = [&] { return Main::m_EnemyManager->SearchNearTargetListPass(node, m_AttackedMonsterList); };
+    switch (HuntStep(m_Effect, node, m_CurTarget, unstruck, m_CurMoveSpeed, kReach))
     {
-        m_Effect.m_LeftAttackInterval -= Time::Delta();
-        const auto unstruck = [&] {
-            return Main::m_EnemyManager->SearchNearTargetListPass(node, m_AttackedMonsterList);
-        };
-        MonsterCharManager* target = Hunt(m_CurTarget, unstruck);
-        if (!target)
+    case Hunt::NoTarget:
+        m_Effect.m_Enable = false;
+        node.SetActive(false);
+        return;
+    case Hunt::Strike:
+    {
+        MonsterCharManager& target = *m_CurTarget;
+        target.AddDamage(m_Effect.m_CurATK, "hit-blue-2_2", "hometurretfire", false);
+        target.HitBack(node.Position(), 0);
+        m_AttackedMonsterList.push_back(target.m_Index);
+        // Every living monster struck: a new round, at the pace of 1 s.
+        if (std::ssize(m_AttackedMonsterList) >= Main::m_EnemyManager->m_CurMonCnt)
         {
-            m_Effect.m_Enable = false;
-            node.SetActive(false);
-            return;
+            m_AttackedMonsterList.clear();
+            m_Effect.m_CurAttackInterval = 1;
         }
-        const Vec2 place = node.Position();
-        if (Distance(target->Position(), place) > kReach)
-            StepTowards(node, target->Position(), m_CurMoveSpeed);
-        else if (Due(m_Effect))
-        {
-            target->AddDamage(m_Effect.m_CurATK, "hit-blue-2_2", "hometurretfire", false);
-            target->HitBack(place, 0);
-            m_AttackedMonsterList.push_back(target->m_Index);
-            if (std::ssize(m_AttackedMonsterList) >= Main::m_EnemyManager->m_CurMonCnt)
-            {
-                m_AttackedMonsterList.clear();
-                m_Effect.m_CurAttackInterval = 1;
-            }
-            m_CurTarget = nullptr;
-        }
+        m_CurTarget = nullptr;
+        break;
+    }
+    case Hunt::Wait:
+        break;
     }
     m_Effect.SortStep(node, kHunterLift);
 }
