@@ -1,6 +1,8 @@
 #include "battle/base/MyCharManager.h"
+#include "battle/field/StagePotions.h"
 #include "battle/hud/ActiveSkillSlot.h"
 #include "battle/hud/StageWindow.h"
+#include "battle/loot/DropMpManager.h"
 #include "core/GameSpeed.h"
 #include "core/tables/BattleTables.h"
 #include "engine/animation/ParticleSystem.h"
@@ -115,8 +117,19 @@ TEST_F(AreaAndBladeSkills, EachCastStrikesWhatItReaches)
 TEST_F(AreaAndBladeSkills, ThePullBringsTheMonstersAndTheMPInToTheHero)
 {
     const auto monsters = Place({{{300, 0}}, {{-200, 250}}, {{0, -400}}});
+    const auto dropMP = [](Vec2 place) -> StageMpPotionMini& {
+        StageMpPotionMini& mp = *Main::m_DropMpManager->GetEmptyMPItem();
+        mp.Enable();
+        mp.Init(place);
+        return mp;
+    };
+    StageMpPotionMini& near = dropMP({0, 750});
+    StageMpPotionMini& far = dropMP({-751, 0});
     Cast(14, 2);
     game.Wait(2);
+    EXPECT_FALSE(near.m_Enable); // Taken.
+    EXPECT_TRUE(far.m_Enable);
+    EXPECT_EQ(far.GetNode().Position(), Vec2(-751, 0));
     // Each is drawn to within 30 of the hero along each axis; there their bodies and the base's push one another apart.
     for (const MonsterCharManager* monster : monsters)
         EXPECT_LT(HeroDistance(*monster), 100);
@@ -195,11 +208,23 @@ TEST_F(AreaAndBladeSkills, TheCullingFellsAShareOfTheMonstersThatAreNotBossesFir
         {
             EXPECT_EQ(placed[k]->isDie(), k < c.fallen) << "monster " << k;
             if (k < c.fallen)
+            {
                 EXPECT_LT(placed[k]->GetNode().Scale().x, 0.5f); // Shrinking away.
+            }
         }
         EXPECT_EQ(HP(boss), 1000);
         enemies.RemoveInstant();
     }
+}
+
+TEST_F(AreaAndBladeSkills, TheCullingFellsNothingOnceTheFightIsOver)
+{
+    const auto monsters = Place({{{300, 0}}, {{0, 300}}});
+    Cast(36, 5);
+    stage.m_StageState = STAGESTATE::KillAllMonster;
+    game.Wait(1.5f);
+    EXPECT_EQ(HP(*monsters[0]), 1000);
+    EXPECT_EQ(HP(*monsters[1]), 1000);
 }
 
 TEST_F(AreaAndBladeSkills, PotionsLieAnywhereOnTheFloorAndOnlyWhileAMonsterLives)

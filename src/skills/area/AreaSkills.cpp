@@ -4,6 +4,7 @@
 #include "battle/field/StagePotions.h"
 #include "battle/loot/DropMpManager.h"
 #include "battle/monsters/EnemyManager.h"
+#include "battle/stage/Playing.h"
 #include "core/Main.h"
 #include "core/SFXManager.h"
 #include "engine/scene/Random.h"
@@ -143,6 +144,9 @@ void Skill36::UseSkill()
 
 void Skill36::SkillAttack1()
 {
+    // Outside the fight the blow would do nothing, and leave those it chose at 1 HP.
+    if (!IsPlaying())
+        return;
     int victims = 0;
     Main::m_EnemyManager->ForEachLiving([&](const MonsterCharManager& monster) { victims += !monster.IsBoss(); });
     const int level = m_Cast.Level();
