@@ -25,6 +25,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "skills/bar/MyStageSkillManager.h"
+#include "skills/effects/Blades.h"
 
 namespace cobalt
 {
@@ -283,11 +284,11 @@ void MyCharManager::DelayAttack()
 
 void MyCharManager::MakeTornado()
 {
-    //@Tornado constexpr double kAttackShare = 0.1;
-    //@Tornado constexpr float kLifeSeconds = 10;
-    //@Tornado constexpr float kSpeed = 12;
-    //@Tornado Tornado& tornado = m_TornadoPrefab.Instantiate(*Main::m_StageManager->m_StageAbnormalRoot, Position());
-    //@Tornado tornado.SetData(m_Stat->GetRealAttackStr() * kAttackShare, kLifeSeconds, kSpeed);
+    constexpr double kAttackShare = 0.1;
+    constexpr float kLifeSeconds = 10;
+    constexpr float kSpeed = 12;
+    Tornado& tornado = m_TornadoPrefab.Instantiate(*Main::m_StageManager->m_StageAbnormalRoot, Position());
+    tornado.SetData(m_Stat->GetRealAttackStr() * kAttackShare, kLifeSeconds, kSpeed);
 }
 
 void MyCharManager::CalculateBP()

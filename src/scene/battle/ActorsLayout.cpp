@@ -14,6 +14,7 @@
 #include "scene/battle/ActorTemplates.h"
 #include "scene/battle/BattleScene.h"
 #include "scene/battle/FighterParts.h"
+#include "scene/skills/SkillsScene.h"
 #include "scene/theme/Box.h"
 
 #include <limits>
@@ -65,7 +66,7 @@ void BuildBaseEffects(MyCharManager& base)
     base.m_AttackRangeMark = AddHiddenEffect(node, "Mark_Range", kOnTheGround);
     base.m_StruckEffects = MakeStruckEffects(node, {.position = {0, 40}});
     base.m_AbnormalRoot = node.AddChild("Abnormal");
-    //@Tornado base.m_TornadoPrefab = BuildTornado;
+    base.m_TornadoPrefab = BuildTornado;
 }
 
 void BuildBaseWidgets(MyCharManager& base)

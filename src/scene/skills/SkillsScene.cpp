@@ -15,5 +15,7 @@ void BuildSkills(SceneParts& scene)
     BuildDebuffSkills(skills);
     BuildStrikeSkills(skills);
     BuildSummonSkills(skills);
+    BuildBladeSkills(skills);
+    BuildPotionSkills(skills);
 }
 } // namespace cobalt

@@ -5,8 +5,18 @@
 
 namespace cobalt
 {
+class AtkPotion;
+class BigDirectSword_Field;
 class ElectricDamage_Field;
 class FireDamage_Field;
+class FireDamage;
+class FlowSword_Field;
+class HpPotion;
+class MiniDirectSword_Field;
+class OneAttackArrow;
+class PoisonDamage;
+class ShockWave_Field;
+class Tornado;
 class MyCharManager;
 
 /// The 88 skill components, each with its effects and templates, held by the skill registry.
@@ -38,8 +48,20 @@ void BuildBuffSkills(SkillScene& scene);
 void BuildDebuffSkills(SkillScene& scene);
 void BuildStrikeSkills(SkillScene& scene);
 void BuildSummonSkills(SkillScene& scene);
+void BuildBladeSkills(SkillScene& scene);
+void BuildPotionSkills(SkillScene& scene);
 
 // The templates of what skills lay.
 ElectricDamage_Field& BuildElectricDamageField(Node& node);
 FireDamage_Field& BuildFireDamageField(Node& node);
+BigDirectSword_Field& BuildBigDirectSwordField(Node& node);
+MiniDirectSword_Field& BuildMiniDirectSwordField(Node& node);
+FlowSword_Field& BuildFlowSwordField(Node& node);
+ShockWave_Field& BuildShockWaveField(Node& node);
+Tornado& BuildTornado(Node& node);
+OneAttackArrow& BuildOneAttackArrow(Node& node);
+FireDamage& BuildFireDamage(Node& node);
+PoisonDamage& BuildPoisonDamage(Node& node);
+AtkPotion& BuildAtkPotion(Node& node);
+HpPotion& BuildHpPotion(Node& node);
 } // namespace cobalt

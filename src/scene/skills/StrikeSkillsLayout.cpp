@@ -46,7 +46,7 @@ void BuildStrikeSkills(SkillScene& scene)
 
     auto& burns = scene.Add<Skill4>(4);
     burns.m_Cast.m_CastingEffect = OnHero(scene, "Fx_SkillCast");
-    //@FireDamage burns.m_FireDamagePrefab = BuildFireDamage;
+    burns.m_FireDamagePrefab = BuildFireDamage;
 
     auto& fireDash = scene.Add<Skill5>(5);
     fireDash.m_Cast.m_CastingEffect = OnHero(scene, "Fx_SkillCast");
@@ -56,7 +56,7 @@ void BuildStrikeSkills(SkillScene& scene)
 
     auto& leap = scene.Add<Skill6>(6);
     leap.m_Cast.m_SkillEffect = OnHero(scene, "Fx_Leap", kOnTheGround);
-    //@ShockWave_Field leap.m_ShockWavePrefab = BuildShockWaveField;
+    leap.m_ShockWavePrefab = BuildShockWaveField;
 
     scene.Add<Skill50>(50);
     scene.Add<Skill51>(51);

@@ -40,12 +40,12 @@ EffectTick BattleEffect::HeronUpate(Node& node, EndOfLife end, float rate)
     return EffectTick::Act;
 }
 
-void BattleEffect::SortStep(Node& node)
+void BattleEffect::SortStep(Node& node, float lift)
 {
     m_fSortUpdateTime -= Time::Delta();
     if (m_fSortUpdateTime > 0)
         return;
     m_fSortUpdateTime = 0.25f;
-    node.SetDepth(node.Position().y);
+    node.SetDepth(node.Position().y + lift);
 }
 } // namespace cobalt

@@ -45,7 +45,7 @@ struct BattleEffect
     /// The life step, then the interval step, each by the scaled frame time (the interval's times `rate`).
     EffectTick HeronUpate(Node& node, EndOfLife end, float rate = 1);
 
-    /// Four times a second, in every stage state: sets the object's depth from its height.
-    void SortStep(Node& node);
+    /// Four times a second, in every stage state: sets the object's depth from its height, plus `lift`.
+    void SortStep(Node& node, float lift = 0);
 };
 } // namespace cobalt

@@ -5,11 +5,11 @@
 #include "core/Main.h"
 #include "core/SFXManager.h"
 #include "core/tables/BattleTables.h"
+#include "skills/effects/Blades.h"
+#include "skills/effects/DamageOverTime.h"
 #include "skills/effects/FireDamageField.h"
 #include "skills/model/ByLevel.h"
 #include "skills/model/Laying.h"
-//@FireDamage #include "skills/potions/FireDamage.h"
-//@ShockWave_Field #include "skills/blades/ShockWave_Field.h"
 
 #include <algorithm>
 
@@ -296,8 +296,8 @@ void Skill4::SkillAttack1()
         return;
     hero.m_CurTarget = target;
     m_AttackedMonsterList.push_back(target->m_Index);
-    [[maybe_unused]] const double damage = SkillCast::Damage(kBurnFactor.At(m_Cast.Level()));
-    //@FireDamage m_FireDamagePrefab.Instantiate(*target->m_AbnormalRoot).SetData(target, damage);
+    const double damage = SkillCast::Damage(kBurnFactor.At(m_Cast.Level()));
+    m_FireDamagePrefab.Instantiate(*target->m_AbnormalRoot).SetData(target, damage);
 }
 
 void Skill5::SetData(SkillTable* row)
@@ -387,10 +387,11 @@ void Skill6::SkillAttack1()
     if (const auto factor = kLeapFactor.At(level))
         target->AddDamage(SkillCast::Damage(*factor), "hit-line-2", "hometurretfire", false);
 
-    [[maybe_unused]] const Vec2 place = target->Position();
-    [[maybe_unused]] const std::optional<float> radius = kShockWaveRadius.At(level);
-    //@ShockWave_Field ShockWave_Field& wave = LayAt(m_ShockWavePrefab, place);
-    //@ShockWave_Field if (radius) wave.SetData(SkillCast::Damage(kShockWaveFactor), *radius);
+    const Vec2 place = target->Position();
+    const std::optional<float> radius = kShockWaveRadius.At(level);
+    ShockWave_Field& wave = LayAt(m_ShockWavePrefab, place);
+    if (radius)
+        wave.SetData(SkillCast::Damage(kShockWaveFactor), *radius);
 }
 
 void Skill6::SkillAttackEnd()
