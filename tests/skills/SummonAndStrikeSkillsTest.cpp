@@ -49,7 +49,7 @@ TEST_F(StrikeSkills, EachStrikesItsTargetByItsLevel)
                           {1, 6, 99900},
                           {2, 3, 98000},
                           {5, 5, 99000},
-                          {6, 4, 98000},
+                          {6, 4, 97500}, // and its shock wave, 5 times the attack
                           {6, 0, 100000},
                           {50, 3, 99400},
                           {50, 6, 100000},
