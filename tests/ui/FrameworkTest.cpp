@@ -1,7 +1,9 @@
+#include "engine/render/Camera.h"
 #include "engine/render/Panel.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
+#include "game/TestGame.h"
 #include "ui/framework/PanelShowManager.h"
 #include "ui/framework/Trellis_IDManager.h"
 #include "ui/framework/Trellis_MyPanelManager.h"
@@ -127,5 +129,15 @@ TEST_F(Framework, TheRegistryFindsTheFirstWidgetOfAnIdEvenWhenItIsHidden)
     EXPECT_TRUE(root.Find("Twin  20205") && root.Find("Plain"));
     first.DestroyImmediately();
     EXPECT_EQ(Trellis_IDManager::FindInID<Node>(20205), nullptr);
+}
+} // namespace cobalt
+
+namespace cobalt
+{
+TEST(Scene, PublishesEverySingletonAndTheUICamera)
+{
+    TestGame game;
+    EXPECT_THAT(Main::Unpublished(), testing::IsEmpty());
+    EXPECT_NE(Main::m_UICamera.Get(), nullptr);
 }
 } // namespace cobalt

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <regex>
 #include <set>
 
 namespace cobalt
@@ -271,6 +273,24 @@ TEST_F(ShippedTables, HoldEachMessageThatTheCodeAsksForOnce)
     EXPECT_GT(named, 0);
     for (int weather = 0; weather <= 6; ++weather)
         EXPECT_TRUE(ids.contains(Msg::WeatherTip + weather));
+}
+
+TEST_F(ShippedTables, HoldTheTextOfEveryCaptionThatTheCodeNames)
+{
+    std::set<int> ids;
+    for (const ErrorListStruct& message : ErrorList::m_ErrorList)
+        ids.insert(message.m_Index);
+
+    // A caption is written "Caption Name{id}" or "Caption{id}".
+    const std::regex caption(R"(Caption(?:\s+\w+)?\s*\{\s*(\d+)\s*\})");
+    int named = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(COBALT_SOURCE_DIR "/src"))
+    {
+        const std::string text = Files::Read(entry.path()).value_or("");
+        for (std::sregex_iterator found(text.begin(), text.end(), caption), end; found != end; ++found, ++named)
+            EXPECT_THAT(ids, testing::Contains(std::stoi((*found)[1]))) << "in " << entry.path().filename();
+    }
+    EXPECT_GT(named, 100);
 }
 
 TEST_F(ShippedTables, ANewPlayerStartsInsideTheTables)
