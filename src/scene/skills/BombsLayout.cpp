@@ -11,16 +11,18 @@ namespace
 /// Seconds on the fuse of the bombs whose countdown the template gives.
 constexpr float kTimeBombSeconds = 5;
 constexpr float kAggroBombSeconds = 5;
+/// Units of height by which a bomb's body is drawn in front of what stands beside it.
+constexpr float kInFront = 150;
 
 /// Above the bomb: its body, which stands among the figures, and the three digits of its countdown.
 Ref<Node> AddTimePanel(Node& bomb, const std::string& body, BombCountdown& countdown)
 {
     Node& panel = bomb.AddChild("TimePanel");
-    Node& look = AddEffect(panel, body);
-    SortOnLayer(look, SortingLayer::Char, OrderAtHeight(bomb.Position().y));
+    // A little in front of what stands at its height, so that one laid at the hero's feet shows before the base.
+    AddEffect(panel, body, {.layer = SortingLayer::Char, .order = OrderAtHeight(bomb.Position().y - kInFront)});
 
-    Node& digits = panel.AddChild("Digits", {0, 170});
-    digits.SetScale(1.5f);
+    Node& digits = panel.AddChild("Digits", {0, 260});
+    digits.SetScale(3.5f);
     auto digit = [&](float x) -> Ref<SpriteRenderer> {
         auto& sprite = digits.AddChild("Digit", {x, 0}).Add<SpriteRenderer>("timebomb_0");
         sprite.SetLayer(SortingLayer::UI);

@@ -29,8 +29,8 @@ Turret& BuildTurret(Node& node)
     auto& turret = node.Add<Turret>();
     turret.m_AttackRangeEffect = AddHiddenEffect(node, "Turret_Range", kOnTheGround);
     // It stays where it is laid, so it is sorted among the figures once.
-    Node& gun = AddEffect(node, "Turret_Field");
-    SortOnLayer(gun, SortingLayer::Char, OrderAtHeight(node.Position().y));
+    Node& gun =
+        AddEffect(node, "Turret_Field", {.layer = SortingLayer::Char, .order = OrderAtHeight(node.Position().y)});
     turret.m_Barrel = AddGun(node, gun);
     return turret;
 }

@@ -11,6 +11,7 @@
 #include "skills/effects/AreaFields.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace cobalt
 {
@@ -57,12 +58,24 @@ void BombCountdown::Hide()
     Show(m_TimePanel, false);
 }
 
-bool FuseRunsOut(BattleEffect& bomb)
+bool BurnFuse(BattleEffect& bomb, BombCountdown& countdown, const Ref<Node>& blast,
+              std::initializer_list<Ref<Node>> markers)
 {
+    if (!bomb.m_Enable)
+        return false;
+    countdown.Step(bomb.m_LifeTime);
     if (!IsPlaying())
         return false;
     bomb.m_LifeTime -= Time::Delta();
-    return bomb.m_LifeTime < 0;
+    if (bomb.m_LifeTime >= 0)
+        return false;
+
+    bomb.m_Enable = false;
+    Show(blast, true);
+    for (const Ref<Node>& marker : markers)
+        Show(marker, false);
+    countdown.Hide();
+    return true;
 }
 
 void TimeBomb_Field::SetData(double _ATK)
@@ -80,16 +93,8 @@ void TimeBomb_Field::NormalAttack()
 
 void TimeBomb_Field::Update()
 {
-    if (!m_Effect.m_Enable)
-        return;
-    m_Countdown.Step(m_Effect.m_LifeTime);
-    if (!FuseRunsOut(m_Effect))
-        return;
-    m_Effect.m_Enable = false;
-    Show(m_ExplotionEffect, true);
-    Show(m_CircleEffect, false);
-    m_Countdown.Hide();
-    NormalAttack();
+    if (BurnFuse(m_Effect, m_Countdown, m_ExplotionEffect, {m_CircleEffect}))
+        NormalAttack();
 }
 
 void TimeBombAggro_Field::SetData(double _ATK, float _AttackRange)
@@ -119,15 +124,8 @@ void TimeBombAggro_Field::End()
 
 void TimeBombAggro_Field::Update()
 {
-    if (!m_Effect.m_Enable)
+    if (!BurnFuse(m_Effect, m_Countdown, m_ExplotionEffect, {m_AttackRangeEffect}))
         return;
-    m_Countdown.Step(m_Effect.m_LifeTime);
-    if (!FuseRunsOut(m_Effect))
-        return;
-    m_Effect.m_Enable = false;
-    Show(m_ExplotionEffect, true);
-    Show(m_AttackRangeEffect, false);
-    m_Countdown.Hide();
     NormalAttack();
 
     // Whatever any bomb still holds stops where it stands, and waits until it sees the hero again.
@@ -173,16 +171,8 @@ void Meteor_Field::NormalAttack()
 
 void Meteor_Field::Update()
 {
-    if (!m_Effect.m_Enable)
+    if (!BurnFuse(m_Effect, m_Countdown, m_ExplotionEffect, {m_DieRangeeffect, m_AttackRangeeffect}))
         return;
-    m_Countdown.Step(m_Effect.m_LifeTime);
-    if (!FuseRunsOut(m_Effect))
-        return;
-    m_Effect.m_Enable = false;
-    Show(m_ExplotionEffect, true);
-    Show(m_DieRangeeffect, false);
-    Show(m_AttackRangeeffect, false);
-    m_Countdown.Hide();
     Main::m_SFXManager->PlaySound("meteo");
     NormalAttack();
 }

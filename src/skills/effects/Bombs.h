@@ -2,6 +2,8 @@
 
 #include "skills/effects/BattleEffect.h"
 
+#include <initializer_list>
+
 // The bombs: each shows its countdown in digits above it, then goes off once.
 
 namespace cobalt
@@ -24,9 +26,11 @@ struct BombCountdown
     void Hide();
 };
 
-/// A bomb's acting step, only while the stage plays: whether its countdown has run out in this frame. It has no
-/// interval step and no depth step.
-bool FuseRunsOut(BattleEffect& bomb);
+/// A bomb's frame: its countdown display in every stage state, then its fuse while the stage plays. When the fuse runs
+/// out in this frame, the bomb is disabled, its blast shown and its markers and digits hidden, and this answers true.
+/// A bomb has no interval step and no depth step.
+bool BurnFuse(BattleEffect& bomb, BombCountdown& countdown, const Ref<Node>& blast,
+              std::initializer_list<Ref<Node>> markers);
 
 /// Lies where it was laid and, when its countdown runs out, strikes everything within 500 of it once.
 class TimeBomb_Field final : public Component
