@@ -65,12 +65,6 @@ void PlayCastSound()
 }
 } // namespace
 
-void Skill7::UseSkill()
-{
-    m_Cast.Begin();
-    StartTask(MainSkill());
-}
-
 void Skill7::SkillAttack1()
 {
     PlayCastSound();
@@ -78,12 +72,6 @@ void Skill7::SkillAttack1()
     if (const auto share = kElectricShare.At(m_Cast.Level()))
         field.SetData(SkillCast::Damage(*share));
     m_Cast.ShowAsRunning(kShownSeconds, true);
-}
-
-void Skill9::UseSkill()
-{
-    m_Cast.Begin();
-    StartTask(MainSkill());
 }
 
 void Skill9::SkillAttack1()
@@ -94,24 +82,12 @@ void Skill9::SkillAttack1()
     m_Cast.ShowAsRunning(kSwordSeconds);
 }
 
-void Skill11::UseSkill()
-{
-    m_Cast.Begin();
-    StartTask(MainSkill());
-}
-
 void Skill11::SkillAttack1()
 {
     PlayCastSound();
     Ice_Field& field = LayAtHero(m_ElecDamagePrefab);
     if (const auto share = kIceShare.At(m_Cast.Level()))
         field.SetData(SkillCast::Damage(*share), kIceRange);
-}
-
-void Skill12::UseSkill()
-{
-    m_Cast.Begin();
-    StartTask(MainSkill());
 }
 
 void Skill12::SkillAttack1()
@@ -123,24 +99,12 @@ void Skill12::SkillAttack1()
     m_Cast.ShowAsRunning(kSpringSeconds, true);
 }
 
-void Skill13::UseSkill()
-{
-    m_Cast.Begin();
-    StartTask(MainSkill());
-}
-
 void Skill13::SkillAttack1()
 {
     Main::m_SFXManager->PlaySound("blackhole");
     const float seconds = kBlackholeSeconds.At(m_Cast.Level());
     LayAtHero(m_BlackHoleFieldPrefab).SetData(SkillCast::Damage(1), seconds, kBlackholeRange);
     m_Cast.ShowAsRunning(seconds);
-}
-
-void Skill16::UseSkill()
-{
-    m_Cast.Begin();
-    StartTask(MainSkill());
 }
 
 void Skill16::SkillAttack1()
@@ -151,12 +115,6 @@ void Skill16::SkillAttack1()
         bomb.SetData(SkillCast::Damage(m_Cast.m_pSKT->m_SkillATKMultiple) * *share);
 }
 
-void Skill21::UseSkill()
-{
-    m_Cast.Begin();
-    StartTask(MainSkill());
-}
-
 void Skill21::SkillAttack1()
 {
     PlayCastSound();
@@ -164,12 +122,6 @@ void Skill21::SkillAttack1()
     const float seconds = kPulseSeconds.At(level);
     LayOnHero(m_PursalFieldPrefab).SetData(SkillCast::Damage(kPulseShare.At(level)), seconds);
     m_Cast.ShowAsRunning(seconds, true);
-}
-
-void Skill25::UseSkill()
-{
-    m_Cast.Begin();
-    StartTask(MainSkill());
 }
 
 void Skill25::SkillAttack1()
@@ -184,12 +136,6 @@ void Skill25::SkillAttack1()
                        kMeteorInnerRange, kMeteorOuterRange);
 }
 
-void Skill33::UseSkill()
-{
-    m_Cast.Begin();
-    StartTask(MainSkill());
-}
-
 void Skill33::SkillAttack1()
 {
     PlayCastSound();
@@ -197,12 +143,6 @@ void Skill33::SkillAttack1()
     TimeBombAggro_Field& bomb = LayAt(m_TimeBombAggroPrefab, Vec2(kAggroBombX, Main::m_MyCharManager->Position().y));
     if (const auto range = kAggroBombRange.At(m_Cast.Level()))
         bomb.SetData(SkillCast::Damage(1), *range);
-}
-
-void Skill34::UseSkill()
-{
-    m_Cast.Begin();
-    StartTask(MainSkill());
 }
 
 void Skill34::SkillAttack1()
@@ -214,12 +154,6 @@ void Skill34::SkillAttack1()
     m_Cast.ShowAsRunning(kSnowShownSeconds, true);
 }
 
-void Skill40::UseSkill()
-{
-    m_Cast.Begin();
-    StartTask(MainSkill());
-}
-
 void Skill40::SkillAttack1()
 {
     PlayCastSound();
@@ -228,23 +162,11 @@ void Skill40::SkillAttack1()
     m_Cast.ShowAsRunning(seconds, true);
 }
 
-void Skill41::UseSkill()
-{
-    m_Cast.Begin();
-    StartTask(MainSkill());
-}
-
 void Skill41::SkillAttack1()
 {
     PlayCastSound();
     LayAtHero(m_AtkSlowBuff_FieldPrefab).SetData(kSlowFactor.At(m_Cast.Level()), kSlowSeconds);
     m_Cast.ShowAsRunning(kSlowSeconds, true);
-}
-
-void Skill42::UseSkill()
-{
-    m_Cast.Begin();
-    StartTask(MainSkill());
 }
 
 void Skill42::SkillAttack1()

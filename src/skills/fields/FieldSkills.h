@@ -26,7 +26,11 @@ class Skill7 final : public Component
 {
 public:
     void SetData(SkillTable* row) { m_Cast.m_pSKT = row; }
-    void UseSkill();
+    void UseSkill()
+    {
+        m_Cast.Begin();
+        StartTask(MainSkill());
+    }
     Task MainSkill() { return m_Cast.Timeline(*this, kLayingTimeline<Skill7>); }
     void SkillAttack1();
     void SkillAttackEnd() { m_Cast.SkillAttackEnd(); }
@@ -40,7 +44,11 @@ class Skill9 final : public Component
 {
 public:
     void SetData(SkillTable* row) { m_Cast.m_pSKT = row; }
-    void UseSkill();
+    void UseSkill()
+    {
+        m_Cast.Begin();
+        StartTask(MainSkill());
+    }
     Task MainSkill() { return m_Cast.Timeline(*this, kLayingTimeline<Skill9>); }
     void SkillAttack1();
     void SkillAttackEnd() { m_Cast.SkillAttackEnd(); }
@@ -54,7 +62,11 @@ class Skill11 final : public Component
 {
 public:
     void SetData(SkillTable* row) { m_Cast.m_pSKT = row; }
-    void UseSkill();
+    void UseSkill()
+    {
+        m_Cast.Begin();
+        StartTask(MainSkill());
+    }
     Task MainSkill() { return m_Cast.Timeline(*this, kLayingTimeline<Skill11>); }
     void SkillAttack1();
     void SkillAttackEnd() { m_Cast.SkillAttackEnd(); }
@@ -68,7 +80,11 @@ class Skill12 final : public Component
 {
 public:
     void SetData(SkillTable* row) { m_Cast.m_pSKT = row; }
-    void UseSkill();
+    void UseSkill()
+    {
+        m_Cast.Begin();
+        StartTask(MainSkill());
+    }
     Task MainSkill() { return m_Cast.Timeline(*this, kLayingTimeline<Skill12>); }
     void SkillAttack1();
     void SkillAttackEnd() { m_Cast.SkillAttackEnd(); }
@@ -82,7 +98,11 @@ class Skill13 final : public Component
 {
 public:
     void SetData(SkillTable* row) { m_Cast.m_pSKT = row; }
-    void UseSkill();
+    void UseSkill()
+    {
+        m_Cast.Begin();
+        StartTask(MainSkill());
+    }
     Task MainSkill() { return m_Cast.Timeline(*this, kLayingTimeline<Skill13>); }
     void SkillAttack1();
     void SkillAttackEnd() { m_Cast.SkillAttackEnd(); }
@@ -96,7 +116,11 @@ class Skill16 final : public Component
 {
 public:
     void SetData(SkillTable* row) { m_Cast.m_pSKT = row; }
-    void UseSkill();
+    void UseSkill()
+    {
+        m_Cast.Begin();
+        StartTask(MainSkill());
+    }
     Task MainSkill() { return m_Cast.Timeline(*this, kLayingTimeline<Skill16>); }
     void SkillAttack1();
     void SkillAttackEnd() { m_Cast.SkillAttackEnd(); }
@@ -110,7 +134,11 @@ class Skill21 final : public Component
 {
 public:
     void SetData(SkillTable* row) { m_Cast.m_pSKT = row; }
-    void UseSkill();
+    void UseSkill()
+    {
+        m_Cast.Begin();
+        StartTask(MainSkill());
+    }
     Task MainSkill() { return m_Cast.Timeline(*this, kLayingTimeline<Skill21>); }
     void SkillAttack1();
     void SkillAttackEnd() { m_Cast.SkillAttackEnd(); }
@@ -124,7 +152,11 @@ class Skill25 final : public Component
 {
 public:
     void SetData(SkillTable* row) { m_Cast.m_pSKT = row; }
-    void UseSkill();
+    void UseSkill()
+    {
+        m_Cast.Begin();
+        StartTask(MainSkill());
+    }
     Task MainSkill() { return m_Cast.Timeline(*this, kLayingTimeline<Skill25>); }
     void SkillAttack1();
     void SkillAttackEnd() { m_Cast.SkillAttackEnd(); }
@@ -138,7 +170,11 @@ class Skill33 final : public Component
 {
 public:
     void SetData(SkillTable* row) { m_Cast.m_pSKT = row; }
-    void UseSkill();
+    void UseSkill()
+    {
+        m_Cast.Begin();
+        StartTask(MainSkill());
+    }
     Task MainSkill() { return m_Cast.Timeline(*this, kLayingTimeline<Skill33>); }
     void SkillAttack1();
     void SkillAttackEnd() { m_Cast.SkillAttackEnd(); }
@@ -152,7 +188,11 @@ class Skill34 final : public Component
 {
 public:
     void SetData(SkillTable* row) { m_Cast.m_pSKT = row; }
-    void UseSkill();
+    void UseSkill()
+    {
+        m_Cast.Begin();
+        StartTask(MainSkill());
+    }
     Task MainSkill() { return m_Cast.Timeline(*this, kLayingTimeline<Skill34>); }
     void SkillAttack1();
     void SkillAttackEnd() { m_Cast.SkillAttackEnd(); }
@@ -166,7 +206,11 @@ class Skill40 final : public Component
 {
 public:
     void SetData(SkillTable* row) { m_Cast.m_pSKT = row; }
-    void UseSkill();
+    void UseSkill()
+    {
+        m_Cast.Begin();
+        StartTask(MainSkill());
+    }
     Task MainSkill() { return m_Cast.Timeline(*this, kLayingTimeline<Skill40>); }
     void SkillAttack1();
     void SkillAttackEnd() { m_Cast.SkillAttackEnd(); }
@@ -180,7 +224,11 @@ class Skill41 final : public Component
 {
 public:
     void SetData(SkillTable* row) { m_Cast.m_pSKT = row; }
-    void UseSkill();
+    void UseSkill()
+    {
+        m_Cast.Begin();
+        StartTask(MainSkill());
+    }
     Task MainSkill() { return m_Cast.Timeline(*this, kLayingTimeline<Skill41>); }
     void SkillAttack1();
     void SkillAttackEnd() { m_Cast.SkillAttackEnd(); }
@@ -194,7 +242,11 @@ class Skill42 final : public Component
 {
 public:
     void SetData(SkillTable* row) { m_Cast.m_pSKT = row; }
-    void UseSkill();
+    void UseSkill()
+    {
+        m_Cast.Begin();
+        StartTask(MainSkill());
+    }
     Task MainSkill() { return m_Cast.Timeline(*this, kLayingTimeline<Skill42>); }
     void SkillAttack1();
     void SkillAttackEnd() { m_Cast.SkillAttackEnd(); }
