@@ -6,6 +6,7 @@
 #include "core/Main.h"
 #include "core/tables/GameTableManager.h"
 #include "engine/scene/Random.h"
+#include "skills/effects/AreaFields.h"
 
 namespace cobalt
 {
@@ -41,11 +42,11 @@ void Trap::Update()
 
     Disable();
     GetNode().Destroy();
-    Templates::Instantiate(m_Prefab, *Main::m_StageManager->m_StageAbnormalRoot, place); //@-Blackhole_Field
-    //@Blackhole_Field Node& effect = Templates::Instantiate(m_Prefab, *Main::m_StageManager->m_StageAbnormalRoot, place);
-    //@Blackhole_Field constexpr float kSeconds = 4;
-    //@Blackhole_Field constexpr float kRange = 100;
-    //@Blackhole_Field if (m_TrapType == TrapType::BlackHole) effect.GetInChildren<Blackhole_Field>()->SetData(0, kSeconds, kRange);
+    Node& effect = Templates::Instantiate(m_Prefab, *Main::m_StageManager->m_StageAbnormalRoot, place);
+    constexpr float kSeconds = 4;
+    constexpr float kRange = 100;
+    if (m_TrapType == TrapType::BlackHole)
+        effect.GetInChildren<Blackhole_Field>()->SetData(0, kSeconds, kRange);
 }
 
 void TrapManager::CreateTrap(TrapType _Type)

@@ -162,8 +162,7 @@ void BuildTraps(SceneParts& scene, Node& battlefield)
         node.Add<SelfDestruct>(1.f);
     });
     traps.m_TrapPrefab = {TrapOf("Trap_BlackHole", "TrapBlackHole"), TrapOf("Trap_TimeBomb", "TrapBlast")};
-    Templates::Register("TrapBlackHole", [](Node& node) { AddEffect(node, "Fx_Spawn"); }); //@-Blackhole_Field
-    //@Blackhole_Field Templates::Register("TrapBlackHole", BuildBlackholeField);
+    Templates::Register("TrapBlackHole", BuildBlackholeField);
 }
 } // namespace
 

@@ -5,19 +5,33 @@
 
 namespace cobalt
 {
+class ArrowRain_Field;
+class AtkBuff_Field;
 class AtkPotion;
+class AtkSlowBuff_Field;
 class BigDirectSword_Field;
+class Blackhole_Field;
 class ElectricDamage_Field;
-class FireDamage_Field;
 class FireDamage;
+class FireDamage_Field;
 class FlowSword_Field;
 class HpPotion;
+class HPRecov_Field;
+class Ice_Field;
+class Meteor_Field;
 class MiniDirectSword_Field;
+class MyCharManager;
+class MyTurret;
 class OneAttackArrow;
 class PoisonDamage;
+class Pulsal_Field;
 class ShockWave_Field;
+class Snow_Field;
+class Sword_Field;
+class TimeBomb_Field;
+class TimeBombAggro_Field;
 class Tornado;
-class MyCharManager;
+class Turret;
 
 /// The 88 skill components, each with its effects and templates, held by the skill registry.
 void BuildSkills(SceneParts& scene);
@@ -64,4 +78,21 @@ FireDamage& BuildFireDamage(Node& node);
 PoisonDamage& BuildPoisonDamage(Node& node);
 AtkPotion& BuildAtkPotion(Node& node);
 HpPotion& BuildHpPotion(Node& node);
+Sword_Field& BuildSwordField(Node& node);
+Ice_Field& BuildIceField(Node& node);
+HPRecov_Field& BuildHPRecovField(Node& node);
+/// Also the battlefield trap's.
+Blackhole_Field& BuildBlackholeField(Node& node);
+Pulsal_Field& BuildPulsalField(Node& node);
+Snow_Field& BuildSnowField(Node& node);
+AtkBuff_Field& BuildAtkBuffField(Node& node);
+AtkSlowBuff_Field& BuildAtkSlowBuffField(Node& node);
+ArrowRain_Field& BuildArrowRainField(Node& node);
+TimeBomb_Field& BuildTimeBombField(Node& node);
+TimeBombAggro_Field& BuildTimeBombAggroField(Node& node);
+Meteor_Field& BuildMeteorField(Node& node);
+/// The turret that a skill lays on the ground, with a range marker drawn at 300.
+Turret& BuildTurret(Node& node);
+/// The hero's escort turret, with a range marker drawn at 400.
+MyTurret& BuildMyTurret(Node& node);
 } // namespace cobalt
