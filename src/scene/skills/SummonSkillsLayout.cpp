@@ -2,6 +2,7 @@
 #include "scene/battle/ActorTemplates.h"
 #include "scene/battle/FighterParts.h"
 #include "scene/skills/SkillsScene.h"
+#include "skills/effects/Turrets.h"
 #include "skills/summons/SummonSkills.h"
 
 namespace cobalt
@@ -51,13 +52,9 @@ void BuildSummonSkills(SkillScene& scene)
     AddUnitSummon<Skill67>(scene, 67);
 
     // The turrets.
-    AddSummon<Skill44>(scene, 44); //@-MyTurret
-    //@MyTurret AddSummon<Skill44>(scene, 44).m_GuardianPrefab = BuildMyTurret;
-    AddSummon<Skill74>(scene, 74); //@-Turret
-    //@Turret AddSummon<Skill74>(scene, 74).m_TurretPrefab = BuildTurret;
-    AddSummon<Skill75>(scene, 75); //@-Turret
-    //@Turret AddSummon<Skill75>(scene, 75).m_TurretPrefab = BuildTurret;
-    AddSummon<Skill76>(scene, 76); //@-Turret
-    //@Turret AddSummon<Skill76>(scene, 76).m_TurretPrefab = BuildTurret;
+    AddSummon<Skill44>(scene, 44).m_GuardianPrefab = BuildMyTurret;
+    AddSummon<Skill74>(scene, 74).m_TurretPrefab = BuildTurret;
+    AddSummon<Skill75>(scene, 75).m_TurretPrefab = BuildTurret;
+    AddSummon<Skill76>(scene, 76).m_TurretPrefab = BuildTurret;
 }
 } // namespace cobalt

@@ -5,10 +5,9 @@
 #include "battle/hud/StageWindow.h"
 #include "core/SFXManager.h"
 #include "engine/scene/Random.h"
+#include "skills/effects/Turrets.h"
 #include "skills/model/ByLevel.h"
 #include "skills/model/Laying.h"
-//@MyTurret #include "skills/turrets/MyTurret.h"
-//@Turret #include "skills/turrets/Turret.h"
 
 namespace cobalt
 {
@@ -297,8 +296,10 @@ void Skill44::SkillAttack1()
     Main::m_SFXManager->PlaySound(kSummonSound);
     m_Cast.ShowAsRunning(kGuardianShownSeconds);
     // It rides with the base: its follow component places it, so it is given no position here.
-    //@MyTurret MyTurret& turret = m_GuardianPrefab.Instantiate(*Main::m_StageManager->m_DummmyRoot);
-    //@MyTurret turret.SetData(0.2f, CardFactor(1, 0.01f, Card::TurretSpeed), SkillCast::Damage(CardFactor(1, 0.001f, Card::SummonedTurretAttack)), 400, CardFactor(100, 5, Card::SummonedTurretLife), false);
+    MyTurret& turret = m_GuardianPrefab.Instantiate(*Main::m_StageManager->m_DummmyRoot);
+    turret.SetData(0.2f, CardFactor(1, 0.01f, Card::TurretSpeed),
+                   SkillCast::Damage(CardFactor(1, 0.001f, Card::SummonedTurretAttack)), 400,
+                   CardFactor(100, 5, Card::SummonedTurretLife), false);
 }
 
 void Skill74::UseSkill()
@@ -310,9 +311,10 @@ void Skill74::UseSkill()
 void Skill74::SkillAttack1()
 {
     Main::m_SFXManager->PlaySound("turretsetx");
-    //@Turret Turret& turret = LayAtHero(m_TurretPrefab);
-    //@Turret turret.SetData(0.2f, SkillCast::Damage(CardFactor(1, 0.001f, Card::SummonedTurretAttack)), 300, CardFactor(10, 0.1f, Card::SummonedTurretLife), false, CardFactor(1, 0.01f, Card::TurretSpeed));
-    //@Turret turret.m_TurretType = 0;
+    Turret& turret = LayAtHero(m_TurretPrefab);
+    turret.SetData(0.2f, SkillCast::Damage(CardFactor(1, 0.001f, Card::SummonedTurretAttack)), 300,
+                   CardFactor(10, 0.1f, Card::SummonedTurretLife), false, CardFactor(1, 0.01f, Card::TurretSpeed));
+    turret.m_TurretType = 0;
 }
 
 void Skill75::UseSkill()
@@ -326,9 +328,10 @@ void Skill75::SkillAttack1()
     Main::m_SFXManager->PlaySound("turretsetx");
     const int level = m_Cast.Level();
     const std::optional<float> seconds = kRapidTurretSeconds.At(level);
-    //@Turret Turret& turret = LayAtHero(m_TurretPrefab);
-    //@Turret turret.m_TurretType = 1;
-    //@Turret if (seconds) turret.SetData(0.1f, SkillCast::Damage(kRapidTurretAttack.At(level)), 300, *seconds, true, 1);
+    Turret& turret = LayAtHero(m_TurretPrefab);
+    turret.m_TurretType = 1;
+    if (seconds)
+        turret.SetData(0.1f, SkillCast::Damage(kRapidTurretAttack.At(level)), 300, *seconds, true, 1);
     ShowTurretAsRunning(m_Cast, seconds);
 }
 
@@ -343,9 +346,10 @@ void Skill76::SkillAttack1()
     Main::m_SFXManager->PlaySound("turretsetF");
     const int level = m_Cast.Level();
     const std::optional<float> seconds = kRapidTurretSeconds.At(level);
-    //@Turret Turret& turret = LayAtHero(m_TurretPrefab);
-    //@Turret turret.m_TurretType = 2;
-    //@Turret if (seconds) turret.SetData(0.05f, SkillCast::Damage(kRapidTurretAttack.At(level)), 300, *seconds, true, 1);
+    Turret& turret = LayAtHero(m_TurretPrefab);
+    turret.m_TurretType = 2;
+    if (seconds)
+        turret.SetData(0.05f, SkillCast::Damage(kRapidTurretAttack.At(level)), 300, *seconds, true, 1);
     ShowTurretAsRunning(m_Cast, seconds);
 }
 } // namespace cobalt
