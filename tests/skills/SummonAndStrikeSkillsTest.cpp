@@ -3,6 +3,7 @@
 #include "core/tables/Card.h"
 #include "skills/SkillArena.h"
 #include "skills/effects/FireDamageField.h"
+#include "skills/effects/Turrets.h"
 #include "skills/strikes/StrikeSkills.h"
 
 namespace cobalt
@@ -406,5 +407,26 @@ TEST_F(SummonSkills, AUnitDiesOnceHoweverManyHitsAndItsMonsterTurnsBackWhenItIsG
     units[1]->GetNode().Destroy();
     game.Wait(0.1f);
     EXPECT_EQ(second.GetEnemyPos(), base.Position());
+}
+} // namespace cobalt
+
+namespace cobalt
+{
+TEST_F(SummonSkills, TurretSkillsSetTheirTurretsAndTheEscortAndTheyFire)
+{
+    MonsterCharManager& monster = AddMonster({150, 0}, 1e6);
+    for (int skill : {74, 75, 76})
+    {
+        Cast(skill, 1);
+        game.Wait(1);
+    }
+    EXPECT_EQ(Laid<Turret>(), 3u);
+
+    Cast(44, 1);
+    game.Wait(1);
+    EXPECT_EQ(stage.m_DummmyRoot->GetAllInChildren<MyTurret>().size(), 1u);
+    base.m_CurTarget = monster;
+    game.Wait(2);
+    EXPECT_LT(HP(monster), 1e6);
 }
 } // namespace cobalt
