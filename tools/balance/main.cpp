@@ -1,0 +1,215 @@
+// cobalt-balance: a simple scripted player who climbs the tower unattended, for tuning the tables and for the long
+// soak. It plays the real game through the playtest harness, taps what a player taps to go on, takes every card and
+// reward, and spends its jewels on the turret and on packs of cards (unless told to never upgrade). Every ten minutes
+// of game time it prints one line: the floor, the fights lost, the jewels, and what the scene holds.
+//
+//   cobalt-balance [--seed N] [--hours H] [--never-upgrades]
+
+#include "core/Main.h"
+#include "battle/stage/StageManager.h"
+#include "core/UserData.h"
+#include "core/ValueController.h"
+#include "economy/rewards/DayRewardWindow.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
+#include "playtest/Playtest.h"
+#include "playtest/ScreenReader.h"
+#include "progression/learning/TowerWindows.h"
+#include "ui/menu/MainMenuWindow.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <string_view>
+
+namespace cobalt
+{
+namespace
+{
+/// What the player taps to go on, first things first. A box is answered no.
+constexpr std::array<std::string_view, 6> kWaysOn{"MessageBoxManager.ClickNo",
+                                                  "TalkWindowManager.ClickBtn",
+                                                  "CardSlot.ClickCard",
+                                                  "RewardWindow.ClickGetRuby",
+                                                  "NormalStageClearWindow.ClickNextStage",
+                                                  "GameOverWindow.ClickEnd"};
+
+/// The HUD's rewards, claimed now and then.
+constexpr std::array<std::string_view, 2> kClaims{"StageWindow.ClickGetMissionReward",
+                                                  "StageWindow.ClickGetStageReward"};
+
+double ResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+    {
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+struct Options
+{
+    uint64_t seed = 1;
+    double hours = 3;
+    bool upgrades = true;
+};
+
+class ScriptedPlayer
+{
+public:
+    explicit ScriptedPlayer(const Options& options) : m_Options(options), m_Game({.seed = options.seed}) {}
+
+    void Play()
+    {
+        m_Game.Wait(1);
+        m_Game.Tap("LoginWindow.ClickGuestLogin");
+        m_Game.Wait(2);
+        TurnOnTheAutoSwitches();
+
+        const double end = m_Options.hours * 3600;
+        double nextReport = 0;
+        bool wasPlaying = true;
+        for (double seconds = 0; seconds < end && !m_Game.HasEnded(); seconds += 1)
+        {
+            if (seconds >= nextReport)
+            {
+                Report(seconds);
+                nextReport += 600;
+            }
+            GoOn(static_cast<int>(seconds) % 60 == 0);
+            if (m_Options.upgrades && static_cast<int>(seconds) % 20 == 0)
+                Spend();
+            m_Game.Wait(1);
+
+            const bool lost = Main::m_StageManager->m_StageState == STAGESTATE::GAMEOVER;
+            m_Losses += lost && wasPlaying;
+            wasPlaying = !lost;
+        }
+        Report(end);
+        if (m_Game.HasEnded())
+            throw std::runtime_error("the game ended");
+    }
+
+private:
+    void TurnOnTheAutoSwitches()
+    {
+        for (int kind = 0; kind < 6; ++kind)
+            TryTap("StageWindow.m_AutoSpwanUnit", kind);
+        TryTap("StageWindow.m_AutoUseRandomSkillToggle");
+    }
+
+    void GoOn(bool claims)
+    {
+        const std::vector<std::string> controls = ScreenReader::Controls();
+        const auto shows = [&](std::string_view name) { return std::ranges::find(controls, name) != controls.end(); };
+        if (shows("DayRewardWindow.CloseWindow"))
+        {
+            TryTap("DayRewardSlot.ClickBtn", Main::m_DayRewardWindow->m_CurDay);
+            TryTap("DayRewardWindow.CloseWindow");
+            return;
+        }
+        if (claims)
+        {
+            for (std::string_view claim : kClaims)
+                TryTap(std::string(claim));
+        }
+        for (std::string_view way : kWaysOn)
+        {
+            if (std::ranges::find(controls, way) != controls.end())
+            {
+                TryTap(std::string(way));
+                return;
+            }
+        }
+    }
+
+    /// The turret while it is affordable, then a pack of cards when there are jewels for one.
+    void Spend()
+    {
+        if (!Main::m_StageManager->IsPlaying())
+            return;
+        UserData& user = User();
+        for (int bought = 0; bought < 5 && user.m_TurretLevel < TurretWindow::kMaxLevel; ++bought)
+        {
+            const double before = user.m_Jewel->m_Value;
+            Main::m_TurretWindow->OpenWindow();
+            Main::m_TurretWindow->ClickUpgradeBtn();
+            Main::m_TurretWindow->CloseWindow();
+            if (user.m_Jewel->m_Value == before)
+                break;
+        }
+        if (user.m_Jewel->m_Value >= MainMenuWindow::kTenCardsPrice)
+            Main::m_MainMenuWindow->BuyTenCards();
+    }
+
+    void TryTap(const std::string& name, int index = 0)
+    {
+        try
+        {
+            m_Game.Tap(name, index);
+        }
+        catch (const std::runtime_error&)
+        {
+        }
+    }
+
+    void Report(double seconds)
+    {
+        const UserData& user = User();
+        fmt::print("{:5.0f} min  floor {:5}  best {:5}  lost {:3}  jewels {:9.0f}  turret {:3}  objects {:6}  tweens "
+                   "{:5}  MB {:5.0f}  errors {}\n",
+                   seconds / 60, user.m_CurStageIndex, user.m_MaxClearStageIndex, m_Losses, user.m_Jewel->m_Value,
+                   user.m_TurretLevel, Scene::Current().ObjectCount(), Scene::Current().Tweens().Count(),
+                   ResidentMegabytes(), Log::ErrorCount());
+        std::fflush(stdout);
+    }
+
+    Options m_Options;
+    Playtest m_Game;
+    int m_Losses = 0;
+};
+
+Options ReadOptions(int count, char** arguments)
+{
+    Options options;
+    for (int i = 1; i < count; ++i)
+    {
+        const std::string_view argument = arguments[i];
+        const char* value = i + 1 < count ? arguments[i + 1] : "";
+        if (argument == "--seed")
+            options.seed = std::stoull(value), ++i;
+        else if (argument == "--hours")
+            options.hours = std::stod(value), ++i;
+        else if (argument == "--never-upgrades")
+            options.upgrades = false;
+        else
+            throw std::invalid_argument("usage: cobalt-balance [--seed N] [--hours H] [--never-upgrades]");
+    }
+    return options;
+}
+} // namespace
+} // namespace cobalt
+
+int main(int count, char** arguments)
+{
+    try
+    {
+        const cobalt::Log::Sink quiet = cobalt::Log::Redirect([](std::string_view line, bool isError) {
+            if (isError)
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
+        cobalt::ScriptedPlayer(cobalt::ReadOptions(count, arguments)).Play();
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
