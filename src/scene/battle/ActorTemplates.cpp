@@ -11,8 +11,12 @@
 #include "economy/items/Inventory.h"
 #include "engine/physics/Physics.h"
 #include "engine/widgets/ProgressBar.h"
+#include "progression/characters/CharListSlot.h"
+#include "progression/characters/RuneSettingWindow.h"
+#include "progression/characters/SpecialWeaponSettingWindow.h"
 #include "scene/battle/FighterParts.h"
 #include "scene/economy/EconomyScene.h"
+#include "scene/progression/ProgressionScene.h"
 #include "scene/theme/Theme.h"
 
 namespace cobalt
@@ -101,11 +105,11 @@ DropItem& BuildDropItem(Node& node)
 
     drop.m_CellRoot = look.AddChild("Cell");
     drop.m_CellRoot->SetScale(1.5f);
-    //@CharListSlot drop.m_CharListSlot = BuildCharListSlot;
+    drop.m_CharListSlot = BuildCharListSlot;
     //@WeaponListSlot drop.m_WeaponListSlot = BuildWeaponListSlot;
     //@EquipListSlot drop.m_EquipListSlot = BuildEquipListSlot;
-    //@RuneListSlot drop.m_RuneListSlot = BuildRuneListSlot;
-    //@SpecialWeaponListSlot drop.m_SpecialWeaponListSlot = BuildSpecialWeaponListSlot;
+    drop.m_RuneListSlot = BuildRuneListSlot;
+    drop.m_SpecialWeaponListSlot = BuildSpecialWeaponListSlot;
     //@MITListSlot drop.m_MItListSlot = BuildMITListSlot;
     drop.m_ItemListSlot = BuildItemListSlot;
 

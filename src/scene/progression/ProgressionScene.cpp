@@ -8,5 +8,6 @@ void BuildProgression(SceneParts& scene)
 {
     Publish(scene.main.temp_AddonSettingWindow, scene.windows);
     BuildCardWindows(scene);
+    BuildCharacterWindows(scene);
 }
 } // namespace cobalt

@@ -20,6 +20,7 @@
 #include "modes/pvp/PvPRankingWindows.h"
 #include "modes/rankings/StageRankingWindow.h"
 #include "progression/cards/CardWindow.h"
+#include "progression/characters/MyCharWindow.h"
 #include "ui/chat/NormalChatting_Window.h"
 #include "ui/messages/Notices.h"
 #include "ui/options/OptionWindow.h"
@@ -51,7 +52,7 @@ void MainMenuWindow::ClickMyCharStatBtn()
 
 void MainMenuWindow::ClickMyCharBtn()
 {
-    //@MyCharWindow ToggleWindow(*Main::m_MyCharWindow);
+    ToggleWindow(*Main::m_MyCharWindow);
 }
 
 void MainMenuWindow::ClickMyPetBtn()
