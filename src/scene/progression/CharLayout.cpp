@@ -36,6 +36,7 @@ constexpr std::array<Caption, HeroStatSettingWindow::kPresets> kBattleKinds{
 constexpr float kHeroHeight = 280;
 constexpr float kStatRowGap = 4;
 constexpr float kModelWidth = 176;
+constexpr float kStandHeight = 236;
 constexpr int kUnitKinds = 6;
 /// A new player's deck slots that need no jewels.
 constexpr int kOpenDeckSlots = 3;
@@ -78,15 +79,6 @@ void DressCharCell(CharListSlot& slot, Box cell, bool withName)
     slot.m_strGradeLabel = picture.Anchored({1, 1}, {side * 0.34f, side * 0.26f}).AddLabel(theme::Overlay.Right());
 }
 
-CharListSlot& AddClickableCharCell(const Box& place, bool inList)
-{
-    const Box cell = place.Group("Character");
-    auto& slot = cell.GetNode().Add<CharListSlot>();
-    slot.m_isInven = inList;
-    DressCharCell(slot, cell.AddBareButton(BIND(slot, CharListSlot::ClickBtn)).face, true);
-    return slot;
-}
-
 /// The six stat rows of a character.
 void BuildStatRows(CharacterView& view, const Box& place)
 {
@@ -111,7 +103,8 @@ void BuildStatRows(CharacterView& view, const Box& place)
 /// The model on its stand at the left of the box, and the stat rows beside it.
 void BuildCharacter(CharacterView& view, Box place, float modelWidth = kModelWidth)
 {
-    const Box stand = place.CutLeft(modelWidth);
+    const Box column = place.CutLeft(modelWidth);
+    const Box stand = column.Centred({modelWidth, std::min(column.Size().y, kStandHeight)});
     view.m_ModelingRoot = stand.AddModelStand(kHeroHeight);
     view.m_CharSortOrderController = view.m_ModelingRoot->Add<CharSortOrderController>();
     BuildStatRows(view, place);
@@ -163,14 +156,17 @@ void BuildDeckSlot(CharDeckSlot& slot, Box cell, int index)
 {
     cell = cell.AddSurface(Surface::Well, 4);
     const Box whole = cell;
-    const Box place = cell.CutBottom(48, 4);
+    const Box place = cell.CutBottom(44, 4);
     const Box top = cell;
     top.AddSprite("menu_heroes", theme::Mist.Faded(0.2f)).GetNode().SetScale(0.6f);
 
+    // Only the picture, as large as the slot allows: the name is the selection's, above.
     const Box shown = top.HiddenGroup("Shown");
     slot.m_ShowRoot = shown.GetNode();
-    slot.m_CharListSlot = AddClickableCharCell(shown, false);
-    shown.Anchored({1, 1}, Vec2(40)).AddIconButton("ui_ban", {}, BIND(slot, CharDeckSlot::ClickOutSetting));
+    auto& character = shown.GetNode().Add<CharListSlot>();
+    DressCharCell(character, shown.AddBareButton(BIND(character, CharListSlot::ClickBtn)).face, false);
+    slot.m_CharListSlot = character;
+    shown.Anchored({1, 1}, Vec2(34)).AddIconButton("ui_ban", {}, BIND(slot, CharDeckSlot::ClickOutSetting));
 
     const Box settings = place.HiddenGroup("Place");
     slot.m_SettingBtnObj = settings.GetNode();
@@ -380,10 +376,15 @@ void DressSpecialWeaponCell(SpecialWeaponListSlot& slot, Box cell, CellWords wor
 
 /// A slot of an editor: its cell, the button that places the selection in it and the one that takes it out.
 template <class Slot, class Dress>
-Ref<Slot> BuildEditorSlot(Box place, Binding placeIt, Binding takeOut, Dress dress)
+Ref<Slot> BuildEditorSlot(Box place, std::string_view placeholder, Binding placeIt, Binding takeOut, Dress dress)
 {
     place = place.AddSurface(Surface::Well, 4);
     place.CutBottom(48, 4).AddButton(Tone::Green, kPlace, std::move(placeIt));
+    Box picture = place;
+    picture.CutBottom(40, 0);
+    const Box empty = picture.Centred(Vec2(std::min(picture.Size().x, picture.Size().y)));
+    empty.AddSprite("inframe1_light", theme::Mist.Faded(0.35f));
+    empty.Inset(16).AddSprite(placeholder, theme::Ink.Faded(0.5f));
     const Box cellBox = place.Group("Cell");
     auto& slot = cellBox.GetNode().template Add<Slot>();
     dress(slot, cellBox, CellWords::Gain);
@@ -419,7 +420,8 @@ void BuildRuneWindow(RuneSettingWindow& window)
     for (int slot = 0; slot < RuneSettingWindow::kSlots; ++slot)
     {
         Ref<RuneListSlot> cell = BuildEditorSlot<RuneListSlot>(
-            slots[slot], Binding::To(window, places[slot], Format("RuneSettingWindow::ClickRuneSetting{0}", slot)),
+            slots[slot], "rune_light",
+            Binding::To(window, places[slot], Format("RuneSettingWindow::ClickRuneSetting{0}", slot)),
             Binding::To(window, outs[slot], Format("RuneSettingWindow::ClickOutSetting{0}", slot)), DressRuneCell);
         cell->m_RuneListSlotType = RuneListSlotType::RuneDeck;
         window.m_RuneList[slot] = cell;
@@ -453,7 +455,7 @@ void BuildSpecialWeaponWindow(SpecialWeaponSettingWindow& window)
     for (int slot = 0; slot < W::kSlots; ++slot)
     {
         Ref<SpecialWeaponListSlot> cell = BuildEditorSlot<SpecialWeaponListSlot>(
-            slots[slot],
+            slots[slot], "special_0",
             Binding::To(window, places[slot], Format("SpecialWeaponSettingWindow::ClickSpecialWeaponSetting{0}", slot)),
             Binding::To(window, outs[slot], Format("SpecialWeaponSettingWindow::ClickOutSetting{0}", slot)),
             DressSpecialWeaponCell);
@@ -476,7 +478,7 @@ void BuildSpecialWeaponWindow(SpecialWeaponSettingWindow& window)
 
 void BuildStatWindow(HeroStatSettingWindow& window)
 {
-    WindowFrame frame(window, kStatPoints, BIND(window, HeroStatSettingWindow::CloseWindow), 820);
+    WindowFrame frame(window, kStatPoints, BIND(window, HeroStatSettingWindow::CloseWindow), 760);
     window.m_MainPanel = frame.panel;
     Box body = frame.body;
     BuildNameRow(window, "HeroStatSettingWindow", body.CutTop(theme::SmallestControl, 6));
