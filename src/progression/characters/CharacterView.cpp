@@ -1,6 +1,7 @@
 #include "progression/characters/CharacterView.h"
 
 #include "battle/effects/Figures.h"
+#include "core/CommonFuctions.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/tables/GameTableManager.h"
@@ -8,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "progression/characters/CharTexts.h"
+#include "progression/characters/MyCharWindow.h"
 #include "progression/characters/SpecialWeaponSettingWindow.h"
 #include "ui/framework/WindowPieces.h"
 
@@ -115,5 +117,33 @@ CHTTable* NextOwnedCharacter(const CHTTable& from, int step)
             return row;
     }
     return nullptr;
+}
+} // namespace cobalt
+
+namespace cobalt
+{
+void ShowStackCell(const StackCellWidgets& cell, const StackCellLook& look)
+{
+    cell.face.SetSprite(look.icon);
+    if (cell.frame)
+        cell.frame->SetSprite(CommonFuctions::GetGradeBG(look.frameGrade));
+    cell.name.SetText(look.name);
+    cell.grade.SetText(look.grade);
+    cell.count.SetText("");
+    cell.addedLevel.SetText(look.addedLevel);
+}
+
+void ShowStock(Label& count, Node& lock, int held)
+{
+    count.SetText(Format("{0}", held));
+    lock.SetActive(held <= 0);
+}
+
+void ReturnToCharactersWindow()
+{
+    MyCharWindow& characters = *Main::m_MyCharWindow;
+    characters.m_MainPanel->SetActive(true);
+    if (characters.m_pCurChar)
+        characters.UpdateCharInfo(*characters.m_pCurChar);
 }
 } // namespace cobalt

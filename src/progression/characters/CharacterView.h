@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace cobalt
@@ -53,4 +55,47 @@ CHTTable* NextOwnedCharacter(const CHTTable& from, int step);
 
 /// "{0}" of the name, or the name with its level and most level once the character is owned.
 std::string NameWithLevel(const std::string& name, const CHTTable& character);
+} // namespace cobalt
+
+namespace cobalt
+{
+/// The widgets of a cell of a stackable item, a rune or a special weapon, that shows one row of its table.
+struct StackCellWidgets
+{
+    Sprite& face;
+    /// Optional.
+    Sprite* frame;
+    Label& name;
+    Label& grade;
+    Label& count;
+    Label& addedLevel;
+};
+
+struct StackCellLook
+{
+    std::string_view icon;
+    int frameGrade;
+    std::string_view name;
+    std::string_view grade;
+    std::string addedLevel;
+};
+
+/// Fills a cell, leaving its count empty.
+void ShowStackCell(const StackCellWidgets& cell, const StackCellLook& look);
+
+/// The count of a list cell, and its lock while none is in stock.
+void ShowStock(Label& count, Node& lock, int held);
+
+/// Moves a list's selection frame from the cell that had it to this one.
+template <class Slot>
+void MoveSelectionFrame(Ref<Slot>& last, Slot& slot, Ref<Node> Slot::*frame)
+{
+    if (last)
+        ((*last).*frame)->SetActive(false);
+    last = slot;
+    (slot.*frame)->SetActive(true);
+}
+
+/// Brings the characters window back when an editor closes, showing its selection again.
+void ReturnToCharactersWindow();
 } // namespace cobalt

@@ -112,10 +112,7 @@ void HeroStatSettingWindow::CloseWindow()
         return;
     for (HeldButton& button : m_AutoLevelUp)
         button.Release();
-    MyCharWindow& characters = *Main::m_MyCharWindow;
-    characters.m_MainPanel->SetActive(true);
-    if (characters.m_pCurChar)
-        characters.UpdateCharInfo(*characters.m_pCurChar);
+    ReturnToCharactersWindow();
     m_MainPanel->SetActive(false);
 }
 } // namespace cobalt

@@ -158,10 +158,7 @@ void MyCharWindow::UpdateCharList()
 
 void MyCharWindow::ClickCharSlot(CharListSlot& slot)
 {
-    if (m_pLastClickSlot)
-        m_pLastClickSlot->m_SelectFrameObj->SetActive(false);
-    m_pLastClickSlot = slot;
-    slot.m_SelectFrameObj->SetActive(true);
+    MoveSelectionFrame(m_pLastClickSlot, slot, &CharListSlot::m_SelectFrameObj);
     UpdateCharInfo(*slot.m_pChar);
 }
 

@@ -36,15 +36,11 @@ void RuneListSlot::SetData(int rune)
     m_pRNT = Tables().Find_RNT_Table(rune);
     SetActive(true);
     const RuneTable& row = *m_pRNT;
-    m_CharFaceSprite->SetSprite(row.m_IconFileName);
-    if (m_FrameSprite)
-        m_FrameSprite->SetSprite(CommonFuctions::GetGradeBG(row.m_GradeIndex));
-    m_RuneNameLabel->SetText(row.m_Name);
-    m_strGradeLabel->SetText(row.m_strGrade);
-    m_CntLabel->SetText("");
-    m_AddLvValueLabel->SetText(row.m_Type >= 0 && row.m_Type < kStatTypes
-                                   ? Format(ErrorList::GetErrorText(CharText::AddedLevel + row.m_Type), row.m_AddLv)
-                                   : "");
+    const bool known = row.m_Type >= 0 && row.m_Type < kStatTypes;
+    ShowStackCell(
+        {*m_CharFaceSprite, m_FrameSprite, *m_RuneNameLabel, *m_strGradeLabel, *m_CntLabel, *m_AddLvValueLabel},
+        {row.m_IconFileName, row.m_GradeIndex, row.m_Name, row.m_strGrade,
+         known ? Format(ErrorList::GetErrorText(CharText::AddedLevel + row.m_Type), row.m_AddLv) : ""});
     UpdateWindow();
 }
 
@@ -52,8 +48,7 @@ void RuneListSlot::UpdateWindow()
 {
     if (m_RuneListSlotType != RuneListSlotType::RuneList || !m_pRNT)
         return;
-    m_CntLabel->SetText(Format("{0}", m_pRNT->m_HaveCnt));
-    m_LockObj->SetActive(m_pRNT->m_HaveCnt <= 0);
+    ShowStock(*m_CntLabel, *m_LockObj, m_pRNT->m_HaveCnt);
 }
 
 void RuneListSlot::ClickBtn()
@@ -140,10 +135,7 @@ void RuneSettingWindow::UpdateCharInfo()
 
 void RuneSettingWindow::ClickRuneSlot(RuneListSlot& slot)
 {
-    if (m_LastClickRuneListSlot)
-        m_LastClickRuneListSlot->m_SelectedFrameObj->SetActive(false);
-    m_LastClickRuneListSlot = slot;
-    slot.m_SelectedFrameObj->SetActive(true);
+    MoveSelectionFrame(m_LastClickRuneListSlot, slot, &RuneListSlot::m_SelectedFrameObj);
     m_pCurRNT = slot.m_pRNT;
 }
 
@@ -198,10 +190,7 @@ void RuneSettingWindow::CloseWindow()
 {
     if (!std::exchange(m_isVisible, false))
         return;
-    MyCharWindow& characters = *Main::m_MyCharWindow;
-    characters.m_MainPanel->SetActive(true);
-    if (characters.m_pCurChar)
-        characters.UpdateCharInfo(*characters.m_pCurChar);
+    ReturnToCharactersWindow();
     m_MainPanel->SetActive(false);
 }
 } // namespace cobalt

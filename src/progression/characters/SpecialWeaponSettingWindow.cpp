@@ -21,6 +21,8 @@ constexpr int kWeaponTutorial = 11;
 constexpr int kPlaceMission = 40;
 /// Characters of this army carry the weapons of the one before it.
 constexpr int kBorrowingArmy = 3;
+/// Weapons have three grades, the frames of the item cells more.
+constexpr int kFrameGradesPerGrade = 3;
 
 void GiveBack(int weapon)
 {
@@ -44,13 +46,10 @@ void SpecialWeaponListSlot::SetData(int weapon)
     m_pSWT = Tables().Find_SWT_Table(weapon);
     SetActive(true);
     const SpecialWeaponTable& row = *m_pSWT;
-    m_CharFaceSprite->SetSprite(row.m_IconFileName);
-    if (m_FrameSprite)
-        m_FrameSprite->SetSprite(CommonFuctions::GetGradeBG(row.m_GradeIndex * 3));
-    m_SpecialWeaponNameLabel->SetText(row.m_Name);
-    m_strGradeLabel->SetText(row.m_strGrade);
-    m_CntLabel->SetText("");
-    m_AddLvValueLabel->SetText(Format(ErrorList::GetErrorText(CharText::AddedLevel), row.m_AddLv));
+    ShowStackCell({*m_CharFaceSprite, m_FrameSprite, *m_SpecialWeaponNameLabel, *m_strGradeLabel, *m_CntLabel,
+                   *m_AddLvValueLabel},
+                  {row.m_IconFileName, row.m_GradeIndex * kFrameGradesPerGrade, row.m_Name, row.m_strGrade,
+                   Format(ErrorList::GetErrorText(CharText::AddedLevel), row.m_AddLv)});
     UpdateWindow();
 }
 
@@ -58,8 +57,7 @@ void SpecialWeaponListSlot::UpdateWindow()
 {
     if (m_SpecialWeaponListSlotType != SpecialWeaponListSlotType::SpecialWeaponList || !m_pSWT)
         return;
-    m_CntLabel->SetText(Format("{0}", m_pSWT->m_HaveCnt));
-    m_LockObj->SetActive(m_pSWT->m_HaveCnt <= 0);
+    ShowStock(*m_CntLabel, *m_LockObj, m_pSWT->m_HaveCnt);
 }
 
 void SpecialWeaponListSlot::ClickBtn()
@@ -135,10 +133,7 @@ void SpecialWeaponSettingWindow::UpdateSpecialWeaponDeckList()
 
 void SpecialWeaponSettingWindow::ClickSpecialWeaponSlot(SpecialWeaponListSlot& slot)
 {
-    if (m_LastClickSpecialWeaponListSlot)
-        m_LastClickSpecialWeaponListSlot->m_SelectedFrameObj->SetActive(false);
-    m_LastClickSpecialWeaponListSlot = slot;
-    slot.m_SelectedFrameObj->SetActive(true);
+    MoveSelectionFrame(m_LastClickSpecialWeaponListSlot, slot, &SpecialWeaponListSlot::m_SelectedFrameObj);
     m_pCurSWT = slot.m_pSWT;
 }
 
@@ -180,10 +175,7 @@ void SpecialWeaponSettingWindow::CloseWindow()
 {
     if (!std::exchange(m_isVisible, false))
         return;
-    MyCharWindow& characters = *Main::m_MyCharWindow;
-    characters.m_MainPanel->SetActive(true);
-    if (characters.m_pCurChar)
-        characters.UpdateCharInfo(*characters.m_pCurChar);
+    ReturnToCharactersWindow();
     m_MainPanel->SetActive(false);
 }
 } // namespace cobalt

@@ -340,11 +340,13 @@ ItemCellLabels DressItemWords(Box cell, CellWords words)
     return {name, gain, cell.Centred(Vec2(std::min(cell.Size().x, cell.Size().y)))};
 }
 
-void DressRuneCell(RuneListSlot& slot, Box cell, CellWords words)
+/// The look of a rune's or a special weapon's cell. `nameLabel` is the slot's field for the name.
+template <class Slot>
+void DressStackCell(Slot& slot, Box cell, CellWords words, Ref<Label> Slot::*nameLabel)
 {
     const ItemCellLabels labels = DressItemWords(cell, words);
     slot.m_AddLvValueLabel = labels.gain;
-    slot.m_RuneNameLabel = labels.name;
+    slot.*nameLabel = labels.name;
     const Box& picture = labels.picture;
     const ItemCellParts parts = picture.AddItemCell();
     slot.m_FrameSprite = parts.frame;
@@ -357,21 +359,14 @@ void DressRuneCell(RuneListSlot& slot, Box cell, CellWords words)
         picture.Centred(Vec2(side)).Anchored({-1, 1}, {side * 0.4f, side * 0.28f}).AddLabel(theme::Overlay.Left());
 }
 
+void DressRuneCell(RuneListSlot& slot, Box cell, CellWords words)
+{
+    DressStackCell(slot, cell, words, &RuneListSlot::m_RuneNameLabel);
+}
+
 void DressSpecialWeaponCell(SpecialWeaponListSlot& slot, Box cell, CellWords words)
 {
-    const ItemCellLabels labels = DressItemWords(cell, words);
-    slot.m_AddLvValueLabel = labels.gain;
-    slot.m_SpecialWeaponNameLabel = labels.name;
-    const Box& picture = labels.picture;
-    const ItemCellParts parts = picture.AddItemCell();
-    slot.m_FrameSprite = parts.frame;
-    slot.m_CharFaceSprite = parts.icon;
-    slot.m_CntLabel = parts.count;
-    slot.m_SelectedFrameObj = parts.selection;
-    slot.m_LockObj = parts.lock;
-    const float side = std::min(picture.Size().x, picture.Size().y);
-    slot.m_strGradeLabel =
-        picture.Centred(Vec2(side)).Anchored({-1, 1}, {side * 0.4f, side * 0.28f}).AddLabel(theme::Overlay.Left());
+    DressStackCell(slot, cell, words, &SpecialWeaponListSlot::m_SpecialWeaponNameLabel);
 }
 
 /// A slot of an editor: its cell, the button that places the selection in it and the one that takes it out.
