@@ -45,6 +45,12 @@ std::string SkillName(const CHTTable& character)
     return Tables().Find_SKT_Table(character.m_SkillIndex)->m_Name.Current();
 }
 
+/// The cap, or the level table's last level if that is lower: a level past the table has no price.
+int HighestLevel()
+{
+    return std::min(Main::m_MyCharManager->m_AllyMaxLevel, Tables().LastLevel());
+}
+
 int& DeckEntry(int deck, int slot)
 {
     return User().m_CharDeckList.at(deck * MyCharWindow::kDeckSlots + slot);
@@ -177,11 +183,11 @@ void MyCharWindow::UpdateCharInfo(CHTTable& character)
     m_ElementSprite->SetSprite(ElementSprite(character.m_ElementType));
     m_ExplainLabel->SetText(Format("{0}", character.m_Explain));
 
-    const bool canLevel = level > 0 && level <= Main::m_MyCharManager->m_AllyMaxLevel - 1;
+    const bool canLevel = level > 0 && level <= HighestLevel() - 1;
     m_LevelUpBtnRoot->SetActive(canLevel);
     if (canLevel)
     {
-        m_NeedGoldValue = Tables().Find_LVT_Table(LevelInTable(level))->m_LevelUpGold;
+        m_NeedGoldValue = Tables().Find_LVT_Table(level)->m_LevelUpGold;
         m_NeedGoldLabel->SetText(Format("{0}", CommonFuctions::GetMoneyString(m_NeedGoldValue)));
     }
     for (CharDeckSlot* slot : m_CharDeckSlot)
@@ -206,7 +212,7 @@ bool MyCharWindow::LevelUpOnce()
         return false;
     CHTTable& character = *m_pCurChar;
     const int level = character.m_CurLevel;
-    const int cap = Main::m_MyCharManager->m_AllyMaxLevel;
+    const int cap = HighestLevel();
     if (level >= cap)
     {
         ShowToast(Format(ErrorList::GetErrorText(CharText::MaxLevel), cap));
