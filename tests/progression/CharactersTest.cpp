@@ -1,3 +1,4 @@
+#include "battle/base/MyCharManager.h"
 #include "battle/stage/StageManager.h"
 #include "core/ErrorList.h"
 #include "core/Msg.h"
@@ -93,6 +94,17 @@ TEST_F(Characters, TheLastLevelHidesTheButtonAndTakesNothingMore)
     EXPECT_EQ(bram.m_CurLevel, 100);
     EXPECT_EQ(User().m_Gold->m_Value, 1000);
     EXPECT_TRUE(game.Shows("The highest level is 100."));
+
+    // A cap beyond the level table stops at its last level, which has the last price.
+    const int last = Tables().LastLevel();
+    Main::m_MyCharManager->m_AllyMaxLevel = last + 50;
+    bram.m_CurLevel = last;
+    bram.m_HaveCardCnt = last;
+    window.UpdateCharInfo(bram);
+    EXPECT_FALSE(window.m_LevelUpBtnRoot->IsActive());
+    window.ClickLevelUpBtn();
+    EXPECT_EQ(bram.m_CurLevel, last);
+    EXPECT_EQ(User().m_Gold->m_Value, 1000);
 }
 
 TEST_F(Characters, HoldingTheButtonRepeatsUntilTheGoldRunsOut)
@@ -597,10 +609,21 @@ TEST_F(Characters, EveryWindowFitsItsLabelsInEveryLanguage)
             cell->GetNode().GetInParents<ScrollView>()->Reveal(cell->GetNode());
             game.ExpectLabelsFit();
         }
+        const auto revealAll = [this](auto& pool) {
+            for (const auto& cell : pool.InUse())
+            {
+                cell->GetNode().template GetInParents<ScrollView>()->Reveal(cell->GetNode());
+                game.ExpectLabelsFit();
+            }
+        };
         for (const std::string editor : {"Rune", "SpeialWeapon", "HeroStat"})
         {
             game.Tap("MyCharWindow.Click" + editor + "Btn");
             game.ExpectLabelsFit();
+            if (editor == "Rune")
+                revealAll(Main::m_RuneSettingWindow->m_SlotList);
+            if (editor == "SpeialWeapon")
+                revealAll(Main::m_SpecialWeaponSettingWindow->m_SlotList);
             for (const std::string close : {"RuneSettingWindow", "SpecialWeaponSettingWindow", "HeroStatSettingWindow"})
                 if (game.IsOpen(close))
                     game.Tap(close + ".CloseWindow");
