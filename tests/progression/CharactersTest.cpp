@@ -22,10 +22,10 @@ namespace
 {
 /// Rows of the shipped character table, by what the tests need of them.
 constexpr int kSwordsman = 0;
-constexpr int kBram = 6;  ///< Skill 1.
-constexpr int kWren = 7;  ///< Skill 0, army 1.
-constexpr int kOdo = 8;   ///< Skill 14, army 2.
-constexpr int kTilda = 9; ///< Skill 27.
+constexpr int kBram = 6; ///< Skill 1, "Line Breaker"; a sword.
+constexpr int kWren = 7;
+constexpr int kOdo = 8;
+constexpr int kTilda = 9;
 
 class Characters : public testing::Test
 {
@@ -142,11 +142,12 @@ TEST_F(Characters, TheSkillLineOfTheLevelsBandIsLit)
 
 TEST_F(Characters, ADeckRefusesASecondCharacterWithTheSameSkillInItsFirstFourSlots)
 {
-    // Wren and Tilda share no skill with Bram; a second Bram-like row does.
+    // Wren's skill is another; Tilda is given Bram's.
     CHTTable& bram = Own(kBram, 5, 1);
     CHTTable& wren = Own(kWren, 5, 1);
     CHTTable& twin = Own(kTilda, 5, 1);
-    twin.m_SkillIndex = bram.m_SkillIndex;
+    bram.m_SkillIndex = twin.m_SkillIndex = 1;
+    wren.m_SkillIndex = 0;
     for (CharDeckSlot* slot : window.m_CharDeckSlot)
         slot->m_isLock = false;
     Select(bram);
@@ -298,10 +299,19 @@ protected:
 
     void Pick(int rune) { runes.ClickRuneSlot(*Tables().Find_RNT_Table(rune)->m_pRuneWindowRuneListSlot); }
 
-    /// Rune rows of the shipped table: type 1 of grade 1, and type 0 of grades 1 and 2.
+    /// Runes of type 1 adding a level, and of type 0 adding one and two.
     static constexpr int kHaste = 1;
     static constexpr int kMight = 0;
     static constexpr int kMight2 = 6;
+
+    void SetUp() override
+    {
+        for (const auto& [row, type, levels] : {std::tuple{kHaste, 1, 1}, {kMight, 0, 1}, {kMight2, 0, 2}})
+        {
+            Tables().Find_RNT_Table(row)->m_Type = type;
+            Tables().Find_RNT_Table(row)->m_AddLv = levels;
+        }
+    }
 };
 
 TEST_F(Runes, ARuneRaisesTheStatOfItsTypeWhateverItsLabelSays)
@@ -421,6 +431,16 @@ class SpecialWeapons : public Characters
 protected:
     SpecialWeaponSettingWindow& weapons = *Main::m_SpecialWeaponSettingWindow;
 
+    /// Three weapons for each of the armies 0, 1 and 2, adding 5, 12 and 30 levels.
+    void SetUp() override
+    {
+        for (SpecialWeaponTable& weapon : Tables().m_SWT)
+        {
+            weapon.m_ArmyType = weapon.m_Index / 3;
+            weapon.m_AddLv = std::array{5, 12, 30}.at(weapon.m_Index % 3);
+        }
+    }
+
     void Open(CHTTable& character)
     {
         Select(character);
@@ -449,6 +469,7 @@ protected:
 TEST_F(SpecialWeapons, ACharacterListsTheWeaponsOfItsArmy)
 {
     CHTTable& odo = Own(kOdo, 1, 1);
+    odo.m_ArmyType = 2;
     Open(odo);
     EXPECT_EQ(Listed(), (std::vector{6, 7, 8}));
     game.Tap("SpecialWeaponSettingWindow.CloseWindow");
