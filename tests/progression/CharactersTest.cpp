@@ -506,6 +506,8 @@ TEST_F(SpecialWeapons, AWeaponInTheFirstSlotIsInTheCharactersHand)
 
     game.Tap("SpecialWeaponSettingWindow.ClickOutSetting0");
     EXPECT_EQ(Picture(*weapons.m_CharView.m_ModelingRoot), own);
+    for (const SpecialWeaponTable& weapon : Tables().m_SWT)
+        EXPECT_EQ(weapons.m_WeaponSprites.at(weapon.m_Index), weapon.m_ImageFileName);
     game.Tap("SpecialWeaponSettingWindow.CloseWindow");
     EXPECT_EQ(Picture(*window.m_CharView.m_ModelingRoot), own);
 }
