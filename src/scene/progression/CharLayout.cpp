@@ -519,7 +519,9 @@ CharListSlot& AddCharListSlot(const Box& place)
 {
     const Box cell = place.Group("Character");
     auto& slot = cell.GetNode().Add<CharListSlot>();
-    DressCharCell(slot, cell, true);
+    // A square cell is too small for the name beneath the picture.
+    constexpr float kRoomForName = 26;
+    DressCharCell(slot, cell, cell.Size().y >= cell.Size().x + kRoomForName);
     return slot;
 }
 
