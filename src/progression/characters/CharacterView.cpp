@@ -141,7 +141,10 @@ void ShowStock(Label& count, Node& lock, int held)
 
 void ReturnToCharactersWindow()
 {
+    // The main menu may have closed it meanwhile.
     MyCharWindow& characters = *Main::m_MyCharWindow;
+    if (!characters.m_isVisible)
+        return;
     characters.m_MainPanel->SetActive(true);
     if (characters.m_pCurChar)
         characters.UpdateCharInfo(*characters.m_pCurChar);
