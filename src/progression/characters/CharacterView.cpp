@@ -118,10 +118,7 @@ CHTTable* NextOwnedCharacter(const CHTTable& from, int step)
     }
     return nullptr;
 }
-} // namespace cobalt
 
-namespace cobalt
-{
 void ShowStackCell(const StackCellWidgets& cell, const StackCellLook& look)
 {
     cell.face.SetSprite(look.icon);
