@@ -630,8 +630,10 @@ TEST_F(Characters, EveryWindowFitsItsLabelsInEveryLanguage)
         for (CharListSlot* cell : window.m_SlotList.InUse())
         {
             cell->GetNode().GetInParents<ScrollView>()->Reveal(cell->GetNode());
+            window.ClickCharSlot(*cell);
             game.ExpectLabelsFit();
         }
+        window.ClickCharSlot(*bram.m_pCharWindowCharListSlot);
         const auto revealAll = [this](auto& pool) {
             for (const auto& cell : pool.InUse())
             {

@@ -91,7 +91,7 @@ std::string NameWithLevel(const std::string& name, const CHTTable& character)
 
 void CharacterView::ShowName(const CHTTable& character) const
 {
-    m_CharNameLabel->SetText(NameWithLevel(character.m_Name, character));
+    m_CharNameLabel->SetText(NameWithLevel(character.m_Name.Current(), character));
 }
 
 void CharacterView::ShowModel(const CHTTable& character, bool withSpecialWeapon) const

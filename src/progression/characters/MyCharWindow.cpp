@@ -181,7 +181,7 @@ void MyCharWindow::UpdateCharInfo(CHTTable& character)
     m_SelectChar->SetData(&character);
     m_CharView.m_CharNameLabel->SetText(NameWithLevel(SkillName(character), character));
     m_ElementSprite->SetSprite(ElementSprite(character.m_ElementType));
-    m_ExplainLabel->SetText(Format("{0}", character.m_Explain));
+    m_ExplainLabel->SetText(Format("{0}", character.m_Explain.Current()));
 
     const bool canLevel = level > 0 && level <= HighestLevel() - 1;
     m_LevelUpBtnRoot->SetActive(canLevel);

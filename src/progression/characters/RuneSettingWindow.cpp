@@ -39,7 +39,7 @@ void RuneListSlot::SetData(int rune)
     const bool known = row.m_Type >= 0 && row.m_Type < kStatTypes;
     ShowStackCell(
         {*m_CharFaceSprite, m_FrameSprite, *m_RuneNameLabel, *m_strGradeLabel, *m_CntLabel, *m_AddLvValueLabel},
-        {row.m_IconFileName, row.m_GradeIndex, row.m_Name, row.m_strGrade,
+        {row.m_IconFileName, row.m_GradeIndex, row.m_Name.Current(), row.m_strGrade,
          known ? Format(ErrorList::GetErrorText(CharText::AddedLevel + row.m_Type), row.m_AddLv) : ""});
     UpdateWindow();
 }

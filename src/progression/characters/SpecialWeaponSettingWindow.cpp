@@ -48,7 +48,7 @@ void SpecialWeaponListSlot::SetData(int weapon)
     const SpecialWeaponTable& row = *m_pSWT;
     ShowStackCell({*m_CharFaceSprite, m_FrameSprite, *m_SpecialWeaponNameLabel, *m_strGradeLabel, *m_CntLabel,
                    *m_AddLvValueLabel},
-                  {row.m_IconFileName, row.m_GradeIndex * kFrameGradesPerGrade, row.m_Name, row.m_strGrade,
+                  {row.m_IconFileName, row.m_GradeIndex * kFrameGradesPerGrade, row.m_Name.Current(), row.m_strGrade,
                    Format(ErrorList::GetErrorText(CharText::AddedLevel), row.m_AddLv)});
     UpdateWindow();
 }

@@ -247,7 +247,7 @@ void BuildCharactersWindow(MyCharWindow& window)
     window.m_CharView.m_CharNameLabel = body.CutTop(40, 6).AddLabel(theme::Heading.OneLine());
     Box hero = body.CutTop(236, 8);
     Box side = hero.CutLeft(kModelWidth);
-    window.m_ExplainLabel = side.CutBottom(54, 2).AddLabel(theme::Small.Sized(18).Colored(theme::Mist));
+    window.m_ExplainLabel = side.CutBottom(62, 2).AddLabel(theme::Small.Sized(18).Colored(theme::Mist));
     window.m_CharView.m_ModelingRoot = side.AddModelStand(kHeroHeight);
     window.m_CharView.m_CharSortOrderController = window.m_CharView.m_ModelingRoot->Add<CharSortOrderController>();
     const Box selected = side.Anchored({-1, 1}, Vec2(64)).Group("Selected");
