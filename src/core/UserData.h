@@ -118,6 +118,9 @@ public:
     void LoadSummonTicketState(std::string_view text);
     std::string CreateDungeonTicketCntState() const;
     void LoadDungeonTicketState(std::string_view text);
+    /// The characters window's ten deck slots: "0" for a locked one, "1" for an open one.
+    std::string CreateCharDeckLockState() const;
+    void LoadCharDeckLockState(std::string_view text);
     std::string CreateRuneDeckState() const;
     void LoadRuneDeckState(std::string_view text);
     std::string CreateSpecialWeaponDeckState() const;

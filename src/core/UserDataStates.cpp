@@ -4,6 +4,7 @@
 #include "core/StateString.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
+#include "progression/characters/MyCharWindow.h"
 
 #include <span>
 
@@ -72,6 +73,18 @@ std::string UserData::CreateCharDeckState() const
 void UserData::LoadCharDeckState(std::string_view text)
 {
     StateString::Read(text, m_CharDeckList);
+}
+
+std::string UserData::CreateCharDeckLockState() const
+{
+    return StateString::Write(Main::m_MyCharWindow->m_CharDeckSlot,
+                              [](const Ref<CharDeckSlot>& slot) { return slot->m_isLock ? 0 : 1; });
+}
+
+void UserData::LoadCharDeckLockState(std::string_view text)
+{
+    StateString::Apply(text, Main::m_MyCharWindow->m_CharDeckSlot,
+                       [](const Ref<CharDeckSlot>& slot, int open) { slot->m_isLock = open == 0; });
 }
 
 std::string UserData::CreatePetDeckState() const

@@ -10,6 +10,7 @@
 #include "engine/scene/Random.h"
 #include "engine/widgets/Label.h"
 #include "modes/pvp/PvPDummyChar.h"
+#include "progression/characters/SpecialWeaponSettingWindow.h"
 
 namespace cobalt
 {
@@ -50,7 +51,7 @@ void DummyChar::SetData(int _iCharIndex, bool _Aggro, int _DeckArrayIndex)
     m_Pursuit.Begin(model);
     if (m_Pursuit.m_Animator)
         AddAniEvent<DummyAniEvent>(*m_Pursuit.m_Animator).m_DummyChar = this;
-    //@SpecialWeaponSettingWindow Main::m_SpecialWeaponSettingWindow->ChangeWeaponImg(*m_ModelingRoot, m_pCHT->m_SpecialWeaponList[0]);
+    Main::m_SpecialWeaponSettingWindow->ChangeWeaponImg(*m_ModelingRoot, m_pCHT->m_SpecialWeaponList[0]);
 
     m_LifeTime = kEndlessLife;
     m_Aggro = _Aggro;

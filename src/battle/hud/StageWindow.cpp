@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "progression/characters/CharListSlot.h"
 #include "skills/bar/MyStageSkillManager.h"
 #include "ui/chat/NormalChatLine.h"
 #include "ui/framework/Trellis_MyPanelManager.h"
@@ -117,9 +118,11 @@ void StageWindow::InitDPSCharListSlot()
 {
     for (int k = 0; k < kDeckSize; ++k)
     {
-        //@CharListSlot CHTTable* character = Tables().Find_CHT_Table(User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * kDeckSize + k));
-        //@CharListSlot m_DPSCharListSlot[k]->SetActive(character != nullptr);
-        //@CharListSlot if (character) m_DPSCharListSlot[k]->SetData(character);
+        CHTTable* character =
+            Tables().Find_CHT_Table(User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * kDeckSize + k));
+        m_DPSCharListSlot[k]->SetActive(character != nullptr);
+        if (character)
+            m_DPSCharListSlot[k]->SetData(character);
     }
 }
 

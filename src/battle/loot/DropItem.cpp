@@ -9,6 +9,9 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
+#include "progression/characters/CharListSlot.h"
+#include "progression/characters/RuneSettingWindow.h"
+#include "progression/characters/SpecialWeaponSettingWindow.h"
 #include "progression/gear/GearWindows.h"
 #include "progression/relics/RelicWindows.h"
 
@@ -90,14 +93,14 @@ void DropItem::ShowCell(int row)
         m_EquipListSlot.Instantiate(*m_CellRoot).SetData(tables.m_EQP[row]);
         break;
     case DropItemType::Char:
-        //@CharListSlot m_CharListSlot.Instantiate(*m_CellRoot).SetData(tables.m_CHT[row]);
+        m_CharListSlot.Instantiate(*m_CellRoot).SetData(tables.m_CHT[row]);
         m_NewCharobj->SetActive(tables.m_CHT[row]->m_CurLevel == 1 && tables.m_CHT[row]->m_HaveCardCnt == 1);
         break;
     case DropItemType::HeroWeapon:
-        //@SpecialWeaponListSlot m_SpecialWeaponListSlot.Instantiate(*m_CellRoot).SetData(row);
+        m_SpecialWeaponListSlot.Instantiate(*m_CellRoot).SetData(row);
         break;
     case DropItemType::Rune:
-        //@RuneListSlot m_RuneListSlot.Instantiate(*m_CellRoot).SetData(row);
+        m_RuneListSlot.Instantiate(*m_CellRoot).SetData(row);
         break;
     case DropItemType::MIT:
         m_MItListSlot.Instantiate(*m_CellRoot).SetData(tables.Find_MIT_Table(row), 0);

@@ -9,6 +9,7 @@
 #include "engine/platform/Format.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Label.h"
+#include "progression/characters/CharListSlot.h"
 #include "ui/framework/WindowPieces.h"
 
 namespace cobalt
@@ -64,7 +65,7 @@ void NormalStageClearWindow::UpdateGotchaCharInfo(int charIndex)
     if (Animator* animator = model.GetInChildren<Animator>())
         animator->SetRootMotion(false);
     m_CharSortOrderController->UpdateSortOrder();
-    //@CharListSlot m_GotchaCharListSlot->SetData(&hero);
+    m_GotchaCharListSlot->SetData(&hero);
 }
 
 } // namespace cobalt

@@ -52,8 +52,8 @@ struct CHTTable
     float m_fRadius = 0;
     float m_fUIHeight = 0;
     float m_fScale = 0;
-    std::string m_Name;
-    std::string m_Explain;
+    LocalizedText m_Name;
+    LocalizedText m_Explain;
 
     int m_SkillLevel = 0;
     int m_SpecialWeaponATKLv = 0;
@@ -149,8 +149,8 @@ struct RuneTable
     int m_Type = 0; ///< The character stat that it raises, 0 to 5.
     std::string m_strGrade;
     int m_AddLv = 0;
-    std::string m_Name;
-    std::string m_Description;
+    LocalizedText m_Name;
+    LocalizedText m_Description;
     std::string m_IconFileName;
     int m_iDropPercent = 0;
 
@@ -166,7 +166,7 @@ struct SpecialWeaponTable
     int m_ArmyType = 0;
     std::string m_strGrade;
     int m_AddLv = 0;
-    std::string m_Name;
+    LocalizedText m_Name;
     std::string m_ImageFileName;
     std::string m_IconFileName;
     int m_iDropPercent = 0;

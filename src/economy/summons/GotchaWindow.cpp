@@ -10,6 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "progression/characters/MyCharWindow.h"
 #include "progression/gear/GearWindows.h"
 #include "ui/framework/PlainWindow.h"
 #include "ui/messages/Notices.h"
@@ -204,7 +205,7 @@ std::optional<GotchaWindow::Prize> GotchaWindow::DrawRelic() const
 void GotchaWindow::SummonChar(int count)
 {
     Summon(SummonType::Char, count, User().m_iCharGotchaCnt, [this] { return DrawCharacter(); });
-    //@MyCharWindow Main::m_MyCharWindow->UpdateCharList();
+    Main::m_MyCharWindow->UpdateCharList();
 }
 
 void GotchaWindow::SummonWeapon(int count)

@@ -13,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "modes/pvp/PvPMatch.h"
+#include "progression/characters/SpecialWeaponSettingWindow.h"
 
 namespace cobalt
 {
@@ -66,7 +67,7 @@ void PvPDummyChar::Dress([[maybe_unused]] const FighterData& data)
     m_Animator = m_ModelingObj->Get<Animator>();
     if (m_Animator)
         AddAniEvent<DummyAniEvent>(*m_Animator).m_PvPDummyChar = this;
-    //@SpecialWeaponSettingWindow Main::m_SpecialWeaponSettingWindow->ChangeWeaponImg(*m_ModelingObj, data.specialWeapon);
+    Main::m_SpecialWeaponSettingWindow->ChangeWeaponImg(*m_ModelingObj, data.specialWeapon);
 }
 
 void PvPDummyChar::UpdateStat(const FighterData& data)

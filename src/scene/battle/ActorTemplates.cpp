@@ -11,6 +11,9 @@
 #include "economy/items/Inventory.h"
 #include "engine/physics/Physics.h"
 #include "engine/widgets/ProgressBar.h"
+#include "progression/characters/CharListSlot.h"
+#include "progression/characters/RuneSettingWindow.h"
+#include "progression/characters/SpecialWeaponSettingWindow.h"
 #include "scene/battle/FighterParts.h"
 #include "scene/economy/EconomyScene.h"
 #include "scene/progression/ProgressionScene.h"
@@ -102,12 +105,12 @@ DropItem& BuildDropItem(Node& node)
 
     drop.m_CellRoot = look.AddChild("Cell");
     drop.m_CellRoot->SetScale(1.5f);
-    //@CharListSlot drop.m_CharListSlot = BuildCharListSlot;
     drop.m_WeaponListSlot = BuildWeaponListSlot;
     drop.m_EquipListSlot = BuildEquipListSlot;
-    //@RuneListSlot drop.m_RuneListSlot = BuildRuneListSlot;
-    //@SpecialWeaponListSlot drop.m_SpecialWeaponListSlot = BuildSpecialWeaponListSlot;
     drop.m_MItListSlot = BuildMITListSlot;
+    drop.m_CharListSlot = BuildCharListSlot;
+    drop.m_RuneListSlot = BuildRuneListSlot;
+    drop.m_SpecialWeaponListSlot = BuildSpecialWeaponListSlot;
     drop.m_ItemListSlot = BuildItemListSlot;
 
     Label& isNew = AddFieldLabel(look, {0, 130}, {90, 30}, 20, theme::Gold);

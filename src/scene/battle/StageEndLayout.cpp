@@ -1,5 +1,7 @@
 #include "battle/stage/StageEndWindows.h"
+#include "progression/characters/CharListSlot.h"
 #include "scene/battle/BattleScene.h"
+#include "scene/progression/ProgressionScene.h"
 #include "scene/theme/Flourishes.h"
 #include "scene/theme/WindowFrame.h"
 #include "ui/framework/WindowPieces.h"
@@ -49,7 +51,7 @@ void BuildStageClear(SceneParts& scene)
     window.m_CharSortOrderController = window.m_ModelingRoot->Add<CharSortOrderController>();
     window.m_NewObj =
         frame.body.Anchored({-1, 1}, {120, 44}).AddLabel(theme::Heading.Colored(theme::Ruby), "NEW").GetNode();
-    //@CharListSlot window.m_GotchaCharListSlot = AddCharListSlot(frame.body.Anchored({1, 1}, {120, 150}));
+    window.m_GotchaCharListSlot = AddCharListSlot(frame.body.Anchored({1, 1}, {120, 150}));
 }
 
 } // namespace

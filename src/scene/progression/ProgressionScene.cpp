@@ -13,5 +13,6 @@ void BuildProgression(SceneParts& scene)
     BuildGearWindows(scene);
     BuildRelicWindows(scene);
     BuildStatWindow(scene);
+    BuildCharacterWindows(scene);
 }
 } // namespace cobalt

@@ -9,6 +9,10 @@ class EquipListSlot;
 class MITListSlot;
 class MyCharStatText;
 class WeaponListSlot;
+class Box;
+class CharListSlot;
+class RuneListSlot;
+class SpecialWeaponListSlot;
 
 /// The windows in which the player grows stronger.
 void BuildProgression(SceneParts& scene);
@@ -31,4 +35,16 @@ EquipListSlot& BuildEquipListSlot(Node& node);
 void BuildRelicWindows(SceneParts& scene);
 /// The cell of a crafting material that drops.
 MITListSlot& BuildMITListSlot(Node& node);
+/// The characters window and its editors of runes, special weapons and stat points.
+void BuildCharacterWindows(SceneParts& scene);
+
+// Cells that only show a character, a rune or a special weapon, filling the box.
+CharListSlot& AddCharListSlot(const Box& place);
+RuneListSlot& AddRuneListSlot(const Box& place);
+SpecialWeaponListSlot& AddSpecialWeaponListSlot(const Box& place);
+
+// The templates of loot that lies on the battlefield.
+CharListSlot& BuildCharListSlot(Node& node);
+RuneListSlot& BuildRuneListSlot(Node& node);
+SpecialWeaponListSlot& BuildSpecialWeaponListSlot(Node& node);
 } // namespace cobalt

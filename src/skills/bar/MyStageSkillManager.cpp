@@ -4,6 +4,7 @@
 #include "core/tables/GameTableManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "progression/characters/MyCharWindow.h"
 #include "skills/bar/SkillSlot.h"
 
 namespace cobalt
@@ -62,7 +63,8 @@ void MyStageSkillManager::UpdateSkillAuttoToggle()
     for (const auto& button : m_SkillSlot)
     {
         button->m_AutoMarkObj->SetActive(false);
-        //@MyCharWindow if (button->m_pSKT && button->m_SlotIndex != SkillSlot::kNone) button->m_AutoMarkObj->SetActive(Main::m_MyCharWindow->m_AutoSkill.at(button->m_SlotIndex)->IsOn());
+        if (button->m_pSKT && button->m_SlotIndex != SkillSlot::kNone)
+            button->m_AutoMarkObj->SetActive(Main::m_MyCharWindow->m_AutoSkill.at(button->m_SlotIndex)->IsOn());
     }
 }
 } // namespace cobalt

@@ -21,12 +21,13 @@
 #include "modes/rankings/StageRankingWindow.h"
 #include "progression/AddonSettingWindow.h"
 #include "progression/cards/CardWindow.h"
+#include "progression/characters/MyCharWindow.h"
+#include "progression/gear/GearWindows.h"
+#include "progression/hero/MyCharStatWindow.h"
 #include "progression/learning/PassiveWindows.h"
 #include "progression/learning/PetWindows.h"
 #include "progression/learning/SkillWindows.h"
 #include "progression/learning/TowerWindows.h"
-#include "progression/gear/GearWindows.h"
-#include "progression/hero/MyCharStatWindow.h"
 #include "progression/relics/RelicWindows.h"
 #include "progression/stats/StatWindow.h"
 #include "ui/chat/NormalChatting_Window.h"
@@ -59,7 +60,7 @@ void MainMenuWindow::ClickMyCharStatBtn()
 
 void MainMenuWindow::ClickMyCharBtn()
 {
-    //@MyCharWindow ToggleWindow(*Main::m_MyCharWindow);
+    ToggleWindow(*Main::m_MyCharWindow);
 }
 
 void MainMenuWindow::ClickMyPetBtn()

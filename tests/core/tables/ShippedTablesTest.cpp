@@ -212,6 +212,9 @@ TEST_F(ShippedTables, SayTheSameInAllSixLanguages)
     ExpectTranslated(t.m_DMT, &DayMissionTable::m_Name);
     ExpectTranslated(t.m_TKT, &TalkTable::CharName);
     ExpectTranslated(t.m_CTT, &CharTalkTable::Talk);
+    ExpectTranslated(t.m_CHT, &CHTTable::m_Name, &CHTTable::m_Explain);
+    ExpectTranslated(t.m_RNT, &RuneTable::m_Name, &RuneTable::m_Description);
+    ExpectTranslated(t.m_SWT, &SpecialWeaponTable::m_Name);
     for (const ErrorListStruct& message : ErrorList::m_ErrorList)
         ExpectTranslated(message.m_Text);
 

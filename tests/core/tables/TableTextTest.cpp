@@ -85,8 +85,8 @@ TEST(CharacterTable, TheGradeDecidesTheStatLevels)
 {
     for (const auto& [grade, level] : {std::pair{6, 1}, {7, 10}, {8, 20}, {9, 40}, {10, 1}})
     {
-        const auto table =
-            ParseTable<CHTTable>("CHT", Format("h\r\n0|1|{0}|0|3|3|3|3|3|3|0|0||||1|1|1|Ann|\r\n", grade));
+        const auto table = ParseTable<CHTTable>(
+            "CHT", Format("h\r\n0|1|{0}|0|3|3|3|3|3|3|0|0||||1|1|1|Ann|Ann|Ann|Ann|Ann|Ann||||||\r\n", grade));
         EXPECT_EQ(table[0]->m_ATKLv, level);
         EXPECT_EQ(table[0]->m_CriLv, level);
     }

@@ -3,7 +3,9 @@
 #include "battle/hud/BPBar.h"
 #include "battle/hud/StageWindow.h"
 #include "engine/platform/Format.h"
+#include "progression/characters/CharListSlot.h"
 #include "scene/battle/hud/HudLayout.h"
+#include "scene/progression/ProgressionScene.h"
 
 namespace cobalt::hud
 {
@@ -115,7 +117,7 @@ void BuildDeckCharacters(StageWindow& window, const Box& place)
     for (int k = 0; k < StageWindow::kDeckSize; ++k)
     {
         cells[k].AddSurface(Surface::Well, 22).AddSprite("menu_heroes", theme::Mist.Faded(0.25f));
-        //@CharListSlot window.m_DPSCharListSlot[k] = AddCharListSlot(cells[k]);
+        window.m_DPSCharListSlot[k] = AddCharListSlot(cells[k]);
     }
 }
 } // namespace
