@@ -262,7 +262,9 @@ TEST_F(Characters, TheAutoSwitchesMarkTheSkillBarWhenTheWindowCloses)
     for (SkillSlot* button : Main::m_MyStageSkillManager->m_SkillSlot)
     {
         if (button->m_pSKT && button->m_SlotIndex != SkillSlot::kNone)
+        {
             EXPECT_EQ(button->m_AutoMarkObj->IsActive(), button->m_SlotIndex == 1) << button->m_SlotIndex;
+        }
     }
 }
 
