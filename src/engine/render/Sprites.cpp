@@ -53,7 +53,7 @@ const SpriteInfo* Find(std::string_view name)
 
     static std::set<std::string> reported;
     if (reported.emplace(name).second)
-        Log::Line("missing sprite \"" + std::string(name) + "\"");
+        Log::Error("missing sprite \"" + std::string(name) + "\"");
     return nullptr;
 }
 
