@@ -16,6 +16,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/ScreenReader.h"
 #include "progression/learning/TowerWindows.h"
+#include "scene/platform/TestAdvertising.h"
 #include "ui/menu/MainMenuWindow.h"
 
 #include <fmt/core.h>
@@ -30,11 +31,12 @@ namespace cobalt
 {
 namespace
 {
-/// What the player taps to go on, first things first. A box is answered no.
+/// What the player taps to go on, first things first. A box is answered no; the floor's jewels are taken with the
+/// advertisement, which multiplies them.
 constexpr std::array<std::string_view, 6> kWaysOn{"MessageBoxManager.ClickNo",
                                                   "TalkWindowManager.ClickBtn",
                                                   "CardSlot.ClickCard",
-                                                  "RewardWindow.ClickGetRuby",
+                                                  "RewardWindow.ClickGetRuby_Ads",
                                                   "NormalStageClearWindow.ClickNextStage",
                                                   "GameOverWindow.ClickEnd"};
 
@@ -87,6 +89,14 @@ public:
                 Spend();
             m_Game.Wait(1);
 
+            for (int& milestone : m_Milestones)
+            {
+                if (milestone > 0 && User().m_CurStageIndex >= milestone)
+                {
+                    fmt::print("floor {} reached after {:.1f} min\n", milestone, seconds / 60);
+                    milestone = 0;
+                }
+            }
             const bool lost = Main::m_StageManager->m_StageState == STAGESTATE::GAMEOVER;
             m_Losses += lost && wasPlaying;
             wasPlaying = !lost;
@@ -124,6 +134,9 @@ private:
             if (std::ranges::find(controls, way) != controls.end())
             {
                 TryTap(std::string(way));
+                // The advertisement plays for five seconds, and its reward comes a second after.
+                if (way == "RewardWindow.ClickGetRuby_Ads")
+                    m_Game.Wait(TestAdvertising::kSeconds + 2);
                 return;
             }
         }
@@ -173,6 +186,8 @@ private:
     Options m_Options;
     Playtest m_Game;
     int m_Losses = 0;
+    /// The floors whose first arrival is told.
+    std::array<int, 6> m_Milestones{2, 10, 50, 100, 500, 1000};
 };
 
 Options ReadOptions(int count, char** arguments)

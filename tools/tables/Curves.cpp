@@ -55,7 +55,7 @@ struct Player
 Player ParPlayer(int monsterLevel, int floor)
 {
     const int cardLevel =
-        monsterLevel == 1 ? 1 : HeroLevel(monsterLevel) + std::min((monsterLevel - 1) / 2, kMostCardLead);
+        monsterLevel == 1 ? 1 : HeroLevel(monsterLevel - 1) + std::min((monsterLevel - 1) / 8, kMostCardLead);
     const Turret turret = TurretAt(ParTurretLevel(floor));
     const double speedCards = std::min(floor / kFloorsPerTurretSpeedCard, kMostTurretSpeedCards);
     const double hitsPerSecond =
