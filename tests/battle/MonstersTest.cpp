@@ -188,6 +188,15 @@ TEST_F(Monsters, OneFromThePoolCarriesNothingOfItsLastLife)
     EXPECT_EQ(HP(second), 900);
     game.Frames(1);
     EXPECT_TRUE(Main::m_MonsterHPBar->IsActiveInHierarchy());
+
+    // Nor does it keep the small bar and numbers of a boss.
+    enemies.RemoveInstant();
+    enemies.CreateNormalBossMonster();
+    enemies.RemoveInstant();
+    MonsterCharManager& third = AddMonster({900, 0});
+    ASSERT_EQ(&third, &first);
+    EXPECT_EQ(third.m_HPBar->GetNode().Scale(), Vec2(1));
+    EXPECT_EQ(third.m_DamageTextManager->GetNode().Scale(), Vec2(1));
 }
 
 TEST_F(Monsters, SearchesTakeTheNearestLivingOneInBounds)

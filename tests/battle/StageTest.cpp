@@ -3,6 +3,7 @@
 #include "battle/stage/BattleMapManager.h"
 #include "core/GameSpeed.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Sprite.h"
 #include "progression/AddonSettingWindow.h"
 
 namespace cobalt
@@ -336,11 +337,15 @@ TEST_F(Modes, TheChestDungeonDropsAGiftBoxForEachChestAndReturnsToTheFloor)
 
 TEST_F(Modes, TheRankingBossesLoadAndTheSecondGoesRoundItsMonsters)
 {
+    User().m_iWeek = 9;
     Enter(StageType::RankingBoss);
     EXPECT_FALSE(Main::m_EnemyManager->isAllDie());
+    EXPECT_EQ(Main::m_StageWindow->m_BackGroundSprite->SpriteName(), "bg9");
 
     User().m_SpawnRankingBoss2Index = 48;
+    User().m_iWeek = 14;
     Enter(StageType::RankingBoss2);
+    EXPECT_EQ(Main::m_StageWindow->m_BackGroundSprite->SpriteName(), "bg7");
     EXPECT_EQ(User().m_SpawnRankingBoss2Index, 31);
     EXPECT_EQ(User().m_SpawnRankingBoss2Level, 10);
 }

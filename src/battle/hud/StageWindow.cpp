@@ -168,8 +168,7 @@ void StageWindow::ChangeStageBG()
 
 void StageWindow::ChangeRankingBossStageBG()
 {
-    m_BackGroundSprite->SetSprite(
-        Format("ranking_bg{0}", User().m_iWeek % kRankingBackgrounds + kFirstRankingBackground));
+    m_BackGroundSprite->SetSprite(Format("bg{0}", User().m_iWeek % kRankingBackgrounds + kFirstRankingBackground));
 }
 
 void StageWindow::BackGroundScroll()

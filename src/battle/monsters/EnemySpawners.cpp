@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Random.h"
+#include "engine/widgets/ProgressBar.h"
 
 #include <array>
 
@@ -163,9 +164,10 @@ void EnemyManager::CreateNormalBossMonster()
                                               .attackRange = kTowerAttackRange,
                                               .mass = 5000,
                                               .scale = &MonsterTable::m_fBossScale});
-    // Its numbers and sparks would grow with it.
+    // Its numbers, sparks, bar and level would grow with it.
     boss.m_DamageTextManager->GetNode().SetScale(0.5f);
     boss.m_HitEffectPack->GetNode().SetScale(0.3f);
+    boss.m_HPBar->GetNode().SetScale(0.6f);
 }
 
 void EnemyManager::CreateSpecialBossMonster()

@@ -107,6 +107,7 @@ void MonsterCharManager::Enable()
     m_AutoDetectMarkObj.SetActive(false);
     m_HitEffectPack->GetNode().SetScale(1);
     m_DamageTextManager->GetNode().SetScale(1);
+    m_HPBar->GetNode().SetScale(1);
 
     m_TargetDummy = nullptr;
     m_TargetDummyChar = nullptr;
