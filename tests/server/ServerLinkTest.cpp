@@ -318,6 +318,22 @@ TEST(Saves, TheBackupCopyCarriesTheAccountAndTheSpeedAdCountIsSentOnce)
     EXPECT_EQ(User().m_UseSpeedAdsCnt, 5);
 }
 
+TEST(Saves, ASilentBackupServerIsGivenUpAfterTenSecondsWithoutAWord)
+{
+    TestGame game = TestGame::InLobby();
+    int copies = 0;
+    game.Network().onBackupRequest = [&](const std::string&) { ++copies; };
+    game.Network().condition = Condition::Stalled;
+    User().SaveUserData();
+    game.Wait(9.8f);
+    User().SaveUserData();
+    EXPECT_EQ(copies, 1);
+
+    game.Wait(0.4f);
+    EXPECT_EQ(copies, 2);
+    EXPECT_FALSE(game.MessageBox());
+}
+
 TEST(Saves, GoOneAtATimeAndEveryFiveMinutes)
 {
     TestGame game = TestGame::InLobby();
