@@ -7,6 +7,7 @@
 #include "economy/rewards/DayRewardWindow.h"
 #include "economy/rewards/FloorRewardWindow.h"
 #include "economy/rewards/RewardWindow.h"
+#include "engine/scene/Time.h"
 #include "game/TestGame.h"
 #include "progression/cards/CardWindow.h"
 #include "server/AES256.h"
@@ -367,16 +368,22 @@ TEST(Saves, AQuitWaitsForThemEvenWhileTheGameIsPaused)
     EXPECT_EQ(game.LastSent("saveuserdata", "TurretLevel"), "9");
 }
 
-TEST(Saves, AQuitGivesUpAfterTenSeconds)
+TEST(Saves, AQuitGivesUpAfterTenRealSecondsAtAnySpeed)
 {
-    TestGame game = TestGame::InLobby();
-    game.Network().condition = Condition::Stalled;
-    game.Back();
-    game.Tap("MessageBoxManager.ClickYes");
-    game.Wait(9.8f);
-    EXPECT_FALSE(game.HasEnded());
-    game.Wait(0.4f);
-    EXPECT_TRUE(game.HasEnded());
+    for (const float speed : {1.f, 2.f})
+    {
+        TestGame game = TestGame::InLobby();
+        User().m_fSppedAdsTime = 60;
+        GameSpeed::Set(speed);
+        game.Network().condition = Condition::Stalled;
+        game.Back();
+        game.Tap("MessageBoxManager.ClickYes");
+        game.Wait(9.8f);
+        EXPECT_EQ(Time::Scale(), speed);
+        EXPECT_FALSE(game.HasEnded()) << speed;
+        game.Wait(0.4f);
+        EXPECT_TRUE(game.HasEnded()) << speed;
+    }
 }
 
 TEST(Saves, AreNotMadeWithoutALogin)
