@@ -7,14 +7,17 @@
 #include "economy/rewards/DayRewardWindow.h"
 #include "economy/rewards/FloorRewardWindow.h"
 #include "economy/rewards/RewardWindow.h"
+#include "engine/scene/Time.h"
 #include "game/TestGame.h"
 #include "progression/cards/CardWindow.h"
+#include "server/AES256.h"
 #include "server/PHPServerLayer.h"
 #include "ui/messages/MessageBoxManager.h"
 
 #include <fmt/ranges.h>
 
 #include <atomic>
+#include <regex>
 #include <thread>
 
 namespace cobalt
@@ -38,6 +41,24 @@ void AlterLogin(TestGame& game, size_t field, std::optional<std::string> value)
             fields.resize(field);
         reply = fmt::format("{}{}&", kHead, fmt::join(fields, "`"));
     };
+}
+
+/// The keys of a request's JSON text, in their order.
+std::vector<std::string> KeysOf(const std::string& json)
+{
+    static const std::regex kKey(R"re("(\w+)":)re");
+    std::vector<std::string> keys;
+    for (auto match = std::sregex_iterator(json.begin(), json.end(), kKey); match != std::sregex_iterator(); ++match)
+        keys.push_back((*match)[1]);
+    return keys;
+}
+
+/// The value of one key in a request's JSON text.
+std::string ValueIn(const std::string& json, const std::string& key)
+{
+    const std::string opening = '"' + key + "\":\"";
+    const size_t at = json.find(opening) + opening.size();
+    return json.substr(at, json.find('"', at) - at);
 }
 
 /// A real server on a loopback port, which can be made to hang.
@@ -233,6 +254,87 @@ TEST(Replies, AreShownIgnoredOrDispatchedByTheirHead)
     }
 }
 
+TEST(Envelope, AppendsTheAccountKeysAndSealsAlikeWhatIsAlike)
+{
+    TestGame game;
+    const auto seal = [] {
+        TextDictionary request{{"select", "getstagerank"}, {"UserID", "코발트"}};
+        return AES256::GetEncryptString(request);
+    };
+    const std::string sealed = seal();
+    EXPECT_EQ(AES256::Decrypt256(sealed, Main::m_PHPServerLayer->tempkey),
+              R"({"select":"getstagerank","UserID":"\uCF54\uBC1C\uD2B8","UserIDLoginKey":"","LoginKey":"-1"})");
+    EXPECT_EQ(seal(), sealed);
+
+    EXPECT_THROW(AES256::AESEncrypt256("{}", "fifteen letters"), std::invalid_argument);
+    EXPECT_EQ(AES256::Decrypt256("bm90IHNlYWxlZA==", Main::m_PHPServerLayer->tempkey), std::nullopt);
+    EXPECT_EQ(AES256::Decrypt256("not Base64", Main::m_PHPServerLayer->tempkey), std::nullopt);
+}
+
+TEST(Saves, TheBackupCopyCarriesTheAccountAndTheSpeedAdCountIsSentOnce)
+{
+    TestGame game = TestGame::InLobby();
+    std::vector<std::string> copies;
+    game.Network().onBackupRequest = [&](const std::string& request) { copies.push_back(request); };
+    User().m_UseSpeedAdsCnt = 3;
+    User().SaveUserData();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_THAT(KeysOf(copies[0]),
+                testing::ElementsAre(
+                    "select", "UserID", "GoogleUserNickName", "GoogleID", "UserNickName", "Code", "id", "issubserver",
+                    "Jewel", "SelectedSkillDeckIndex", "SkillDeckState", "SelectedLanguageIndex", "CurStageIndex",
+                    "MaxStageIndex", "RevivalCnt", "SkillCurLevelState", "InvenItemCntState", "CardLevelState",
+                    "CardBuyCnt", "TurretLevel", "PlayTime", "ShowStageClearAdsCnt", "AddonIndex", "AddonCurCntState",
+                    "UnitAutoToggleState", "RandomSkillAutoToggleState", "CardWindowAutoPass", "ResultWindowAutoPass",
+                    "DayRewardGetState", "LastDayRewardGetDay", "FloorRewardGetFloor", "DayMissionCurState",
+                    "DayMissionGetState", "AdsHPrecvCnt", "MGD", "DMC", "AdsShowTime", "LeftX2SpeedTime",
+                    "UseSpeedAdsCnt", "UserIDLoginKey", "LoginKey"));
+    EXPECT_EQ(ValueIn(copies[0], "issubserver"), "1");
+    EXPECT_EQ(ValueIn(copies[0], "GoogleID"), User().m_GoogleID);
+    EXPECT_EQ(ValueIn(copies[0], "Code"), std::to_string(User().m_Code));
+    EXPECT_EQ(ValueIn(copies[0], "UseSpeedAdsCnt"), "3");
+    EXPECT_EQ(game.LastSent("saveuserdata", "UseSpeedAdsCnt"), "3");
+    EXPECT_EQ(User().m_UseSpeedAdsCnt, 0);
+    game.Settle();
+    EXPECT_FALSE(game.MessageBox());
+
+    // While the main client is busy the copy is made first, and the main form then carries the count after it.
+    game.Network().condition = Condition::Stalled;
+    User().GetStageRank();
+    User().m_UseSpeedAdsCnt = 4;
+    User().SaveUserData();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(ValueIn(copies[1], "UseSpeedAdsCnt"), "4");
+    game.Network().condition = Condition::Working;
+    game.Settle();
+    EXPECT_EQ(game.LastSent("saveuserdata", "UseSpeedAdsCnt"), "0");
+
+    // With the copies turned off the count runs on.
+    Main::m_PHPServerLayer->m_CurUseSubServer = true;
+    User().m_UseSpeedAdsCnt = 5;
+    User().SaveUserData();
+    game.Settle();
+    EXPECT_EQ(copies.size(), 2u);
+    EXPECT_EQ(game.LastSent("saveuserdata", "UseSpeedAdsCnt"), "5");
+    EXPECT_EQ(User().m_UseSpeedAdsCnt, 5);
+}
+
+TEST(Saves, ASilentBackupServerIsGivenUpAfterTenSecondsWithoutAWord)
+{
+    TestGame game = TestGame::InLobby();
+    int copies = 0;
+    game.Network().onBackupRequest = [&](const std::string&) { ++copies; };
+    game.Network().condition = Condition::Stalled;
+    User().SaveUserData();
+    game.Wait(9.8f);
+    User().SaveUserData();
+    EXPECT_EQ(copies, 1);
+
+    game.Wait(0.4f);
+    EXPECT_EQ(copies, 2);
+    EXPECT_FALSE(game.MessageBox());
+}
+
 TEST(Saves, GoOneAtATimeAndEveryFiveMinutes)
 {
     TestGame game = TestGame::InLobby();
@@ -266,16 +368,22 @@ TEST(Saves, AQuitWaitsForThemEvenWhileTheGameIsPaused)
     EXPECT_EQ(game.LastSent("saveuserdata", "TurretLevel"), "9");
 }
 
-TEST(Saves, AQuitGivesUpAfterTenSeconds)
+TEST(Saves, AQuitGivesUpAfterTenRealSecondsAtAnySpeed)
 {
-    TestGame game = TestGame::InLobby();
-    game.Network().condition = Condition::Stalled;
-    game.Back();
-    game.Tap("MessageBoxManager.ClickYes");
-    game.Wait(9.8f);
-    EXPECT_FALSE(game.HasEnded());
-    game.Wait(0.4f);
-    EXPECT_TRUE(game.HasEnded());
+    for (const float speed : {1.f, 2.f})
+    {
+        TestGame game = TestGame::InLobby();
+        User().m_fSppedAdsTime = 60;
+        GameSpeed::Set(speed);
+        game.Network().condition = Condition::Stalled;
+        game.Back();
+        game.Tap("MessageBoxManager.ClickYes");
+        game.Wait(9.8f);
+        EXPECT_EQ(Time::Scale(), speed);
+        EXPECT_FALSE(game.HasEnded()) << speed;
+        game.Wait(0.4f);
+        EXPECT_TRUE(game.HasEnded()) << speed;
+    }
 }
 
 TEST(Saves, AreNotMadeWithoutALogin)

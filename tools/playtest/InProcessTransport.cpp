@@ -7,8 +7,9 @@ namespace cobalt
 {
 std::shared_ptr<HttpTransfer> InProcessTransport::Post(const std::string& url, const HttpForm& form)
 {
-    if (onRequest && url == kAddress)
-        onRequest(AES256::Decrypt256(form.at("data"), m_Server->Key()).value_or(""));
+    const auto* seen = url == kAddress ? &onRequest : url == kBackupAddress ? &onBackupRequest : nullptr;
+    if (seen && *seen)
+        (*seen)(AES256::Decrypt256(form.at("data"), m_Server->Key()).value_or(""));
     m_Waiting.push_back({url.substr(url.find('/')), form.at("data"), std::make_shared<HttpTransfer>()});
     return m_Waiting.back().transfer;
 }

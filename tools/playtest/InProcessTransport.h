@@ -40,6 +40,9 @@ public:
     /// Sees the JSON text of each request to the main server as it is posted.
     std::function<void(const std::string& request)> onRequest;
 
+    /// The same for the copies posted to the backup address.
+    std::function<void(const std::string& request)> onBackupRequest;
+
     /// May change the plain text of each of the main server's replies.
     std::function<void(std::string& reply)> onReply;
 
