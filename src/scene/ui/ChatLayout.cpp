@@ -32,6 +32,7 @@ void BuildLine(NormalChatLine& line, const Box& cell)
     const ButtonParts ban =
         inside.CutRight(theme::SmallestControl, 0).AddBareButton(BIND(line, NormalChatLine::ClickBanBtn));
     ban.face.Inset(14).AddSprite("ui_ban");
+    line.m_BanBtnObj = ban.button.GetNode();
     line.m_MessageLabel = inside.Inset(8, 0).AddLabel(theme::Body.Sized(21).Left());
 }
 
