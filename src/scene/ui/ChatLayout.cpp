@@ -60,7 +60,7 @@ void BuildChat(NormalChatting_Window& window)
     window.m_ChatInput = compose.AddTextInput(NAME_OF(NormalChatting_Window::m_ChatInput), kSaySomething, kLongestLine);
     window.m_ChatInput->SetOnSubmit(BIND(window, NormalChatting_Window::OnSummit));
 
-    frame.body.AddList(window.m_ChatSlotList, 1, 72, BuildLine);
+    frame.body.AddList(window.m_ChatSlotList, 1, 84, BuildLine);
 }
 
 void BuildChatShell(ChatWindow& window)
