@@ -9,7 +9,7 @@ enum : int
     NotEnoughGold = 105,
     SpecialBossLevel = 106, ///< {0} best level
     PictureSaved = 107,     ///< {0} file name
-    ContestPage = 110,      ///< {0} page, {1} pages
+    ContestPage = 110,      ///< {0} pages voted on, {1} pages
     ChatBanRefused = 115,
     SeasonTimeLeft = 131, ///< {0} hours, {1} minutes, {2} seconds
     StillLocked = 144,

@@ -144,6 +144,8 @@ TEST(Chat, LinesReachOtherPlayersOfTheChannelInOrder)
     Enter(game, "NormalChatting_Window.m_ChannelInput", "7", "NormalChatting_Window.OnSummitChannel");
     Say(game, "elsewhere");
     EXPECT_TRUE(game.Shows("elsewhere"));
+    // The player's own lines and the channel notices offer no ban.
+    EXPECT_FALSE(game.CanTap("NormalChatLine.ClickBanBtn"));
 
     BecomeAnotherPlayer(game);
     NormalChatting_Window& chat = *Main::m_NormalChatting_Window;

@@ -32,6 +32,7 @@ void BuildLine(NormalChatLine& line, const Box& cell)
     const ButtonParts ban =
         inside.CutRight(theme::SmallestControl, 0).AddBareButton(BIND(line, NormalChatLine::ClickBanBtn));
     ban.face.Inset(14).AddSprite("ui_ban");
+    line.m_BanBtnObj = ban.button.GetNode();
     line.m_MessageLabel = inside.Inset(8, 0).AddLabel(theme::Body.Sized(21).Left());
 }
 
@@ -59,7 +60,7 @@ void BuildChat(NormalChatting_Window& window)
     window.m_ChatInput = compose.AddTextInput(NAME_OF(NormalChatting_Window::m_ChatInput), kSaySomething, kLongestLine);
     window.m_ChatInput->SetOnSubmit(BIND(window, NormalChatting_Window::OnSummit));
 
-    frame.body.AddList(window.m_ChatSlotList, 1, 72, BuildLine);
+    frame.body.AddList(window.m_ChatSlotList, 1, 84, BuildLine);
 }
 
 void BuildChatShell(ChatWindow& window)

@@ -23,9 +23,9 @@ void BuildAccountCard(OptionWindow& window, UserData& user, const Box& place)
     Box card = place.AddSurface(Surface::Raised, theme::Margin);
     user.m_NickNameLabel = card.CutTop(38, 6).AddLabel(theme::Heading.OneLine());
     user.m_NickNameLabel->SetMarkUp(false);
-    const std::vector<Box> halves = card.CutTop(48, 6).Columns(2);
-    window.m_IDLabel = halves[0].AddSurface(Surface::Well).AddLabel(theme::Price.Sized(22));
-    window.m_CodeLabel = halves[1].AddSurface(Surface::Well).AddLabel(theme::Price.Sized(22));
+    // One above the other: side by side, the longer languages shrink them below a size that reads.
+    window.m_IDLabel = card.CutTop(48, 6).AddSurface(Surface::Well).AddLabel(theme::Price.Sized(22));
+    window.m_CodeLabel = card.CutTop(48, 6).AddSurface(Surface::Well).AddLabel(theme::Price.Sized(22));
     card.AddLabel(theme::Quiet.Sized(18), kTransferHint);
 }
 
@@ -67,11 +67,11 @@ void BuildShortcuts(OptionWindow& window, const Box& place)
 void BuildOptionWindow(SceneParts& scene)
 {
     auto& window = Publish(scene.main.temp_OptionWindow, scene.windows);
-    WindowFrame frame(window, caption::Options, BIND(window, OptionWindow::CloseWindow), 940);
+    WindowFrame frame(window, caption::Options, BIND(window, OptionWindow::CloseWindow), 996);
     window.m_MainPanel = frame.panel;
     window.m_PanelShowManager = frame.SlidesUp();
 
-    BuildAccountCard(window, *scene.main.temp_UserData, frame.body.CutTop(180));
+    BuildAccountCard(window, *scene.main.temp_UserData, frame.body.CutTop(236));
     const std::vector<Box> switches = frame.body.CutTop(80).Columns(2);
     window.m_BGMToggle = AddSoundSwitch(switches[0], "menu_music", kMusic, BIND(window, OptionWindow::ClickBgm));
     window.m_SoundToggle = AddSoundSwitch(switches[1], "menu_sound", kSounds, BIND(window, OptionWindow::ClickSound));

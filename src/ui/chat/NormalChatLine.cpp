@@ -3,6 +3,7 @@
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/Msg.h"
+#include "core/UserData.h"
 #include "engine/platform/Format.h"
 #include "engine/widgets/Label.h"
 #include "ui/messages/MessageBoxManager.h"
@@ -13,6 +14,8 @@ void NormalChatLine::SetData(const ChatData& chat)
 {
     m_pNormalChatData = chat;
     m_MessageLabel->SetText(chat.m_Message);
+    if (m_BanBtnObj)
+        m_BanBtnObj->SetActive(chat.m_UserID != ChatData::kNoticeSender && chat.m_UserID != User().m_ID);
 }
 
 void NormalChatLine::ClickBanBtn()

@@ -16,6 +16,8 @@ public:
 
     bool m_isUse = false;
     Ref<Label> m_MessageLabel;
+    /// Shown only on what another player said: a notice has no sender, and no one bans themselves. Absent in the HUD.
+    Ref<Node> m_BanBtnObj;
     /// A copy, as the lists that lines are bound to drop their oldest entries.
     ChatData m_pNormalChatData;
 };
