@@ -6,6 +6,7 @@
 #include "ui/framework/Trellis_IDManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace cobalt
 {
@@ -34,6 +35,9 @@ void ErrorList::Load_ErrorListFile(std::string_view path)
         cells.Read(message.m_Index, message.m_Text);
         m_ErrorList.push_back(std::move(message));
     });
+    // Rows end in CRLF: a file whose line ends were changed reads as its header alone, and every text would be empty.
+    if (m_ErrorList.empty())
+        throw std::runtime_error(std::string(path) + " holds no messages: are its rows ended by CRLF?");
 }
 
 std::string ErrorList::GetErrorText(int id)

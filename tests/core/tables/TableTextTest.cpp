@@ -1,4 +1,6 @@
 #include "core/tables/TableText.h"
+#include "core/ErrorList.h"
+#include "engine/platform/Files.h"
 
 #include "core/tables/BattleTables.h"
 #include "core/tables/CollectionTables.h"
@@ -97,5 +99,15 @@ TEST(GearTables, OnlyAWeaponPriceIsExact)
     const std::string text = "h\r\n0|1|1|D|1|1|1|1|1|name|icon|0|16777217|10|text|1\r\n";
     EXPECT_EQ(ParseTable<EQPTable>("EQP", text)[0]->m_LevelUpPrice, 16777216);
     EXPECT_EQ(ParseTable<WeaponTable>("WPT", text)[0]->m_LevelUpPrice, 16777217);
+}
+TEST(MessageTable, AFileWhoseRowsLostTheirCRLFIsRefusedNotReadAsEmpty)
+{
+    const Files::TemporaryFolder folder;
+    Files::WriteAtomically(folder.Path() / "Messages.txt",
+                           "Id|ko|en|ja|zh-Hans|zh-Hant|es\n100|예|Yes|はい|是|是|Sí\n");
+    EXPECT_THROW(ErrorList::Load_ErrorListFile((folder.Path() / "Messages").string()), std::runtime_error);
+
+    ErrorList::Load_ErrorListFile("GameTable/ErrorList");
+    EXPECT_FALSE(ErrorList::m_ErrorList.empty());
 }
 } // namespace cobalt
