@@ -55,5 +55,35 @@ TEST(RankedModes, ADungeonStartedByTapsReportsItsResultOnce)
         EXPECT_EQ(game.Requests(dungeon.command), 1);
     }
 }
+
+TEST(RankedModes, ABossRunThatIsLostShowsItsGameOverAndOnlyTheWeeklyBossUploadsItsPoints)
+{
+    const std::pair<StageType, int> kinds[] = {
+        {StageType::SpecialBoss, 0}, {StageType::RankingBoss, 0}, {StageType::RankingBoss2, 1}};
+    for (const auto& [kind, uploads] : kinds)
+    {
+        SCOPED_TRACE(int(kind));
+        TestGame game = TestGame::InBattle();
+        StageManager& stage = *Main::m_StageManager;
+        stage.m_StageType = kind;
+        stage.m_TotalAttackPoint = 123456789012;
+        stage.SetState(STAGESTATE::GAMEOVER);
+        game.Wait(1.5f);
+        EXPECT_FALSE(game.IsOpen("SpecialBossGameOverWindow"));
+
+        game.Wait(1);
+        EXPECT_TRUE(game.IsOpen("SpecialBossGameOverWindow"));
+        EXPECT_EQ(game.Requests("endinfinitydungeon2"), uploads);
+        if (uploads > 0)
+            EXPECT_EQ(game.LastSent("endinfinitydungeon2", "Point"), "123456789012");
+
+        game.Tap("SpecialBossGameOverWindow.ClickEnd");
+        game.Wait(2);
+        EXPECT_FALSE(game.IsOpen("SpecialBossGameOverWindow"));
+        EXPECT_TRUE(game.IsOpen("LobbyWindow"));
+        EXPECT_EQ(stage.m_StageState, STAGESTATE::NONE);
+        EXPECT_EQ(game.Requests("endinfinitydungeon2"), uploads);
+    }
+}
 } // namespace
 } // namespace cobalt
