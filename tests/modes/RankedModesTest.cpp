@@ -1,5 +1,9 @@
 #include "battle/stage/StageManager.h"
+#include "engine/widgets/Label.h"
 #include "game/TestGame.h"
+#include "modes/pvp/PvPDummyChar.h"
+#include "modes/pvp/PvPManagers.h"
+#include "modes/pvp/PvPRankingWindows.h"
 
 namespace cobalt
 {
@@ -12,6 +16,33 @@ void OpenFromBattlePanel(TestGame& game, const std::string& button)
     game.Tap("MainMenuWindow." + button);
     game.Settle();
 }
+
+/// One strong character, or none, in the deck and in the roster.
+void FieldOwnSide(bool isStrong)
+{
+    constexpr int kCharacter = 6;
+    User().m_CharDeckList.fill(-1);
+    User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * 10) = isStrong ? kCharacter : -1;
+    for (CHTTable& character : Tables().m_CHT)
+        character.m_CurLevel = 0;
+    Tables().Find_CHT_Table(kCharacter)->m_CurLevel = isStrong ? 300 : 0;
+}
+
+struct MatchMode
+{
+    std::string button, lobby, start, endCommand;
+    int ticket;
+    std::string won, lost;
+    Label& (*result)();
+};
+
+const MatchMode kMatchModes[] = {
+    {"ClickPvPBtn", "PvPRankingWindow", "PvPRankingWindow.ClickStartPvP0", "endpvp", Ticket::PvP, "PvP Win", "PvP Lose",
+     [] -> Label& { return *Main::m_PvPRankingWindow->m_PvPResultLabel; }},
+    {"ClickTotalPvPBtn", "TotalPvPRankingWindow", "TotalPvPRankingWindow.ClickStartTotalPvP0", "endtotalpvp",
+     Ticket::TotalPvP, "TotalPvP Win", "TotalPvP Lose",
+     [] -> Label& { return *Main::m_TotalPvPRankingWindow->m_TotalPvPResultLabel; }},
+};
 
 TEST(RankedModes, EachLobbyOpensFromTheMenuAndItsLabelsFit)
 {
@@ -54,6 +85,111 @@ TEST(RankedModes, ADungeonStartedByTapsReportsItsResultOnce)
         game.Wait(10);
         EXPECT_EQ(game.Requests(dungeon.command), 1);
     }
+}
+
+TEST(RankedModes, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
+{
+    for (const MatchMode& mode : kMatchModes)
+    {
+        for (const bool isStrong : {true, false})
+        {
+            SCOPED_TRACE(mode.endCommand + (isStrong ? " won" : " lost"));
+            TestGame game = TestGame::InBattle();
+            FieldOwnSide(isStrong);
+            User().m_DungeonTicket.at(mode.ticket) = 1;
+            OpenFromBattlePanel(game, mode.button);
+            game.Tap(mode.start);
+            EXPECT_EQ(User().m_DungeonTicket.at(mode.ticket), 0);
+            const double jewels = game.Jewels();
+
+            ASSERT_TRUE(game.WaitUntil([&] { return game.Requests(mode.endCommand) > 0; }, 120));
+            game.Settle();
+            EXPECT_EQ(game.LastSent(mode.endCommand, "isWin"), isStrong ? "1" : "0");
+            EXPECT_EQ(mode.result().Text(), isStrong ? mode.won : mode.lost);
+            EXPECT_EQ(game.Jewels() - jewels, isStrong ? 300 : 100);
+            EXPECT_TRUE(game.IsOpen(mode.lobby));
+
+            game.Wait(10);
+            EXPECT_EQ(game.Requests(mode.endCommand), 1);
+            EXPECT_EQ(game.Jewels() - jewels, isStrong ? 300 : 100);
+
+            game.Tap(mode.lobby + ".CloseWindow");
+            OpenFromBattlePanel(game, "ClickNormalDungeonBtn");
+            EXPECT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 10));
+            EXPECT_EQ(Main::m_StageManager->m_StageType, StageType::Normal);
+        }
+    }
+}
+
+/// A "startpvp" reply that offers the opponent of that snapshot.
+std::string OfferOf(const std::string& indices, const std::string& levels, const std::string& runes,
+                    const std::string& stats, const std::string& weapons)
+{
+    return "0`rival`Rival`" + indices + "`" + levels + "`0`" + runes + "`" + stats + "`" + weapons + "`-5`0.5`7`&";
+}
+
+std::vector<bool> EnemiesInPlay()
+{
+    std::vector<bool> enabled;
+    for (const PvPDummyChar* fighter : Main::m_PvPManager->m_Match.m_PvPCharList[PvPMatch::kEnemySide])
+        enabled.push_back(fighter->m_Enable);
+    return enabled;
+}
+
+TEST(RankedModes, AnOpponentsBrokenSlotsStandEmptyAndTheMatchStillEnds)
+{
+    const std::string zeros = "0,0,0,0,0,0";
+    std::string fine;
+    for (int slot = 4; slot < 10; ++slot)
+        fine += "|" + zeros;
+    const struct
+    {
+        std::string reply;
+        std::vector<bool> inPlay;
+    } cases[] = {
+        // Slot by slot: no rune group, a level past the table, a short rune group, a negative stat, a weapon
+        // that no table has, a sound fighter, an unknown character, a character that is no number, a level that is
+        // no number, and no entry at all.
+        {OfferOf("6,7,8,9,10,11,99999,abc,6", "5,999999,5,5,5,5,5,5,x,5",
+                 "|" + zeros + "|1,2|" + zeros + "|" + zeros + "|" + zeros + "|" + zeros + "|" + zeros + "|" + zeros +
+                     "|" + zeros,
+                 zeros + "|" + zeros + "|" + zeros + "|-1,0,0,0,0,0" + fine, "-1,-1,-1,-1,777,-1,-1,-1,-1,-1"),
+         {false, false, false, false, false, true, false, false, false, false}},
+        {OfferOf("-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", "0,0,0,0,0,0,0,0,0,0", "|||||||||", "|||||||||", ""),
+         std::vector<bool>(10, false)},
+        {OfferOf("", "", "", "", ""), std::vector<bool>(10, false)},
+    };
+    for (const auto& offer : cases)
+    {
+        SCOPED_TRACE(offer.reply);
+        TestGame game = TestGame::InBattle();
+        FieldOwnSide(true);
+        Main::m_PvPManager->RES_StartPvP("1", offer.reply);
+        ASSERT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 10));
+        EXPECT_EQ(EnemiesInPlay(), offer.inPlay);
+        EXPECT_TRUE(Main::m_PvPManager->m_Match.m_PvPCharList[PvPMatch::kOwnSide][0]->m_Enable);
+
+        EXPECT_TRUE(game.WaitUntil([] { return Main::m_StageManager->m_StageState == STAGESTATE::WinPvP; }, 120));
+    }
+}
+
+TEST(RankedModes, AHitOnAFoeThatHasFallenDoesNothing)
+{
+    TestGame game = TestGame::InBattle();
+    FieldOwnSide(true);
+    const std::string zeros = "0,0,0,0,0,0";
+    Main::m_PvPManager->RES_StartPvP("1",
+                                     OfferOf("6,7,-1,-1,-1,-1,-1,-1,-1,-1", "1,1,0,0,0,0,0,0,0,0",
+                                             zeros + "|" + zeros + "||||||||", zeros + "|" + zeros + "||||||||", ""));
+    PvPDummyChar& attacker = *Main::m_PvPManager->m_Match.m_PvPCharList[PvPMatch::kOwnSide][0];
+    ASSERT_TRUE(game.WaitUntil([&] { return attacker.m_CurTarget != nullptr; }, 10));
+
+    PvPDummyChar& target = *attacker.m_CurTarget;
+    target.Die();
+    const double hp = target.m_CurHP;
+    attacker.AttackEvent();
+    EXPECT_EQ(target.m_CurHP, hp);
+    EXPECT_EQ(Main::m_StageManager->m_StageState, STAGESTATE::PLAYING);
 }
 
 TEST(RankedModes, ABossRunThatIsLostShowsItsGameOverAndOnlyTheWeeklyBossUploadsItsPoints)
