@@ -1,6 +1,12 @@
+#include "battle/base/MyCharManager.h"
+#include "battle/base/MyStat.h"
+#include "battle/monsters/EnemyManager.h"
+#include "battle/monsters/EnemyStat.h"
+#include "battle/monsters/MonsterCharManager.h"
 #include "battle/stage/StageManager.h"
 #include "engine/widgets/Label.h"
 #include "game/TestGame.h"
+#include "modes/dungeons/DefenceTowerTurret.h"
 #include "modes/pvp/PvPDummyChar.h"
 #include "modes/pvp/PvPManagers.h"
 #include "modes/pvp/PvPRankingWindows.h"
@@ -190,6 +196,62 @@ TEST(RankedModes, AHitOnAFoeThatHasFallenDoesNothing)
     attacker.AttackEvent();
     EXPECT_EQ(target.m_CurHP, hp);
     EXPECT_EQ(Main::m_StageManager->m_StageState, STAGESTATE::PLAYING);
+}
+
+std::vector<Ref<DefenceTowerTurret>> DefenceTowers()
+{
+    return Main::m_StageManager->m_DummmyRoot->Parent()->GetAllInChildren<DefenceTowerTurret>();
+}
+
+TEST(RankedModes, DefenceTowersShootOnlyInTheirModeAndKeepAFarTargetAtTheirLevelsPace)
+{
+    constexpr int kAttackLevel = 3;
+    // Over 90 frames of 1/30 s: a reload of 1 s fires thrice, one of 0.1 s on every fourth frame.
+    const struct
+    {
+        int speedLevel;
+        int leastShots, mostShots;
+    } paces[] = {{0, 2, 3}, {90, 20, 23}};
+    for (const auto& pace : paces)
+    {
+        SCOPED_TRACE(pace.speedLevel);
+        TestGame game = TestGame::InBattle();
+        game.Wait(10);
+        ASSERT_EQ(DefenceTowers().size(), 4);
+        for (const Ref<DefenceTowerTurret>& tower : DefenceTowers())
+            EXPECT_EQ(tower->m_pTarget, nullptr);
+
+        Main::m_StageManager->Load(StageType::DefenceTower);
+        ASSERT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 10));
+        DefenceTowerTurret* tower = nullptr;
+        ASSERT_TRUE(game.WaitUntil(
+            [&] {
+                for (const Ref<DefenceTowerTurret>& each : DefenceTowers())
+                    tower = each->m_pTarget ? each.Get() : tower;
+                return tower != nullptr;
+            },
+            30));
+        const size_t levels = size_t(tower->m_ArrayIndex) * DefenceTowerTurret::kLevelsPerTower;
+        User().m_TowerLevel.at(levels) = kAttackLevel;
+        User().m_TowerLevel.at(levels + 1) = pace.speedLevel;
+        MonsterCharManager* far = tower->m_pTarget.Get();
+        far->GetNode().SetPosition({0, 20000});
+        far->m_Stat->m_MaxHP = far->m_Stat->m_CurHP = 1e12;
+
+        const double shot = Main::m_MyCharManager->m_Stat->GetRealAttackStr() * (10 + 10 * kAttackLevel) / 100;
+        // Out of the base's reach too, and no longer its target.
+        Main::m_MyCharManager->m_CurTarget = nullptr;
+        int shots = 0;
+        for (int frame = 0; frame < 90; ++frame)
+        {
+            const double before = far->m_Stat->m_CurHP;
+            game.Frames(1);
+            shots += std::abs(before - far->m_Stat->m_CurHP - shot) < 1e-6 * shot;
+        }
+        EXPECT_GE(shots, pace.leastShots);
+        EXPECT_LE(shots, pace.mostShots);
+        EXPECT_EQ(tower->m_pTarget, far);
+    }
 }
 
 TEST(RankedModes, ABossRunThatIsLostShowsItsGameOverAndOnlyTheWeeklyBossUploadsItsPoints)
