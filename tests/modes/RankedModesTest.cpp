@@ -71,26 +71,89 @@ TEST(RankedModes, EachLobbyOpensFromTheMenuAndItsLabelsFit)
     }
 }
 
-TEST(RankedModes, ADungeonStartedByTapsReportsItsResultOnce)
+TEST(RankedModes, ADungeonStartedByTapsReportsItsResultOnceAndTheTowerIsATapAway)
 {
     const struct
     {
-        std::string button, start, command;
+        std::string button;
+        std::vector<std::string> taps;
+        std::string command, lobby;
     } dungeons[] = {
-        {"ClickInfinityDungeonBtn", "InfinityDungeonRankingWindow.ClickStartInfinityDungeonLv1", "endinfinitydungeon"},
-        {"ClickDefenceTowerBtn", "DefenceTowerRankingWindow.ClickStartDefenceTowerLv1", "enddefencetower"},
-        {"ClickDPSDungeonBtn", "DPSDungeonRankingWindow.ClickStartDPSDungeon", "enddpsdungeon"},
+        {"ClickInfinityDungeonBtn",
+         {"InfinityDungeonRankingWindow.ClickStartInfinityDungeonLv1"},
+         "endinfinitydungeon",
+         "InfinityDungeonRankingWindow"},
+        {"ClickDefenceTowerBtn",
+         {"DefenceTowerRankingWindow.ClickStartDefenceTowerLv1"},
+         "enddefencetower",
+         "DefenceTowerRankingWindow"},
+        {"ClickDPSDungeonBtn",
+         {"DPSDungeonRankingWindow.ClickStartDPSDungeon"},
+         "enddpsdungeon",
+         "DPSDungeonRankingWindow"},
+        {"ClickSpecialBossDungeonBtn",
+         {"SpecialBossStageListSlot.ClickBtn", "SpecialBossRankingWindow.ClickStartSpecialBoss"},
+         "endspecialboss",
+         "SpecialBossRankingWindow"},
     };
     for (const auto& dungeon : dungeons)
     {
         SCOPED_TRACE(dungeon.command);
         TestGame game = TestGame::InBattle();
         OpenFromBattlePanel(game, dungeon.button);
-        game.Tap(dungeon.start);
+        for (const std::string& tap : dungeon.taps)
+            game.Tap(tap);
         EXPECT_TRUE(game.WaitUntil([&] { return game.Requests(dungeon.command) > 0; }, 600));
         game.Wait(10);
         EXPECT_EQ(game.Requests(dungeon.command), 1);
+        EXPECT_TRUE(game.IsOpen(dungeon.lobby));
+
+        game.Tap(dungeon.lobby + ".CloseWindow");
+        OpenFromBattlePanel(game, "ClickNormalDungeonBtn");
+        EXPECT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 10));
+        EXPECT_EQ(Main::m_StageManager->m_StageType, StageType::Normal);
     }
+}
+
+TEST(RankedModes, TheChestVaultOpensEachChestOnceAndThenTheFloorComesBack)
+{
+    TestGame game = TestGame::InBattle();
+    StageManager& stage = *Main::m_StageManager;
+    User().m_DungeonTicket[Ticket::ChestDungeon] = 1;
+    const int floor = User().m_CurStageIndex;
+    OpenFromBattlePanel(game, "ClickChestDungeonBtn");
+    EXPECT_EQ(User().m_DungeonTicket[Ticket::ChestDungeon], 0);
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::SPAWN_CHESTDUNGEON; }, 5));
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.IsPlaying(); }, 5));
+    EXPECT_EQ(stage.m_StageType, StageType::ChestDungeon);
+
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 120));
+    EXPECT_EQ(std::ranges::count(game.Sounds(), "openbox"), std::ssize(stage.m_SkillChest));
+    EXPECT_EQ(User().m_CurStageIndex, floor);
+}
+
+TEST(RankedModes, TheJewelCaveRisesByFiveALevelUntilTheBaseFallsAndTheTowerIsATapAway)
+{
+    TestGame game = TestGame::InBattle();
+    StageManager& stage = *Main::m_StageManager;
+    User().m_DungeonTicket[Ticket::RubyDungeon] = 1;
+    OpenFromBattlePanel(game, "ClickRubyDungeonBtn");
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.IsPlaying(); }, 10));
+    EXPECT_EQ(stage.m_RubyDungeonCurLevel, 5);
+    std::vector<MonsterCharManager*> wave;
+    Main::m_EnemyManager->ForEachLiving([&](MonsterCharManager& monster) { wave.push_back(&monster); });
+    for (MonsterCharManager* monster : wave)
+        monster->AddDamage(monster->m_Stat->m_MaxHP * 100, "", "hometurretfire", false);
+    EXPECT_EQ(stage.m_RubyDungeonCurLevel, 10);
+    EXPECT_TRUE(stage.IsPlaying());
+
+    Main::m_MyCharManager->AddDamage(Main::m_MyCharManager->m_Stat->m_MaxHP * 100, false, nullptr);
+    EXPECT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::RubyDungeonEnd; }, 5));
+    game.Wait(5);
+    EXPECT_EQ(stage.m_StageState, STAGESTATE::RubyDungeonEnd);
+
+    OpenFromBattlePanel(game, "ClickNormalDungeonBtn");
+    EXPECT_TRUE(game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 10));
 }
 
 TEST(RankedModes, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
