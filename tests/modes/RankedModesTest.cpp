@@ -23,6 +23,14 @@ void OpenFromBattlePanel(TestGame& game, const std::string& button)
     game.Settle();
 }
 
+/// By the menu's tower button, to a floor under way.
+bool GoesBackToTheTower(TestGame& game)
+{
+    OpenFromBattlePanel(game, "ClickNormalDungeonBtn");
+    const StageManager& stage = *Main::m_StageManager;
+    return game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 10);
+}
+
 /// One strong character, or none, in the deck and in the roster.
 void FieldOwnSide(bool isStrong)
 {
@@ -109,9 +117,7 @@ TEST(RankedModes, ADungeonStartedByTapsReportsItsResultOnceAndTheTowerIsATapAway
         EXPECT_TRUE(game.IsOpen(dungeon.lobby));
 
         game.Tap(dungeon.lobby + ".CloseWindow");
-        OpenFromBattlePanel(game, "ClickNormalDungeonBtn");
-        EXPECT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 10));
-        EXPECT_EQ(Main::m_StageManager->m_StageType, StageType::Normal);
+        EXPECT_TRUE(GoesBackToTheTower(game));
     }
 }
 
@@ -152,8 +158,7 @@ TEST(RankedModes, TheJewelCaveRisesByFiveALevelUntilTheBaseFallsAndTheTowerIsATa
     game.Wait(5);
     EXPECT_EQ(stage.m_StageState, STAGESTATE::RubyDungeonEnd);
 
-    OpenFromBattlePanel(game, "ClickNormalDungeonBtn");
-    EXPECT_TRUE(game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 10));
+    EXPECT_TRUE(GoesBackToTheTower(game));
 }
 
 TEST(RankedModes, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
@@ -183,9 +188,7 @@ TEST(RankedModes, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
             EXPECT_EQ(game.Jewels() - jewels, isStrong ? 300 : 100);
 
             game.Tap(mode.lobby + ".CloseWindow");
-            OpenFromBattlePanel(game, "ClickNormalDungeonBtn");
-            EXPECT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 10));
-            EXPECT_EQ(Main::m_StageManager->m_StageType, StageType::Normal);
+            EXPECT_TRUE(GoesBackToTheTower(game));
         }
     }
 }
