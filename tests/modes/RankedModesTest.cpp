@@ -7,9 +7,11 @@
 #include "engine/widgets/Label.h"
 #include "game/TestGame.h"
 #include "modes/dungeons/DefenceTowerTurret.h"
+#include "modes/dungeons/DungeonWindows.h"
 #include "modes/pvp/PvPDummyChar.h"
 #include "modes/pvp/PvPManagers.h"
 #include "modes/pvp/PvPRankingWindows.h"
+#include "modes/rankings/StageRankingWindow.h"
 
 namespace cobalt
 {
@@ -77,6 +79,96 @@ TEST(RankedModes, EachLobbyOpensFromTheMenuAndItsLabelsFit)
         EXPECT_TRUE(game.IsOpen(window));
         game.ExpectLabelsFit();
     }
+}
+
+/// The rank, name, score and reward shown in a row.
+std::vector<std::string> Shown(const RankingSlot& row)
+{
+    return {row.m_RankingLabel->Text(), row.m_UserNameLabel->Text(), row.m_ScoreLabel->Text(),
+            row.m_RewardCntLabel->Text()};
+}
+
+TEST(RankedModes, ABoardShowsTheRowsAsSentWithTheRewardOfEachRank)
+{
+    TestGame game = TestGame::InLobby();
+    User().m_NickName = "Me";
+    User().m_MaxClearStageIndex = 42;
+    // The player is not ranked; the others are sent best first, with one row of no score at the end.
+    std::string reply = "1234`0&";
+    for (int rank = 1; rank <= 12; ++rank)
+        reply += "id" + std::to_string(rank) + "`P" + std::to_string(rank) + "`" + (rank == 12 ? "0" : "1234") + "&";
+
+    const struct
+    {
+        RankingBoard& board;
+        std::function<void()> receive;
+        std::vector<std::string> own, first, tenth, eleventh, last;
+    } boards[] = {
+        {Main::m_DefenceTowerRankingWindow->m_Board,
+         [&] { Main::m_DefenceTowerRankingWindow->RES_defencetowerranking("1", reply); },
+         {"", "Me", "1234", "20000"},
+         {"1", "P1", "1234", "20000"},
+         {"10", "P10", "1234", "2500"},
+         {"11", "P11", "1234", "1000"},
+         {"12", "P12", "0", "1000"}},
+        {Main::m_InfinityDungeon2RankingWindow->m_Board,
+         [&] { Main::m_InfinityDungeon2RankingWindow->RES_infinitydungeon2ranking("1", reply); },
+         {"", "Me", "1,234", "200"},
+         {"1", "P1", "1,234", "170"},
+         {"10", "P10", "1,234", "10"},
+         {"11", "P11", "1,234", "10"},
+         {"12", "P12", "", "10"}},
+        {Main::m_StageRankingWindow->m_Board,
+         [&] { Main::m_StageRankingWindow->RES_stageranking("1", reply); },
+         {"", "Me", "Floor 42", "5000"},
+         {"1", "P1", "Floor 1234", "5000"},
+         {"10", "P10", "Floor 1234", "1000"},
+         {"11", "P11", "Floor 1234", "1000"},
+         {"12", "P12", "", "1000"}},
+    };
+    for (const auto& each : boards)
+    {
+        SCOPED_TRACE(each.own[3]);
+        each.receive();
+        const auto rows = each.board.m_SlotList.InUse();
+        ASSERT_EQ(each.board.m_SlotList.Count(), 12u);
+        EXPECT_EQ(Shown(*each.board.m_MyRankingSlot), each.own);
+        EXPECT_EQ(Shown(*rows[0]), each.first);
+        EXPECT_EQ(Shown(*rows[9]), each.tenth);
+        EXPECT_EQ(Shown(*rows[10]), each.eleventh);
+        EXPECT_EQ(Shown(*rows[11]), each.last);
+    }
+
+    // A refusal leaves the list as it was.
+    Main::m_DefenceTowerRankingWindow->RES_defencetowerranking("0", "");
+    EXPECT_EQ(Main::m_DefenceTowerRankingWindow->m_Board.m_SlotList.Count(), 12u);
+}
+
+TEST(RankedModes, ABoardKeepsItsTabWhileClosedAndRefreshesAtMostOnceInTwoSeconds)
+{
+    TestGame game = TestGame::InLobby();
+    game.Wait(3);
+    OpenFromBattlePanel(game, "ClickDefenceTowerBtn");
+    EXPECT_EQ(game.Requests("defencetowerranking"), 1);
+    game.Tap("DefenceTowerRankingWindow.ClickYesterdayRanking");
+    game.Settle();
+    EXPECT_EQ(game.Requests("defencetowerranking_yesterday"), 1);
+
+    game.Tap("DefenceTowerRankingWindow.CloseWindow");
+    game.Settle();
+    OpenFromBattlePanel(game, "ClickDefenceTowerBtn");
+    EXPECT_EQ(game.Requests("defencetowerranking_yesterday"), 2);
+    EXPECT_EQ(game.Requests("defencetowerranking"), 1);
+
+    game.Tap("DefenceTowerRankingWindow.ClickListReflash");
+    game.Settle();
+    game.Tap("DefenceTowerRankingWindow.ClickListReflash");
+    game.Settle();
+    EXPECT_EQ(game.Requests("defencetowerranking_yesterday"), 3);
+    game.Wait(2);
+    game.Tap("DefenceTowerRankingWindow.ClickListReflash");
+    game.Settle();
+    EXPECT_EQ(game.Requests("defencetowerranking_yesterday"), 4);
 }
 
 TEST(RankedModes, ADungeonStartedByTapsReportsItsResultOnceAndTheTowerIsATapAway)
