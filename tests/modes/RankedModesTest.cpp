@@ -171,6 +171,54 @@ TEST(RankedModes, ABoardKeepsItsTabWhileClosedAndRefreshesAtMostOnceInTwoSeconds
     EXPECT_EQ(game.Requests("defencetowerranking_yesterday"), 4);
 }
 
+TEST(RankedModes, TheFreeStartsBeginBelowTheBestLevelAndTheFirstLevelTakesATicket)
+{
+    const struct
+    {
+        std::string menu, window, start;
+        int& (*level)();
+        RankingBoard& (*board)();
+    } dungeons[] = {
+        {"ClickInfinityDungeonBtn", "InfinityDungeonRankingWindow", "ClickStartInfinityDungeon",
+         [] -> int& { return Main::m_StageManager->m_InfinityDungeonCurLevel; },
+         [] -> RankingBoard& { return Main::m_InfinityDungeonRankingWindow->m_Board; }},
+        {"ClickDefenceTowerBtn", "DefenceTowerRankingWindow", "ClickStartDefenceTower",
+         [] -> int& { return Main::m_StageManager->m_DefenceTowerCurLevel; },
+         [] -> RankingBoard& { return Main::m_DefenceTowerRankingWindow->m_Board; }},
+    };
+    const struct
+    {
+        double best;
+        std::string button;
+        int start;
+    } starts[] = {{30, "Lv5", 24}, {30, "Lv20", 9}, {30, "Lv40", 0}, {0, "Lv5", 0}};
+    for (const auto& dungeon : dungeons)
+    {
+        for (const auto& start : starts)
+        {
+            SCOPED_TRACE(dungeon.start + start.button);
+            TestGame game = TestGame::InLobby();
+            User().m_DungeonTicket.fill(0);
+            OpenFromBattlePanel(game, dungeon.menu);
+            dungeon.board().m_MyScore = start.best;
+            dungeon.level() = -1;
+            game.Tap(dungeon.window + "." + dungeon.start + start.button);
+            EXPECT_EQ(dungeon.level(), start.start);
+            EXPECT_FALSE(game.IsOpen(dungeon.window));
+        }
+
+        SCOPED_TRACE(dungeon.start + "Lv1");
+        TestGame game = TestGame::InLobby();
+        User().m_DungeonTicket.fill(0);
+        OpenFromBattlePanel(game, dungeon.menu);
+        game.Tap(dungeon.window + "." + dungeon.start + "Lv1");
+        game.Frames(1);
+        EXPECT_TRUE(game.Shows("입장권이 부족합니다."));
+        EXPECT_TRUE(game.IsOpen(dungeon.window));
+        EXPECT_EQ(Main::m_StageManager->m_StageType, StageType::Normal);
+    }
+}
+
 TEST(RankedModes, ADungeonStartedByTapsReportsItsResultOnceAndTheTowerIsATapAway)
 {
     const struct
