@@ -308,7 +308,8 @@ TEST(RankedModes, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
         for (const bool isStrong : {true, false})
         {
             SCOPED_TRACE(mode.endCommand + (isStrong ? " won" : " lost"));
-            TestGame game = TestGame::InBattle();
+            TestGame game =
+                TestGame::InBattle({.language = isStrong ? SystemLanguage::Korean : SystemLanguage::Spanish});
             FieldOwnSide(isStrong);
             User().m_DungeonTicket.at(mode.ticket) = 1;
             OpenFromBattlePanel(game, mode.button);
@@ -322,6 +323,7 @@ TEST(RankedModes, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
             EXPECT_EQ(mode.result().Text(), isStrong ? mode.won : mode.lost);
             EXPECT_EQ(game.Jewels() - jewels, isStrong ? 300 : 100);
             EXPECT_TRUE(game.IsOpen(mode.lobby));
+            game.ExpectLabelsFit();
 
             game.Wait(10);
             EXPECT_EQ(game.Requests(mode.endCommand), 1);
@@ -462,12 +464,19 @@ TEST(RankedModes, DefenceTowersShootOnlyInTheirModeAndKeepAFarTargetAtTheirLevel
 
 TEST(RankedModes, ABossRunThatIsLostShowsItsGameOverAndOnlyTheWeeklyBossUploadsItsPoints)
 {
-    const std::pair<StageType, int> kinds[] = {
-        {StageType::SpecialBoss, 0}, {StageType::RankingBoss, 0}, {StageType::RankingBoss2, 1}};
-    for (const auto& [kind, uploads] : kinds)
+    // Each in another language, to see that the popup fits.
+    const struct
+    {
+        StageType kind;
+        int uploads;
+        SystemLanguage language;
+    } kinds[] = {{StageType::SpecialBoss, 0, SystemLanguage::Korean},
+                 {StageType::RankingBoss, 0, SystemLanguage::English},
+                 {StageType::RankingBoss2, 1, SystemLanguage::Spanish}};
+    for (const auto& [kind, uploads, language] : kinds)
     {
         SCOPED_TRACE(int(kind));
-        TestGame game = TestGame::InBattle();
+        TestGame game = TestGame::InBattle({.language = language});
         StageManager& stage = *Main::m_StageManager;
         stage.m_StageType = kind;
         stage.m_TotalAttackPoint = 123456789012;
@@ -477,6 +486,7 @@ TEST(RankedModes, ABossRunThatIsLostShowsItsGameOverAndOnlyTheWeeklyBossUploadsI
 
         game.Wait(1);
         EXPECT_TRUE(game.IsOpen("SpecialBossGameOverWindow"));
+        game.ExpectLabelsFit();
         EXPECT_EQ(game.Requests("endinfinitydungeon2"), uploads);
         if (uploads > 0)
             EXPECT_EQ(game.LastSent("endinfinitydungeon2", "Point"), "123456789012");
