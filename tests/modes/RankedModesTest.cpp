@@ -4,6 +4,7 @@
 #include "battle/monsters/EnemyStat.h"
 #include "battle/monsters/MonsterCharManager.h"
 #include "battle/stage/StageManager.h"
+#include "economy/mail/MailBoxWindow.h"
 #include "engine/widgets/Label.h"
 #include "game/TestGame.h"
 #include "modes/dungeons/DefenceTowerTurret.h"
@@ -348,6 +349,66 @@ std::vector<bool> EnemiesInPlay()
     for (const PvPDummyChar* fighter : Main::m_PvPManager->m_Match.m_PvPCharList[PvPMatch::kEnemySide])
         enabled.push_back(fighter->m_Enable);
     return enabled;
+}
+
+/// Plays one match of the first level from the lobby, by taps, to its reply.
+void PlayAMatch(TestGame& game)
+{
+    User().m_DungeonTicket.at(Ticket::PvP) = 1;
+    OpenFromBattlePanel(game, "ClickPvPBtn");
+    game.Tap("PvPRankingWindow.ClickStartPvP0");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Requests("endpvp") > 0; }, 120));
+    game.Settle();
+}
+
+TEST(RankedModes, TwoPlayersMeetEachOthersDecksAndFindYesterdaysListAndTheirRewardsTheNextDay)
+{
+    TestGame game = TestGame::InBattle();
+    FieldOwnSide(true);
+    const std::string first = User().m_NickName;
+    PlayAMatch(game);
+    ASSERT_EQ(game.LastSent("endpvp", "isWin"), "1");
+
+    game.RestartOnDevice("second");
+    game.LogIn();
+    FieldOwnSide(false);
+    const std::string second = User().m_NickName;
+    ASSERT_NE(first, second);
+    PlayAMatch(game);
+    const PvPMatch& match = Main::m_PvPManager->m_Match;
+    EXPECT_EQ(match.m_EnemyNickName, first);
+    const PvPDummyChar& rival = *match.m_PvPCharList[PvPMatch::kEnemySide][0];
+    EXPECT_EQ(rival.m_pCHT->m_Index, 6);
+    EXPECT_EQ(rival.m_Level, 300);
+    EXPECT_EQ(game.LastSent("endpvp", "isWin"), "0");
+    EXPECT_TRUE(game.Shows(first));
+    EXPECT_TRUE(game.Shows(second));
+
+    game.SkipWallClock(24 * 3600);
+    game.Tap("PvPRankingWindow.ClickYesterdayRanking");
+    game.Settle();
+    const std::vector<RankingData>& yesterday = Main::m_PvPRankingWindow->m_Board.m_RankingList;
+    ASSERT_EQ(yesterday.size(), 2u);
+    EXPECT_EQ(yesterday[0].m_UserNickName, first);
+    EXPECT_EQ(yesterday[1].m_UserNickName, second);
+    game.Tap("PvPRankingWindow.ClickTodayRanking");
+    game.Settle();
+    EXPECT_TRUE(Main::m_PvPRankingWindow->m_Board.m_RankingList.empty());
+
+    // The second place's reward, and then the first's on the first device.
+    const auto rewards = [&] {
+        game.Tap("MainMenuWindow.ClickMailBox");
+        game.Settle();
+        std::vector<int> jewels;
+        for (const MailBoxData& mail : Main::m_MailBoxWindow->m_MailList)
+            jewels.push_back(mail.m_Value);
+        return jewels;
+    };
+    game.Tap("PvPRankingWindow.CloseWindow");
+    EXPECT_THAT(rewards(), testing::Contains(17000).Times(1));
+    game.RestartOnDevice("");
+    game.LogIn();
+    EXPECT_THAT(rewards(), testing::Contains(20000).Times(1));
 }
 
 TEST(RankedModes, AnOpponentsBrokenSlotsStandEmptyAndTheMatchStillEnds)
