@@ -51,14 +51,18 @@ struct MatchMode
     int ticket;
     std::string won, lost;
     Label& (*result)();
+    /// The start button of the hardest level, the start command and the HUD's switch of repeats.
+    std::string hardestStart, startCommand, autoToggle;
 };
 
 const MatchMode kMatchModes[] = {
     {"ClickPvPBtn", "PvPRankingWindow", "PvPRankingWindow.ClickStartPvP0", "endpvp", Ticket::PvP, "PvP Win", "PvP Lose",
-     [] -> Label& { return *Main::m_PvPRankingWindow->m_PvPResultLabel; }},
+     [] -> Label& { return *Main::m_PvPRankingWindow->m_PvPResultLabel; }, "PvPRankingWindow.ClickStartPvP3",
+     "startpvp", "StageWindow.m_PvPAutoToggle"},
     {"ClickTotalPvPBtn", "TotalPvPRankingWindow", "TotalPvPRankingWindow.ClickStartTotalPvP0", "endtotalpvp",
      Ticket::TotalPvP, "TotalPvP Win", "TotalPvP Lose",
-     [] -> Label& { return *Main::m_TotalPvPRankingWindow->m_TotalPvPResultLabel; }},
+     [] -> Label& { return *Main::m_TotalPvPRankingWindow->m_TotalPvPResultLabel; },
+     "TotalPvPRankingWindow.ClickStartTotalPvP3", "starttotalpvp", "StageWindow.m_TotalPvPAutoToggle"},
 };
 
 TEST(RankedModes, EachLobbyOpensFromTheMenuAndItsLabelsFit)
@@ -349,6 +353,34 @@ std::vector<bool> EnemiesInPlay()
     for (const PvPDummyChar* fighter : Main::m_PvPManager->m_Match.m_PvPCharList[PvPMatch::kEnemySide])
         enabled.push_back(fighter->m_Enable);
     return enabled;
+}
+
+TEST(RankedModes, RepeatedMatchesStartAtTheEvenLevelUntilTheTicketsRunOut)
+{
+    for (const MatchMode& mode : kMatchModes)
+    {
+        SCOPED_TRACE(mode.startCommand);
+        TestGame game = TestGame::InBattle();
+        FieldOwnSide(false);
+        User().m_DungeonTicket.at(mode.ticket) = 2;
+        OpenFromBattlePanel(game, mode.button);
+        game.Tap(mode.hardestStart);
+        EXPECT_EQ(game.LastSent(mode.startCommand, "Level"), "3");
+        ASSERT_TRUE(game.WaitUntil([] { return Main::m_StageManager->m_StageState == STAGESTATE::PLAYING; }, 10));
+        game.Tap(mode.autoToggle);
+
+        ASSERT_TRUE(game.WaitUntil([&] { return game.Requests(mode.startCommand) == 2; }, 60));
+        EXPECT_EQ(game.LastSent(mode.startCommand, "Level"), "1");
+        EXPECT_EQ(User().m_DungeonTicket.at(mode.ticket), 0);
+        EXPECT_FALSE(game.IsOpen(mode.lobby));
+
+        ASSERT_TRUE(game.WaitUntil([&] { return game.Requests(mode.endCommand) == 2; }, 60));
+        game.Settle();
+        EXPECT_TRUE(game.Shows("입장권이 부족합니다."));
+        game.Wait(10);
+        EXPECT_EQ(game.Requests(mode.startCommand), 2);
+        EXPECT_FALSE(game.IsOpen(mode.lobby));
+    }
 }
 
 /// Plays one match of the first level from the lobby, by taps, to its reply.
