@@ -383,6 +383,63 @@ TEST(RankedModes, RepeatedMatchesStartAtTheEvenLevelUntilTheTicketsRunOut)
     }
 }
 
+TEST(RankedModes, AMatchUploadsThePlayersDeckAsItsSnapshot)
+{
+    const std::string empties = "|||||||||";
+    for (const MatchMode& mode : kMatchModes)
+    {
+        SCOPED_TRACE(mode.endCommand);
+        TestGame game = TestGame::InBattle();
+        FieldOwnSide(true);
+        CHTTable& character = *Tables().Find_CHT_Table(6);
+        for (int stat = 0; stat < 6; ++stat)
+        {
+            character.m_ORiStatAddLv.at(2 * 6 + stat) = stat + 1;
+            character.m_ORiStatAddLv.at(5 * 6 + stat) = 6 - stat;
+        }
+        character.m_SpecialWeaponList = {2, 3, -1, -1, -1};
+        Tables().Find_RLT_Table(5)->m_HaveCnt = 8;
+        User().m_DungeonTicket.at(mode.ticket) = 1;
+        OpenFromBattlePanel(game, mode.button);
+        game.Tap(mode.start);
+        ASSERT_TRUE(game.WaitUntil([&] { return game.Requests(mode.endCommand) > 0; }, 120));
+
+        const auto sent = [&](const std::string& key) { return game.LastSent(mode.endCommand, key); };
+        EXPECT_EQ(sent("EnemyID"), "practice");
+        EXPECT_EQ(sent("RelicATKBuff"), "8");
+        if (mode.endCommand == "endpvp")
+        {
+            EXPECT_EQ(sent("CharIndex"), "6,-1,-1,-1,-1,-1,-1,-1,-1,-1");
+            EXPECT_EQ(sent("CharLevel"), "300,0,0,0,0,0,0,0,0,0");
+            EXPECT_EQ(sent("StatAddLv"), "1,2,3,4,5,6" + empties);
+            EXPECT_EQ(sent("SpecialWeaponAddLv"), "2,-1,-1,-1,-1,-1,-1,-1,-1,-1");
+            EXPECT_EQ(sent("RuneAddLv").substr(sent("RuneAddLv").size() - empties.size()), empties);
+            continue;
+        }
+        // The roster: every character in use, in table order, owned or not.
+        std::vector<std::string> indices, levels, stats, weapons;
+        for (const CHTTable& row : Tables().m_CHT)
+        {
+            if (row.m_Use == 0)
+                continue;
+            indices.push_back(std::to_string(row.m_Index));
+            levels.push_back(row.m_Index == 6 ? "300" : "0");
+            stats.push_back(row.m_Index == 6 ? "6,5,4,3,2,1" : "0,0,0,0,0,0");
+            weapons.push_back(row.m_Index == 6 ? "2" : "-1");
+        }
+        const auto joined = [](const std::vector<std::string>& parts, const char* separator) {
+            std::string text;
+            for (const std::string& part : parts)
+                text += (text.empty() ? "" : separator) + part;
+            return text;
+        };
+        EXPECT_EQ(sent("CharIndex"), joined(indices, ","));
+        EXPECT_EQ(sent("CharLevel"), joined(levels, ","));
+        EXPECT_EQ(sent("StatAddLv"), joined(stats, "|"));
+        EXPECT_EQ(sent("SpecialWeaponAddLv"), joined(weapons, ","));
+    }
+}
+
 /// Plays one match of the first level from the lobby, by taps, to its reply.
 void PlayAMatch(TestGame& game)
 {
