@@ -1,18 +1,19 @@
+#include "battle/base/MyCharManager.h"
+#include "battle/base/MyStat.h"
+#include "battle/monsters/EnemyManager.h"
+#include "battle/monsters/EnemyStat.h"
+#include "battle/monsters/MonsterCharManager.h"
 #include "battle/stage/StageManager.h"
-#include "game/TestGame.h"
+#include "engine/widgets/Label.h"
+#include "modes/ModeTaps.h"
+#include "modes/dungeons/DefenceTowerTurret.h"
+#include "modes/dungeons/DungeonWindows.h"
+#include "modes/rankings/StageRankingWindow.h"
 
 namespace cobalt
 {
 namespace
 {
-void OpenFromBattlePanel(TestGame& game, const std::string& button)
-{
-    game.Tap("MainMenuWindow.ClickSubBattleBtn");
-    game.Settle();
-    game.Tap("MainMenuWindow." + button);
-    game.Settle();
-}
-
 TEST(RankedModes, EachLobbyOpensFromTheMenuAndItsLabelsFit)
 {
     const std::pair<std::string, std::string> lobbies[] = {
@@ -34,25 +35,317 @@ TEST(RankedModes, EachLobbyOpensFromTheMenuAndItsLabelsFit)
     }
 }
 
-TEST(RankedModes, ADungeonStartedByTapsReportsItsResultOnce)
+/// The rank, name, score and reward shown in a row.
+std::vector<std::string> Shown(const RankingSlot& row)
+{
+    return {row.m_RankingLabel->Text(), row.m_UserNameLabel->Text(), row.m_ScoreLabel->Text(),
+            row.m_RewardCntLabel->Text()};
+}
+
+TEST(RankedModes, ABoardShowsTheRowsAsSentWithTheRewardOfEachRank)
+{
+    TestGame game = TestGame::InLobby();
+    User().m_NickName = "Me";
+    User().m_MaxClearStageIndex = 42;
+    // The player is not ranked; the others are sent best first, with one row of no score at the end.
+    std::string reply = "1234`0&";
+    for (int rank = 1; rank <= 12; ++rank)
+        reply += "id" + std::to_string(rank) + "`P" + std::to_string(rank) + "`" + (rank == 12 ? "0" : "1234") + "&";
+
+    const struct
+    {
+        RankingBoard& board;
+        std::function<void()> receive;
+        std::vector<std::string> own, first, tenth, eleventh, last;
+    } boards[] = {
+        {Main::m_DefenceTowerRankingWindow->m_Board,
+         [&] { Main::m_DefenceTowerRankingWindow->RES_defencetowerranking("1", reply); },
+         {"", "Me", "1234", "20000"},
+         {"1", "P1", "1234", "20000"},
+         {"10", "P10", "1234", "2500"},
+         {"11", "P11", "1234", "1000"},
+         {"12", "P12", "0", "1000"}},
+        {Main::m_InfinityDungeon2RankingWindow->m_Board,
+         [&] { Main::m_InfinityDungeon2RankingWindow->RES_infinitydungeon2ranking("1", reply); },
+         {"", "Me", "1,234", "200"},
+         {"1", "P1", "1,234", "170"},
+         {"10", "P10", "1,234", "10"},
+         {"11", "P11", "1,234", "10"},
+         {"12", "P12", "", "10"}},
+        {Main::m_StageRankingWindow->m_Board,
+         [&] { Main::m_StageRankingWindow->RES_stageranking("1", reply); },
+         {"", "Me", "Floor 42", "5000"},
+         {"1", "P1", "Floor 1234", "5000"},
+         {"10", "P10", "Floor 1234", "1000"},
+         {"11", "P11", "Floor 1234", "1000"},
+         {"12", "P12", "", "1000"}},
+    };
+    for (const auto& each : boards)
+    {
+        SCOPED_TRACE(each.own[3]);
+        each.receive();
+        const auto rows = each.board.m_SlotList.InUse();
+        ASSERT_EQ(each.board.m_SlotList.Count(), 12u);
+        EXPECT_EQ(Shown(*each.board.m_MyRankingSlot), each.own);
+        EXPECT_EQ(Shown(*rows[0]), each.first);
+        EXPECT_EQ(Shown(*rows[9]), each.tenth);
+        EXPECT_EQ(Shown(*rows[10]), each.eleventh);
+        EXPECT_EQ(Shown(*rows[11]), each.last);
+    }
+
+    // A refusal leaves the list as it was.
+    Main::m_DefenceTowerRankingWindow->RES_defencetowerranking("0", "");
+    EXPECT_EQ(Main::m_DefenceTowerRankingWindow->m_Board.m_SlotList.Count(), 12u);
+}
+
+TEST(RankedModes, ABoardKeepsItsTabWhileClosedAndRefreshesAtMostOnceInTwoSeconds)
+{
+    TestGame game = TestGame::InLobby();
+    game.Wait(3);
+    OpenFromBattlePanel(game, "ClickDefenceTowerBtn");
+    EXPECT_EQ(game.Requests("defencetowerranking"), 1);
+    game.Tap("DefenceTowerRankingWindow.ClickYesterdayRanking");
+    game.Settle();
+    EXPECT_EQ(game.Requests("defencetowerranking_yesterday"), 1);
+
+    game.Tap("DefenceTowerRankingWindow.CloseWindow");
+    game.Settle();
+    OpenFromBattlePanel(game, "ClickDefenceTowerBtn");
+    EXPECT_EQ(game.Requests("defencetowerranking_yesterday"), 2);
+    EXPECT_EQ(game.Requests("defencetowerranking"), 1);
+
+    game.Tap("DefenceTowerRankingWindow.ClickListReflash");
+    game.Settle();
+    game.Tap("DefenceTowerRankingWindow.ClickListReflash");
+    game.Settle();
+    EXPECT_EQ(game.Requests("defencetowerranking_yesterday"), 3);
+    game.Wait(2);
+    game.Tap("DefenceTowerRankingWindow.ClickListReflash");
+    game.Settle();
+    EXPECT_EQ(game.Requests("defencetowerranking_yesterday"), 4);
+}
+
+TEST(RankedModes, TheFreeStartsBeginBelowTheBestLevelAndTheFirstLevelTakesATicket)
 {
     const struct
     {
-        std::string button, start, command;
+        std::string menu, window, start;
+        int& (*level)();
+        RankingBoard& (*board)();
     } dungeons[] = {
-        {"ClickInfinityDungeonBtn", "InfinityDungeonRankingWindow.ClickStartInfinityDungeonLv1", "endinfinitydungeon"},
-        {"ClickDefenceTowerBtn", "DefenceTowerRankingWindow.ClickStartDefenceTowerLv1", "enddefencetower"},
-        {"ClickDPSDungeonBtn", "DPSDungeonRankingWindow.ClickStartDPSDungeon", "enddpsdungeon"},
+        {"ClickInfinityDungeonBtn", "InfinityDungeonRankingWindow", "ClickStartInfinityDungeon",
+         [] -> int& { return Main::m_StageManager->m_InfinityDungeonCurLevel; },
+         [] -> RankingBoard& { return Main::m_InfinityDungeonRankingWindow->m_Board; }},
+        {"ClickDefenceTowerBtn", "DefenceTowerRankingWindow", "ClickStartDefenceTower",
+         [] -> int& { return Main::m_StageManager->m_DefenceTowerCurLevel; },
+         [] -> RankingBoard& { return Main::m_DefenceTowerRankingWindow->m_Board; }},
+    };
+    const struct
+    {
+        double best;
+        std::string button;
+        int start;
+    } starts[] = {{30, "Lv5", 24}, {30, "Lv20", 9}, {30, "Lv40", 0}, {0, "Lv5", 0}};
+    for (const auto& dungeon : dungeons)
+    {
+        for (const auto& start : starts)
+        {
+            SCOPED_TRACE(dungeon.start + start.button);
+            TestGame game = TestGame::InLobby();
+            User().m_DungeonTicket.fill(0);
+            OpenFromBattlePanel(game, dungeon.menu);
+            dungeon.board().m_MyScore = start.best;
+            dungeon.level() = -1;
+            game.Tap(dungeon.window + "." + dungeon.start + start.button);
+            EXPECT_EQ(dungeon.level(), start.start);
+            EXPECT_FALSE(game.IsOpen(dungeon.window));
+        }
+
+        SCOPED_TRACE(dungeon.start + "Lv1");
+        TestGame game = TestGame::InLobby();
+        User().m_DungeonTicket.fill(0);
+        OpenFromBattlePanel(game, dungeon.menu);
+        game.Tap(dungeon.window + "." + dungeon.start + "Lv1");
+        game.Frames(1);
+        EXPECT_TRUE(game.Shows("입장권이 부족합니다."));
+        EXPECT_TRUE(game.IsOpen(dungeon.window));
+        EXPECT_EQ(Main::m_StageManager->m_StageType, StageType::Normal);
+    }
+}
+
+TEST(RankedModes, ADungeonStartedByTapsReportsItsResultOnceAndTheTowerIsATapAway)
+{
+    const struct
+    {
+        std::string button;
+        std::vector<std::string> taps;
+        std::string command, lobby;
+    } dungeons[] = {
+        {"ClickInfinityDungeonBtn",
+         {"InfinityDungeonRankingWindow.ClickStartInfinityDungeonLv1"},
+         "endinfinitydungeon",
+         "InfinityDungeonRankingWindow"},
+        {"ClickDefenceTowerBtn",
+         {"DefenceTowerRankingWindow.ClickStartDefenceTowerLv1"},
+         "enddefencetower",
+         "DefenceTowerRankingWindow"},
+        {"ClickDPSDungeonBtn",
+         {"DPSDungeonRankingWindow.ClickStartDPSDungeon"},
+         "enddpsdungeon",
+         "DPSDungeonRankingWindow"},
+        {"ClickSpecialBossDungeonBtn",
+         {"SpecialBossStageListSlot.ClickBtn", "SpecialBossRankingWindow.ClickStartSpecialBoss"},
+         "endspecialboss",
+         "SpecialBossRankingWindow"},
     };
     for (const auto& dungeon : dungeons)
     {
         SCOPED_TRACE(dungeon.command);
         TestGame game = TestGame::InBattle();
         OpenFromBattlePanel(game, dungeon.button);
-        game.Tap(dungeon.start);
+        for (const std::string& tap : dungeon.taps)
+            game.Tap(tap);
         EXPECT_TRUE(game.WaitUntil([&] { return game.Requests(dungeon.command) > 0; }, 600));
         game.Wait(10);
         EXPECT_EQ(game.Requests(dungeon.command), 1);
+        EXPECT_TRUE(game.IsOpen(dungeon.lobby));
+
+        game.Tap(dungeon.lobby + ".CloseWindow");
+        EXPECT_TRUE(GoesBackToTheTower(game));
+    }
+}
+
+TEST(RankedModes, TheChestVaultOpensEachChestOnceAndThenTheFloorComesBack)
+{
+    TestGame game = TestGame::InBattle();
+    StageManager& stage = *Main::m_StageManager;
+    User().m_DungeonTicket[Ticket::ChestDungeon] = 1;
+    const int floor = User().m_CurStageIndex;
+    OpenFromBattlePanel(game, "ClickChestDungeonBtn");
+    EXPECT_EQ(User().m_DungeonTicket[Ticket::ChestDungeon], 0);
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::SPAWN_CHESTDUNGEON; }, 5));
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.IsPlaying(); }, 5));
+    EXPECT_EQ(stage.m_StageType, StageType::ChestDungeon);
+
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 120));
+    EXPECT_EQ(std::ranges::count(game.Sounds(), "openbox"), std::ssize(stage.m_SkillChest));
+    EXPECT_EQ(User().m_CurStageIndex, floor);
+}
+
+TEST(RankedModes, TheJewelCaveRisesByFiveALevelUntilTheBaseFallsAndTheTowerIsATapAway)
+{
+    TestGame game = TestGame::InBattle();
+    StageManager& stage = *Main::m_StageManager;
+    User().m_DungeonTicket[Ticket::RubyDungeon] = 1;
+    OpenFromBattlePanel(game, "ClickRubyDungeonBtn");
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.IsPlaying(); }, 10));
+    EXPECT_EQ(stage.m_RubyDungeonCurLevel, 5);
+    std::vector<MonsterCharManager*> wave;
+    Main::m_EnemyManager->ForEachLiving([&](MonsterCharManager& monster) { wave.push_back(&monster); });
+    for (MonsterCharManager* monster : wave)
+        monster->AddDamage(monster->m_Stat->m_MaxHP * 100, "", "hometurretfire", false);
+    EXPECT_EQ(stage.m_RubyDungeonCurLevel, 10);
+    EXPECT_TRUE(stage.IsPlaying());
+
+    Main::m_MyCharManager->AddDamage(Main::m_MyCharManager->m_Stat->m_MaxHP * 100, false, nullptr);
+    EXPECT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::RubyDungeonEnd; }, 5));
+    game.Wait(5);
+    EXPECT_EQ(stage.m_StageState, STAGESTATE::RubyDungeonEnd);
+
+    EXPECT_TRUE(GoesBackToTheTower(game));
+}
+
+std::vector<Ref<DefenceTowerTurret>> DefenceTowers()
+{
+    return Main::m_StageManager->m_DummmyRoot->Parent()->GetAllInChildren<DefenceTowerTurret>();
+}
+
+TEST(RankedModes, DefenceTowersShootOnlyInTheirModeAndKeepAFarTargetAtTheirLevelsPace)
+{
+    constexpr int kAttackLevel = 3;
+    // Over 90 frames of 1/30 s: a reload of 1 s fires thrice, one of 0.1 s on every fourth frame.
+    const struct
+    {
+        int speedLevel;
+        int leastShots, mostShots;
+    } paces[] = {{0, 2, 3}, {90, 20, 23}};
+    for (const auto& pace : paces)
+    {
+        SCOPED_TRACE(pace.speedLevel);
+        TestGame game = TestGame::InBattle();
+        game.Wait(10);
+        ASSERT_EQ(DefenceTowers().size(), 4);
+        for (const Ref<DefenceTowerTurret>& tower : DefenceTowers())
+            EXPECT_EQ(tower->m_pTarget, nullptr);
+
+        Main::m_StageManager->Load(StageType::DefenceTower);
+        ASSERT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 10));
+        DefenceTowerTurret* tower = nullptr;
+        ASSERT_TRUE(game.WaitUntil(
+            [&] {
+                for (const Ref<DefenceTowerTurret>& each : DefenceTowers())
+                    tower = each->m_pTarget ? each.Get() : tower;
+                return tower != nullptr;
+            },
+            30));
+        const size_t levels = size_t(tower->m_ArrayIndex) * DefenceTowerTurret::kLevelsPerTower;
+        User().m_TowerLevel.at(levels) = kAttackLevel;
+        User().m_TowerLevel.at(levels + 1) = pace.speedLevel;
+        MonsterCharManager* far = tower->m_pTarget.Get();
+        far->GetNode().SetPosition({0, 20000});
+        far->m_Stat->m_MaxHP = far->m_Stat->m_CurHP = 1e12;
+
+        const double shot = Main::m_MyCharManager->m_Stat->GetRealAttackStr() * (10 + 10 * kAttackLevel) / 100;
+        // Out of the base's reach too, and no longer its target.
+        Main::m_MyCharManager->m_CurTarget = nullptr;
+        int shots = 0;
+        for (int frame = 0; frame < 90; ++frame)
+        {
+            const double before = far->m_Stat->m_CurHP;
+            game.Frames(1);
+            shots += std::abs(before - far->m_Stat->m_CurHP - shot) < 1e-6 * shot;
+        }
+        EXPECT_GE(shots, pace.leastShots);
+        EXPECT_LE(shots, pace.mostShots);
+        EXPECT_EQ(tower->m_pTarget, far);
+    }
+}
+
+TEST(RankedModes, ABossRunThatIsLostShowsItsGameOverAndOnlyTheWeeklyBossUploadsItsPoints)
+{
+    // Each in another language, to see that the popup fits.
+    const struct
+    {
+        StageType kind;
+        int uploads;
+        SystemLanguage language;
+    } kinds[] = {{StageType::SpecialBoss, 0, SystemLanguage::Korean},
+                 {StageType::RankingBoss, 0, SystemLanguage::English},
+                 {StageType::RankingBoss2, 1, SystemLanguage::Spanish}};
+    for (const auto& [kind, uploads, language] : kinds)
+    {
+        SCOPED_TRACE(int(kind));
+        TestGame game = TestGame::InBattle({.language = language});
+        StageManager& stage = *Main::m_StageManager;
+        stage.m_StageType = kind;
+        stage.m_TotalAttackPoint = 123456789012;
+        stage.SetState(STAGESTATE::GAMEOVER);
+        game.Wait(1.5f);
+        EXPECT_FALSE(game.IsOpen("SpecialBossGameOverWindow"));
+
+        game.Wait(1);
+        EXPECT_TRUE(game.IsOpen("SpecialBossGameOverWindow"));
+        game.ExpectLabelsFit();
+        EXPECT_EQ(game.Requests("endinfinitydungeon2"), uploads);
+        if (uploads > 0)
+            EXPECT_EQ(game.LastSent("endinfinitydungeon2", "Point"), "123456789012");
+
+        game.Tap("SpecialBossGameOverWindow.ClickEnd");
+        game.Wait(2);
+        EXPECT_FALSE(game.IsOpen("SpecialBossGameOverWindow"));
+        EXPECT_TRUE(game.IsOpen("LobbyWindow"));
+        EXPECT_EQ(stage.m_StageState, STAGESTATE::NONE);
+        EXPECT_EQ(game.Requests("endinfinitydungeon2"), uploads);
     }
 }
 } // namespace

@@ -19,6 +19,8 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Button.h"
+#include "modes/dungeons/DungeonWindows.h"
+#include "modes/dungeons/SpecialBossWindows.h"
 #include "progression/cards/CardWindow.h"
 #include "ui/menu/MainMenuWindow.h"
 #include "ui/messages/Notices.h"
@@ -265,21 +267,18 @@ void StageManager::DelayGameOver()
 {
     StageWindow& hud = *Main::m_StageWindow;
     hud.ShowLeftTimeBar(false, 0);
-    if (!IsTowerFloor())
-        return;
-    if (!hud.m_NormalRevivialAutoToggle->IsOn())
-        return Load(StageType::Normal);
+    if (IsTowerFloor())
+    {
+        if (!hud.m_NormalRevivialAutoToggle->IsOn())
+            return Load(StageType::Normal);
+        return Main::m_MainMenuWindow->Revive();
+    }
 
-    UserData& user = User();
-    int& tickets = user.m_DungeonTicket[Ticket::Revival];
-    if (tickets <= 0)
-        return ShowToast("환생권이 부족합니다.");
-
-    --tickets;
-    Main::m_MainMenuWindow->UpdateDungeonTicketCntLabel();
-    ++user.m_RevivalCnt;
-    user.m_CurStageIndex = 1;
-    Main::m_MainMenuWindow->ClickNormalDungeonBtn();
+    using enum StageType;
+    if (m_StageType == SpecialBoss || m_StageType == RankingBoss || m_StageType == RankingBoss2)
+        Main::m_SpecialBossGameOverWindow->OpenWindow();
+    if (m_StageType == RankingBoss2)
+        StartTask(Main::m_InfinityDungeon2RankingWindow->REQ_EndInfinityDungeon2());
 }
 
 void StageManager::StepLoadingLobby()

@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "server/Messages.h"
 #include "ui/framework/PanelShowManager.h"
+#include "ui/menu/MainMenuWindow.h"
 
 namespace cobalt
 {
@@ -39,7 +40,7 @@ int LevelBelowBest(const RankingBoard& board, int levels)
 
 void InfinityDungeonRankingWindow::ClickStartInfinityDungeonLv1()
 {
-    if (SpendTicketOrToast(Ticket::InfinityDungeon))
+    if (Main::m_MainMenuWindow->SpendTicketOrToast(Ticket::InfinityDungeon))
         StartAt(0);
 }
 
@@ -62,7 +63,7 @@ std::string InfinityDungeonRankingWindow::RES_EndInfinityDungeon(const std::stri
 
 void DefenceTowerRankingWindow::ClickStartDefenceTowerLv1()
 {
-    if (SpendTicketOrToast(Ticket::RubyDungeon))
+    if (Main::m_MainMenuWindow->SpendTicketOrToast(Ticket::RubyDungeon))
         StartAt(0);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/widgets/Sprite.h"
 #include "server/Messages.h"
 #include "ui/framework/PanelShowManager.h"
+#include "ui/menu/MainMenuWindow.h"
 
 namespace cobalt
 {
@@ -86,7 +87,7 @@ void SpecialBossRankingWindow::OpenWindow(SpecialBossTable& boss)
 void SpecialBossRankingWindow::ClickStartSpecialBoss()
 {
     SpecialBossTable& boss = CurrentBoss();
-    if (!SpendTicketOrToast(Ticket::SpecialBoss))
+    if (!Main::m_MainMenuWindow->SpendTicketOrToast(Ticket::SpecialBoss))
         return;
     boss.m_CurClearLevel = boss.m_ClearMaxLevel;
     CloseWindow();

@@ -5,6 +5,7 @@
 #include "core/UserData.h"
 #include "engine/widgets/Button.h"
 #include "modes/pvp/PvPRankingWindows.h"
+#include "ui/menu/MainMenuWindow.h"
 
 namespace cobalt
 {
@@ -30,7 +31,7 @@ RankingBoard& PvPManager::Board()
 
 void PvPManager::StartPvP(int level)
 {
-    if (SpendTicketOrToast(Ticket::PvP))
+    if (Main::m_MainMenuWindow->SpendTicketOrToast(Ticket::PvP))
         StartTask(REQ_StartPvP(level));
 }
 
@@ -69,7 +70,7 @@ RankingBoard& TotalPvPManager::Board()
 
 void TotalPvPManager::StartTotalPvP(int level)
 {
-    if (SpendTicketOrToast(Ticket::TotalPvP))
+    if (Main::m_MainMenuWindow->SpendTicketOrToast(Ticket::TotalPvP))
         StartTask(REQ_StartTotalPvP(level));
 }
 

@@ -15,7 +15,4 @@ void OpenRanking(Window& window)
     OpenPlainly(window);
     window.m_Board.Fetch();
 }
-
-/// Takes one ticket of that entry, for good. With none, a toast says so.
-bool SpendTicketOrToast(int ticket);
 } // namespace cobalt

@@ -31,9 +31,6 @@ constexpr float kEnergyACharge = 10;
 /// Energy this near its most counts as full.
 constexpr float kEnergySlack = 2;
 
-constexpr const char* kNoEntryTicket = "입장권이 부족합니다.";
-constexpr const char* kNoRevivalTicket = "환생권이 부족합니다.";
-
 void Slide(Node& panel, float y)
 {
     Tween::Cancel(panel);
@@ -151,7 +148,7 @@ void MainMenuWindow::ClickNormalDungeonBtn()
 
 void MainMenuWindow::ClickRubyDungeonBtn()
 {
-    if (!SpendTicketOrToast(Ticket::RubyDungeon, kNoEntryTicket))
+    if (!SpendTicketOrToast(Ticket::RubyDungeon))
         return;
     HideAllWindow();
     Main::m_StageManager->m_RubyDungeonCurLevel = 0;
@@ -160,7 +157,7 @@ void MainMenuWindow::ClickRubyDungeonBtn()
 
 void MainMenuWindow::ClickChestDungeonBtn()
 {
-    if (!SpendTicketOrToast(Ticket::ChestDungeon, kNoEntryTicket))
+    if (!SpendTicketOrToast(Ticket::ChestDungeon))
         return;
     HideAllWindow();
     Main::m_StageManager->Load(StageType::ChestDungeon);

@@ -25,9 +25,15 @@ public:
     /// The row of the shop table that is the beginner set.
     static constexpr int kBeginnerSet = 11;
 
+    // What a toast says when a ticket is lacking.
+    static constexpr const char* kNoEntryTicket = "입장권이 부족합니다.";
+    static constexpr const char* kNoRevivalTicket = "환생권이 부족합니다.";
+
     void OpenWindow();
     void CloseWindow();
     void UpdateDungeonTicketCntLabel();
+    /// Takes one ticket of that entry, for good, and refreshes the counts. With none, a toast says the refusal.
+    bool SpendTicketOrToast(int ticket, const char* refusal = kNoEntryTicket);
     void UpdateMailCnt();
     void UpdatePetMark();
     void UpdateCharMark() {}
@@ -117,7 +123,6 @@ public:
 private:
     void Awake() override;
     void Update() override;
-    bool SpendTicketOrToast(int ticket, const char* refusal);
 
     template <class Window>
     void ToggleWindow(Window& window);
