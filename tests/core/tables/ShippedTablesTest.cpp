@@ -208,6 +208,9 @@ TEST_F(ShippedTables, SayTheSameInAllSixLanguages)
     ExpectTranslated(t.m_ITM, &ItemTable::ItemName);
     ExpectTranslated(t.m_SHT, &ShopTable::itemname, &ShopTable::discription, &ShopTable::NeedPriceText);
     ExpectTranslated(t.m_DMT, &DayMissionTable::m_Name);
+    ExpectTranslated(t.m_QST, &QuestTable::m_Description);
+    ExpectTranslated(t.m_EXT, &ChangeTicketTable::m_Name);
+    ExpectTranslated(t.m_EXG, &ChangeGoldTable::m_Name);
     ExpectTranslated(t.m_TKT, &TalkTable::CharName);
     ExpectTranslated(t.m_CTT, &CharTalkTable::Talk);
     for (const ErrorListStruct& message : ErrorList::m_ErrorList)
