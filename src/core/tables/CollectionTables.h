@@ -149,7 +149,7 @@ struct RuneTable
     int m_Type = 0; ///< The character stat that it raises, 0 to 5.
     std::string m_strGrade;
     int m_AddLv = 0;
-    std::string m_Name;
+    LocalizedText m_Name;
     std::string m_Description;
     std::string m_IconFileName;
     int m_iDropPercent = 0;
@@ -166,7 +166,7 @@ struct SpecialWeaponTable
     int m_ArmyType = 0;
     std::string m_strGrade;
     int m_AddLv = 0;
-    std::string m_Name;
+    LocalizedText m_Name;
     std::string m_ImageFileName;
     std::string m_IconFileName;
     int m_iDropPercent = 0;
@@ -179,7 +179,7 @@ struct SpecialWeaponTable
 struct RelicTable
 {
     int m_Index = 0;
-    std::string m_Name;
+    LocalizedText m_Name;
     std::string m_Explain;
     std::string m_IconFileName;
     int m_DropPercent = 0;

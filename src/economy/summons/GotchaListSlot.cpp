@@ -49,17 +49,17 @@ void GotchaListSlot::SetDataEquip(const EQPTable& armour)
 
 void GotchaListSlot::SetDataRune(const RuneTable& rune)
 {
-    Show({rune.m_IconFileName, rune.m_Name, rune.m_strGrade, FrameOfStep(rune.m_GradeIndex - 1)});
+    Show({rune.m_IconFileName, rune.m_Name.Current(), rune.m_strGrade, FrameOfStep(rune.m_GradeIndex - 1)});
 }
 
 void GotchaListSlot::SetDataSpecialWeapon(const SpecialWeaponTable& weapon)
 {
-    Show({weapon.m_IconFileName, weapon.m_Name, weapon.m_strGrade, FrameOfStep(weapon.m_GradeIndex)});
+    Show({weapon.m_IconFileName, weapon.m_Name.Current(), weapon.m_strGrade, FrameOfStep(weapon.m_GradeIndex)});
 }
 
 void GotchaListSlot::SetDataRelic(const RelicTable& relic)
 {
-    Show({relic.m_IconFileName, relic.m_Name, "", FrameOfStep(relic.m_DropPercent)});
+    Show({relic.m_IconFileName, relic.m_Name.Current(), "", FrameOfStep(relic.m_DropPercent)});
 }
 
 void GotchaListSlot::SetDataAddon(const AddonTable& addon)

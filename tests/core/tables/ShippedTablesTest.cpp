@@ -209,6 +209,9 @@ TEST_F(ShippedTables, SayTheSameInAllSixLanguages)
     ExpectTranslated(t.m_SHT, &ShopTable::itemname, &ShopTable::discription, &ShopTable::NeedPriceText);
     ExpectTranslated(t.m_DMT, &DayMissionTable::m_Name);
     ExpectTranslated(t.m_QST, &QuestTable::m_Description);
+    ExpectTranslated(t.m_RNT, &RuneTable::m_Name);
+    ExpectTranslated(t.m_SWT, &SpecialWeaponTable::m_Name);
+    ExpectTranslated(t.m_RLT, &RelicTable::m_Name);
     ExpectTranslated(t.m_EXT, &ChangeTicketTable::m_Name);
     ExpectTranslated(t.m_EXG, &ChangeGoldTable::m_Name);
     ExpectTranslated(t.m_TKT, &TalkTable::CharName);
