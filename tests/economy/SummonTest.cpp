@@ -126,6 +126,24 @@ TEST(Summons, ResultCellsNameWhatTheyShowInThePlayersLanguage)
     EXPECT_EQ(cell.m_NameLabel->Text(), "상인의 저울");
 }
 
+TEST(Summons, TheViewOfRareFindsSaysWhyItIsEmpty)
+{
+    TestGame game = TestGame::InLobby();
+    GotchaResultWindow& window = *Main::m_GotchaResultWindow;
+    const std::vector<int> plainRunes{kJewelResult, 0, 5};
+    window.OpenWindow1000(SummonType::Rune, 3, plainRunes);
+    game.Settle();
+    EXPECT_EQ(ShownCells(window), 0);
+    EXPECT_TRUE(window.m_EmptyHint->IsActiveInHierarchy());
+    game.ExpectLabelsFit();
+
+    const std::vector<int> oneRareRune{0, 25};
+    window.OpenWindow1000(SummonType::Rune, 2, oneRareRune);
+    game.Settle();
+    EXPECT_EQ(ShownCells(window), 1);
+    EXPECT_FALSE(window.m_EmptyHint->IsActiveInHierarchy());
+}
+
 TEST(GiftBoxes, OpenAgainOpensTheSameItemAlthoughTheCellsWereRebuilt)
 {
     TestGame game = TestGame::InLobby();
