@@ -5,6 +5,7 @@
 #include "economy/rewards/DayRewardWindow.h"
 #include "economy/rewards/FloorRewardWindow.h"
 #include "economy/rewards/QuestWindow.h"
+#include "engine/render/Sprites.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
@@ -155,6 +156,9 @@ TEST(Mail, EveryKindShowsItsOwnRowAndALetterStays)
     EXPECT_EQ(rows[0]->m_MessageLabel->Text(), "PvP reward for rank 3");
     EXPECT_EQ(rows[0]->m_RewardTypeSprite->SpriteName(), "ui_ruby");
     EXPECT_EQ(rows[1]->m_MessageLabel->Text(), "Hi");
+    EXPECT_EQ(rows[2]->m_RewardTypeSprite->SpriteName(), "saveicon");
+    for (size_t row = 0; row < 3; ++row)
+        EXPECT_NE(Sprites::Find(rows[row]->m_RewardTypeSprite->SpriteName()), nullptr) << row;
     EXPECT_EQ(box.GetMailUniqueIndexArrayString(), "7,9");
 
     box.RES_GetMailBoxReward("1", "b`7,9&");

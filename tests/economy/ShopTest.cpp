@@ -1,8 +1,10 @@
 #include "core/Msg.h"
 #include "economy/exchange/Exchanges.h"
+#include "economy/rewards/QuestWindow.h"
 #include "economy/shops/OfferWindows.h"
 #include "economy/shops/ShopManager.h"
 #include "economy/shops/ShopWindows.h"
+#include "engine/widgets/Label.h"
 #include "game/TestGame.h"
 
 namespace cobalt
@@ -161,6 +163,40 @@ TEST(TicketExchange, EachQueuedQuestionBuysItsOwnOfferAndNeverOverdraws)
     }
     EXPECT_EQ(User().m_SummonTicket[3], 10);
     EXPECT_EQ(game.Jewels(), 1000);
+}
+
+TEST(Exchanges, NameTheirOffersAndQuestsInThePlayersLanguage)
+{
+    struct Case
+    {
+        SystemLanguage language;
+        std::string ticket;
+        std::string gold;
+        std::string quest;
+    };
+    for (const Case& expected :
+         {Case{SystemLanguage::Korean, "다이아 던전 입장권", "골드", "캐릭터 소환하기"},
+          Case{SystemLanguage::Spanish, "Entrada a la cueva de gemas", "Oro", "Invoca personajes"},
+          Case{SystemLanguage::Japanese, "ダイヤの洞窟チケット", "ゴールド", "キャラクターを召喚する"}})
+    {
+        TestGame game = TestGame::InLobby({.language = expected.language});
+        Main::m_ChangeTicketWindow->OpenWindow();
+        game.Settle();
+        EXPECT_TRUE(game.Shows(expected.ticket));
+        game.ExpectLabelsFit();
+        Main::m_ChangeTicketWindow->CloseWindow();
+
+        Main::m_ChangeGoldWindow->OpenWindow();
+        game.Settle();
+        const std::string& gold = Main::m_ChangeGoldWindow->m_SlotList.m_SlotList[0]->m_NameLabel->Text();
+        EXPECT_TRUE(gold.ends_with(" " + expected.gold)) << gold;
+        Main::m_ChangeGoldWindow->CloseWindow();
+
+        Main::m_QuestWindow->OpenWindow();
+        game.Settle();
+        EXPECT_TRUE(game.Shows(expected.quest));
+        game.ExpectLabelsFit();
+    }
 }
 
 TEST(GoldExchange, PaysAMultipleOfALevelsPriceEvenBeforeAFloorIsCleared)

@@ -2,6 +2,7 @@
 #include "economy/items/Inventory.h"
 #include "economy/summons/GotchaResultWindow.h"
 #include "economy/summons/GotchaWindow.h"
+#include "engine/widgets/Label.h"
 #include "game/TestGame.h"
 
 #include <numeric>
@@ -111,6 +112,36 @@ TEST(Summons, TheAutomaticChainRunsEverySecondUntilTheTicketsAreGone)
     game.Wait(2);
     EXPECT_EQ(tickets, 0);
     EXPECT_TRUE(game.Shows("소환권이 부족합니다."));
+}
+
+TEST(Summons, ResultCellsNameWhatTheyShowInThePlayersLanguage)
+{
+    TestGame game = TestGame::InLobby({.language = SystemLanguage::Korean});
+    GotchaListSlot& cell = *Main::m_GotchaResultWindow->m_GotchaListSlot[0];
+    cell.SetDataRune(*Tables().m_RNT[0]);
+    EXPECT_EQ(cell.m_NameLabel->Text(), "힘의 룬 I");
+    cell.SetDataSpecialWeapon(*Tables().m_SWT[0]);
+    EXPECT_EQ(cell.m_NameLabel->Text(), "강철 사브르");
+    cell.SetDataRelic(*Tables().m_RLT[0]);
+    EXPECT_EQ(cell.m_NameLabel->Text(), "상인의 저울");
+}
+
+TEST(Summons, TheViewOfRareFindsSaysWhyItIsEmpty)
+{
+    TestGame game = TestGame::InLobby();
+    GotchaResultWindow& window = *Main::m_GotchaResultWindow;
+    const std::vector<int> plainRunes{kJewelResult, 0, 5};
+    window.OpenWindow1000(SummonType::Rune, 3, plainRunes);
+    game.Settle();
+    EXPECT_EQ(ShownCells(window), 0);
+    EXPECT_TRUE(window.m_EmptyHint->IsActiveInHierarchy());
+    game.ExpectLabelsFit();
+
+    const std::vector<int> oneRareRune{0, 25};
+    window.OpenWindow1000(SummonType::Rune, 2, oneRareRune);
+    game.Settle();
+    EXPECT_EQ(ShownCells(window), 1);
+    EXPECT_FALSE(window.m_EmptyHint->IsActiveInHierarchy());
 }
 
 TEST(GiftBoxes, OpenAgainOpensTheSameItemAlthoughTheCellsWereRebuilt)

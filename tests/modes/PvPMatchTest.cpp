@@ -33,11 +33,11 @@ struct MatchMode
 
 const MatchMode kMatchModes[] = {
     {"ClickPvPBtn", "PvPRankingWindow", "PvPRankingWindow.ClickStartPvP0", "endpvp", Ticket::PvP, "PvP Win", "PvP Lose",
-     [] -> Label& { return *Main::m_PvPRankingWindow->m_PvPResultLabel; }, "PvPRankingWindow.ClickStartPvP3",
+     []() -> Label& { return *Main::m_PvPRankingWindow->m_PvPResultLabel; }, "PvPRankingWindow.ClickStartPvP3",
      "startpvp", "StageWindow.m_PvPAutoToggle"},
     {"ClickTotalPvPBtn", "TotalPvPRankingWindow", "TotalPvPRankingWindow.ClickStartTotalPvP0", "endtotalpvp",
      Ticket::TotalPvP, "TotalPvP Win", "TotalPvP Lose",
-     [] -> Label& { return *Main::m_TotalPvPRankingWindow->m_TotalPvPResultLabel; },
+     []() -> Label& { return *Main::m_TotalPvPRankingWindow->m_TotalPvPResultLabel; },
      "TotalPvPRankingWindow.ClickStartTotalPvP3", "starttotalpvp", "StageWindow.m_TotalPvPAutoToggle"},
 };
 

@@ -134,11 +134,11 @@ TEST(RankedModes, TheFreeStartsBeginBelowTheBestLevelAndTheFirstLevelTakesATicke
         RankingBoard& (*board)();
     } dungeons[] = {
         {"ClickInfinityDungeonBtn", "InfinityDungeonRankingWindow", "ClickStartInfinityDungeon",
-         [] -> int& { return Main::m_StageManager->m_InfinityDungeonCurLevel; },
-         [] -> RankingBoard& { return Main::m_InfinityDungeonRankingWindow->m_Board; }},
+         []() -> int& { return Main::m_StageManager->m_InfinityDungeonCurLevel; },
+         []() -> RankingBoard& { return Main::m_InfinityDungeonRankingWindow->m_Board; }},
         {"ClickDefenceTowerBtn", "DefenceTowerRankingWindow", "ClickStartDefenceTower",
-         [] -> int& { return Main::m_StageManager->m_DefenceTowerCurLevel; },
-         [] -> RankingBoard& { return Main::m_DefenceTowerRankingWindow->m_Board; }},
+         []() -> int& { return Main::m_StageManager->m_DefenceTowerCurLevel; },
+         []() -> RankingBoard& { return Main::m_DefenceTowerRankingWindow->m_Board; }},
     };
     const struct
     {
@@ -338,7 +338,9 @@ TEST(RankedModes, ABossRunThatIsLostShowsItsGameOverAndOnlyTheWeeklyBossUploadsI
         game.ExpectLabelsFit();
         EXPECT_EQ(game.Requests("endinfinitydungeon2"), uploads);
         if (uploads > 0)
+        {
             EXPECT_EQ(game.LastSent("endinfinitydungeon2", "Point"), "123456789012");
+        }
 
         game.Tap("SpecialBossGameOverWindow.ClickEnd");
         game.Wait(2);

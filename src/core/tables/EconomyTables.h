@@ -52,7 +52,7 @@ struct ChangeTicketTable
     int m_Index = 0;
     int m_isShow = 0;
     int m_iType = 0;
-    std::string m_Name;
+    LocalizedText m_Name;
     int m_UnLockFloor = 0;
     std::string m_IconFileName;
     int m_RewardCnt = 0;
@@ -67,7 +67,7 @@ struct ChangeGoldTable
     int m_Index = 0;
     int m_isShow = 0;
     int m_iType = 0;
-    std::string m_Name;
+    LocalizedText m_Name;
     float m_fMultiple = 0; ///< Of the gold price of a level-up.
     std::string m_IconFileName;
     int m_NeedRuby = 0;
@@ -132,7 +132,7 @@ struct QuestTable
     int m_NeedSuccessCnt = 0;
     int m_Reward = 0;
     int m_MissionTypeIndex = 0;
-    std::string m_Description;
+    LocalizedText m_Description;
 
     int m_CurSuccessCnt = 0;
     int m_RewardGetCnt = 0;

@@ -52,7 +52,7 @@ void Purchase(const ChangeTicketTable& offer)
         User().m_DungeonTicket.at(offer.m_RewardIndex) += offer.m_RewardCnt;
     else if (offer.m_iType == kSummonTicket)
         User().m_SummonTicket.at(offer.m_RewardIndex) += offer.m_RewardCnt;
-    ShowToast(Format("{0}을 {1}장 구매하였습니다.", offer.m_Name, offer.m_RewardCnt));
+    ShowToast(Format("{0}을 {1}장 구매하였습니다.", offer.m_Name.Current(), offer.m_RewardCnt));
     Main::m_ChangeTicketWindow->UpdateTicketCnt();
     Main::m_MainMenuWindow->UpdateDungeonTicketCntLabel();
 }
@@ -83,7 +83,7 @@ void ChangeGoldSlot::SetData(ChangeGoldTable& offer)
 
     m_pEXG = &offer;
     m_IconSprite->SetSprite(offer.m_IconFileName);
-    m_NameLabel->SetText(Format("{0} {1}", CommonFuctions::GetMoneyString(offer.m_Gold), offer.m_Name));
+    m_NameLabel->SetText(Format("{0} {1}", CommonFuctions::GetMoneyString(offer.m_Gold), offer.m_Name.Current()));
     m_RubyLabel->SetText(std::to_string(offer.m_NeedRuby));
 }
 
@@ -103,14 +103,14 @@ void ChangeTicketSlot::SetData(const ChangeTicketTable& offer)
 {
     m_pEXT = &offer;
     m_IconSprite->SetSprite(offer.m_IconFileName);
-    m_NameLabel->SetText(offer.m_Name);
+    m_NameLabel->SetText(offer.m_Name.Current());
     m_RubyLabel->SetText(std::to_string(offer.m_NeedRuby));
     m_DCLabel->SetText(offer.m_DCString);
 }
 
 void ChangeTicketSlot::ClickBuy()
 {
-    Offer(m_pEXT->m_NeedRuby, GameMessageType::BuyTicket, Format("{0}을 구매하시겠습니까?", m_pEXT->m_Name),
+    Offer(m_pEXT->m_NeedRuby, GameMessageType::BuyTicket, Format("{0}을 구매하시겠습니까?", m_pEXT->m_Name.Current()),
           [offer = m_pEXT] { Purchase(*offer); });
 }
 

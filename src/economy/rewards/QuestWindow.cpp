@@ -36,7 +36,7 @@ void QuestListSlot::UpdateWindow()
 {
     constexpr float kIconOffset = 5;
     const QuestTable& quest = *m_pQST;
-    m_MissionLabel->SetText(quest.m_Description);
+    m_MissionLabel->SetText(quest.m_Description.Current());
     m_CurValueLabel->SetText(Repeats(quest) ? Format("({0}/{1})", quest.m_CurSuccessCnt, quest.m_NeedSuccessCnt) : "");
     m_RewardRubyCntLabel->SetText(Format("{0:N0}", quest.m_Reward));
     m_RubyIconObj->SetX(kIconOffset - std::trunc(m_RewardRubyCntLabel->Layout().extent.x / 2));

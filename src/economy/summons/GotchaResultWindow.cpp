@@ -58,6 +58,7 @@ void GotchaResultWindow::ShowResults(SummonType kind, int count, std::span<const
             cell.OpenShowAfter(kFirstCellDelay + kDelayPerCell * float(shown++));
     }
 
+    m_EmptyHint->SetActive(shown == 0 && view == View::RareOnly);
     ShowPrice();
     Main::m_SFXManager->PlaySound("ui_reward");
     OpenPlainly(*this);

@@ -33,6 +33,8 @@ public:
     Ref<Label> m_ReSummonRubyLabel;
     Ref<Sprite> m_ReSummonTypeIcon;
     Ref<Toggle> m_AutoToggle;
+    /// Says why the view of rare finds is empty.
+    Ref<Node> m_EmptyHint;
 
 private:
     enum class View

@@ -100,7 +100,7 @@ void RelicListSlot::SetData(RelicTable& row)
 {
     m_pRLT = &row;
     m_IconSprite->SetSprite(row.m_IconFileName);
-    m_NameLabel->SetText(row.m_Name);
+    m_NameLabel->SetText(row.m_Name.Current());
     m_TotalValueLabel->SetText(RelicListWindow::TotalValueText(row));
     UpdateWindow();
 }
@@ -158,7 +158,7 @@ void RelicListWindow::UpdateInfo(RelicTable& row)
 {
     m_pCurRLT = &row;
     m_CurRelicSlot->SetData(row);
-    m_CurRelicName->SetText(row.m_Name);
+    m_CurRelicName->SetText(row.m_Name.Current());
     m_CurRelicExplain->SetText(row.m_Explain);
 }
 

@@ -93,7 +93,7 @@ void BuildMission(DayMissionSlot& slot, const Box& cell)
 {
     Box inside = cell.AddSurface(Surface::Raised, 12);
     const Box icon = inside.CutLeft(64);
-    icon.AddSprite("menu_mission");
+    icon.AddSprite("menu_daily");
     const ButtonParts claim = inside.CutRight(kRowButton.x)
                                   .Centred(kRowButton)
                                   .AddButton(Tone::Grey, {}, BIND(slot, DayMissionSlot::ClickBtn));

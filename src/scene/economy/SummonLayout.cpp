@@ -21,6 +21,7 @@ constexpr Caption kOpen{20312};
 constexpr Caption kOpenAgain{20313};
 constexpr Caption kGiftBox{20314};
 constexpr Caption kWorth{20315};
+constexpr Caption kNoRareFinds{20316};
 
 constexpr float kResultWindowHeight = 1130;
 
@@ -112,6 +113,7 @@ void BuildSummonResult(GotchaResultWindow& window)
         for (const Box& place : row.Columns(GotchaListSlotLine::kCells, 6))
             *next++ = BuildResultCell(place);
     }
+    window.m_EmptyHint = AddEmptyHint(frame.body, "menu_summon", kNoRareFinds);
 }
 
 void BuildGiftBoxResult(GiftBoxResultWindow& window)

@@ -210,6 +210,12 @@ TEST_F(ShippedTables, SayTheSameInAllSixLanguages)
     ExpectTranslated(t.m_ITM, &ItemTable::ItemName);
     ExpectTranslated(t.m_SHT, &ShopTable::itemname, &ShopTable::discription, &ShopTable::NeedPriceText);
     ExpectTranslated(t.m_DMT, &DayMissionTable::m_Name);
+    ExpectTranslated(t.m_QST, &QuestTable::m_Description);
+    ExpectTranslated(t.m_RNT, &RuneTable::m_Name);
+    ExpectTranslated(t.m_SWT, &SpecialWeaponTable::m_Name);
+    ExpectTranslated(t.m_RLT, &RelicTable::m_Name);
+    ExpectTranslated(t.m_EXT, &ChangeTicketTable::m_Name);
+    ExpectTranslated(t.m_EXG, &ChangeGoldTable::m_Name);
     ExpectTranslated(t.m_TKT, &TalkTable::CharName);
     ExpectTranslated(t.m_CTT, &CharTalkTable::Talk);
     ExpectTranslated(t.m_CHT, &CHTTable::m_Name, &CHTTable::m_Explain);
