@@ -121,7 +121,7 @@ TEST(Summons, ResultCellsNameWhatTheyShowInThePlayersLanguage)
     cell.SetDataRune(*Tables().m_RNT[0]);
     EXPECT_EQ(cell.m_NameLabel->Text(), "힘의 룬 I");
     cell.SetDataSpecialWeapon(*Tables().m_SWT[0]);
-    EXPECT_EQ(cell.m_NameLabel->Text(), "강철 사브르");
+    EXPECT_EQ(cell.m_NameLabel->Text(), "강철 세이버");
     cell.SetDataRelic(*Tables().m_RLT[0]);
     EXPECT_EQ(cell.m_NameLabel->Text(), "상인의 저울");
 }

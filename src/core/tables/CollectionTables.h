@@ -179,7 +179,7 @@ struct SpecialWeaponTable
 struct RelicTable
 {
     int m_Index = 0;
-    std::string m_Name;
+    LocalizedText m_Name;
     std::string m_Explain;
     std::string m_IconFileName;
     int m_DropPercent = 0;
