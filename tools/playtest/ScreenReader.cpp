@@ -126,7 +126,7 @@ Vec2 Aim(const std::string& name, int index)
         const auto covered = std::ranges::find_if(targets, [&](const Target& target) {
             return target.control->Name() == name && !IsReachable(targets, target);
         });
-        const Control* above = Topmost(targets, covered->seen.Centre());
+        const Control* above = covered == targets.end() ? nullptr : Topmost(targets, covered->seen.Centre());
         throw std::runtime_error(name + " " + std::to_string(index) + " is covered by " +
                                  (above ? PathOf(above->GetNode()) : "nothing"));
     }
