@@ -136,10 +136,7 @@ void AddonSettingWindow::UpdateAddonDeckList()
 void AddonSettingWindow::ClickAddonSlot(AddonListSlot& slot)
 {
     m_pCurADO = slot.m_pADO;
-    if (m_LastClickAddonListSlot)
-        m_LastClickAddonListSlot->m_SelectedFrameObj->SetActive(false);
-    slot.m_SelectedFrameObj->SetActive(true);
-    m_LastClickAddonListSlot = slot;
+    MoveSelectionFrame(m_LastClickAddonListSlot, slot, &AddonListSlot::m_SelectedFrameObj);
 }
 
 void AddonSettingWindow::ReturnToStock(int slot)

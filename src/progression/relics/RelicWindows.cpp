@@ -240,10 +240,7 @@ void MakingWindow::CloseWindow()
 
 void MakingWindow::ClickMixSlot(MIXListSlot& slot)
 {
-    if (m_LastClickMixListSlot)
-        m_LastClickMixListSlot->m_SelectFrame->SetActive(false);
-    m_LastClickMixListSlot = slot;
-    slot.m_SelectFrame->SetActive(true);
+    MoveSelectionFrame(m_LastClickMixListSlot, slot, &MIXListSlot::m_SelectFrame);
 
     m_pCurMIX = slot.m_pMIX;
     ShowMaterials();
