@@ -59,7 +59,7 @@ void GotchaListSlot::SetDataSpecialWeapon(const SpecialWeaponTable& weapon)
 
 void GotchaListSlot::SetDataRelic(const RelicTable& relic)
 {
-    Show({relic.m_IconFileName, relic.m_Name, "", FrameOfStep(relic.m_DropPercent)});
+    Show({relic.m_IconFileName, relic.m_Name.Current(), "", FrameOfStep(relic.m_DropPercent)});
 }
 
 void GotchaListSlot::SetDataAddon(const AddonTable& addon)
