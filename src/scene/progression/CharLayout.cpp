@@ -92,8 +92,8 @@ void BuildStatRows(CharacterView& view, const Box& place)
         text.m_IconSprite = row.CutLeft(icon, 6).Centred(Vec2(icon)).AddSprite();
         const float rest = row.Size().x;
         const TextStyle style = theme::Small.Sized(18).OneLine();
-        text.m_TextLabel = row.CutLeft(rest * 0.29f, 4).AddLabel(theme::Small.Sized(18).Left());
-        text.m_LevelLabel = row.CutLeft(rest * 0.2f, 4).AddLabel(style.Colored(theme::Mist));
+        text.m_TextLabel = row.CutLeft(rest * 0.32f, 4).AddLabel(theme::Small.Sized(18).Left());
+        text.m_LevelLabel = row.CutLeft(rest * 0.17f, 4).AddLabel(style.Colored(theme::Mist));
         text.m_ValueLabel = row.CutLeft(rest * 0.23f, 4).AddLabel(style.Right());
         text.m_Value2Label = row.AddLabel(style.Colored(theme::Green).Right());
         view.m_MyCharBuffText.emplace_back(text);
