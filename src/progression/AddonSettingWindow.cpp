@@ -118,8 +118,9 @@ void AddonSettingWindow::ListFirstSetting()
 
 void AddonSettingWindow::UpdateAddonList()
 {
+    // Filled again rather than only counted, so that names follow a change of language.
     for (const Ref<AddonListSlot>& slot : m_SlotList.InUse())
-        slot->UpdateWindow();
+        slot->SetData(slot->m_pADO->m_Index);
 }
 
 void AddonSettingWindow::UpdateAddonDeckList()

@@ -319,8 +319,9 @@ void GearShelf<Gear>::ShowInfo(Row& row)
 template <class Gear>
 void GearShelf<Gear>::UpdateList()
 {
+    // Filled again rather than only refreshed, so that names follow a change of language.
     for (const Ref<Slot>& slot : m_SlotList.InUse())
-        slot->UpdateWindow();
+        slot->SetData(Gear::RowOf(*slot));
 }
 
 template <class Gear>

@@ -270,6 +270,6 @@ void MyCharStatWindow::ClickDefaultSkillBtn()
 void MyCharStatWindow::UpdateSkinList()
 {
     for (const Ref<VizSkinListSlot>& slot : m_SlotList.InUse())
-        slot->UpdateWindow();
+        slot->SetData(*slot->m_pKST);
 }
 } // namespace cobalt
