@@ -118,8 +118,9 @@ void AddonSettingWindow::ListFirstSetting()
 
 void AddonSettingWindow::UpdateAddonList()
 {
+    // Filled again rather than only counted, so that names follow a change of language.
     for (const Ref<AddonListSlot>& slot : m_SlotList.InUse())
-        slot->UpdateWindow();
+        slot->SetData(slot->m_pADO->m_Index);
 }
 
 void AddonSettingWindow::UpdateAddonDeckList()
@@ -136,10 +137,7 @@ void AddonSettingWindow::UpdateAddonDeckList()
 void AddonSettingWindow::ClickAddonSlot(AddonListSlot& slot)
 {
     m_pCurADO = slot.m_pADO;
-    if (m_LastClickAddonListSlot)
-        m_LastClickAddonListSlot->m_SelectedFrameObj->SetActive(false);
-    slot.m_SelectedFrameObj->SetActive(true);
-    m_LastClickAddonListSlot = slot;
+    MoveSelectionFrame(m_LastClickAddonListSlot, slot, &AddonListSlot::m_SelectedFrameObj);
 }
 
 void AddonSettingWindow::ReturnToStock(int slot)

@@ -622,6 +622,8 @@ TEST_F(Characters, EveryWindowFitsItsLabelsInEveryLanguage)
     {
         User().m_SelectedLanguageIndex = language;
         ErrorList::InitVoidDefaultText();
+        // The list's names are written once; a refresh writes them in the new language.
+        window.UpdateCharList();
         Select(bram);
         for (const std::string page :
              {"CharPages.ClickSkillPage", "CharPages.ClickDeckPage", "CharPages.ClickAutoPage"})

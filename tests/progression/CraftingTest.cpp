@@ -115,7 +115,7 @@ TEST(Relics, TheTotalOfEachRelicFollowsItsRow)
     TapInSubMenu(game, "MainMenuWindow.ClickRelicBtn");
     EXPECT_EQ(Main::m_RelicListWindow->m_pCurRLT, Tables().m_RLT[0]) << "the first relic is selected";
     game.Tap("RelicListSlot.ClickBtn", 2);
-    EXPECT_TRUE(game.Shows(Tables().m_RLT[2]->m_Explain));
+    EXPECT_TRUE(game.Shows(Tables().m_RLT[2]->m_Explain.Current()));
     EXPECT_EQ(Main::m_RelicListWindow->m_CurRelicSlot->m_HaveCntLabel->Text(), "42");
 }
 } // namespace cobalt

@@ -225,8 +225,8 @@ TEST(GearLoot, AWeaponArmourOrMaterialDropShowsItsOwnCell)
     drops.CreateDropItem(DropItemType::VizArmor, 3, {40, 0});
     drops.CreateDropItem(DropItemType::MIT, 1, {80, 0});
     game.Wait(0.5f);
-    EXPECT_TRUE(game.Shows(Tables().m_WPT[2]->m_Name));
-    EXPECT_TRUE(game.Shows(Tables().m_EQP[3]->m_Name));
-    EXPECT_TRUE(game.Shows(Tables().m_MIT[1]->m_ItemName));
+    EXPECT_TRUE(game.Shows(Tables().m_WPT[2]->m_Name.Current()));
+    EXPECT_TRUE(game.Shows(Tables().m_EQP[3]->m_Name.Current()));
+    EXPECT_TRUE(game.Shows(Tables().m_MIT[1]->m_ItemName.Current()));
 }
 } // namespace cobalt

@@ -1,7 +1,13 @@
 #include "core/ErrorList.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/TestGame.h"
 #include "progression/AddonSettingWindow.h"
+#include "progression/characters/CharListSlot.h"
+#include "progression/characters/MyCharWindow.h"
+#include "progression/characters/RuneSettingWindow.h"
+#include "progression/gear/GearWindows.h"
+#include "progression/hero/MyCharStatWindow.h"
 #include "progression/learning/PassiveWindows.h"
 #include "progression/learning/PetWindows.h"
 #include "progression/learning/SkillWindows.h"
@@ -80,5 +86,37 @@ TEST(GrowthWindows, EveryLabelFitsInEveryLanguage)
         Main::m_TurretWindow->CloseWindow();
         game.Settle();
     }
+}
+// Lists that are built once are written again at each opening, so a new language reaches them too.
+TEST(GrowthWindows, ListsBuiltOnceSpeakTheLanguageChosenSince)
+{
+    TestGame game = TestGame::InLobby();
+    const auto openAll = [] {
+        Main::m_MyCharWindow->OpenWindow();
+        Main::m_RuneSettingWindow->OpenWindow(*Tables().m_CHT[0]);
+        Main::m_RuneSettingWindow->CloseWindow();
+        Main::m_MyCharWindow->CloseWindow();
+        Main::m_AddonSettingWindow->OpenWindow();
+        Main::m_AddonSettingWindow->CloseWindow();
+        Main::m_MyCharStatWindow->OpenWindow();
+        Main::m_MyWeaponWindow->OpenWindow();
+        Main::m_MyWeaponWindow->CloseWindow();
+        Main::m_MyCharStatWindow->CloseWindow();
+    };
+    openAll();
+    User().m_SelectedLanguageIndex = Language::Spanish;
+    openAll();
+
+    const CHTTable& character = *Tables().m_CHT[0];
+    EXPECT_EQ(character.m_pCharWindowCharListSlot->NameLabel->Text(),
+              Tables().Find_SKT_Table(character.m_SkillIndex)->m_Name[Language::Spanish]);
+    const RuneTable& rune = *Tables().m_RNT[0];
+    EXPECT_EQ(rune.m_pRuneWindowRuneListSlot->m_RuneNameLabel->Text(), rune.m_Name[Language::Spanish]);
+    const AddonListSlot& addon = *Main::m_AddonSettingWindow->m_SlotList.InUse().front();
+    EXPECT_EQ(addon.m_AddonNameLabel->Text(), addon.m_pADO->m_Name[Language::Spanish]);
+    const VizSkinTable& skin = *Tables().m_KST[0];
+    EXPECT_EQ(skin.pSkinWindowListSlot->m_NameLabel->Text(), skin.m_Name[Language::Spanish]);
+    const WeaponTable& weapon = *Tables().m_WPT[0];
+    EXPECT_EQ(weapon.m_pCharWindowWeaponListSlot->m_Cell.NameLabel->Text(), weapon.m_Name[Language::Spanish]);
 }
 } // namespace cobalt

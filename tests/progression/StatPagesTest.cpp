@@ -77,7 +77,7 @@ TEST_F(StatPages, TheNextPageOpensOnceThisOneIsMastered)
     game.Tap("StatSlot.ClickUpgradeBtn", 1);
     game.Tap("StatWindow.NextSTLBtn");
     EXPECT_EQ(window.m_pCurSLT, &Page(1));
-    EXPECT_TRUE(game.Shows(Page(1).m_StatListName));
+    EXPECT_TRUE(game.Shows(Page(1).m_StatListName.Current()));
     EXPECT_TRUE(game.CanTap("StatWindow.PreSTLBtn"));
 }
 

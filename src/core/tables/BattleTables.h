@@ -229,8 +229,8 @@ struct SpecialBossTable
 struct VizSkinTable
 {
     int m_Index = 0;
-    std::string m_Name;
-    std::string m_AbilityText;
+    LocalizedText m_Name;
+    LocalizedText m_AbilityText;
     int m_UnLockFloor = 0;
     std::string m_IconFileName;
     std::string m_ModelFileName;

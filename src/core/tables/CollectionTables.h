@@ -84,7 +84,7 @@ struct EQPTable
     float m_VizBonusHPPer1 = 0; ///< More, from enhancement level 3.
     float m_VizBonusHPPer2 = 0; ///< More, from level 5.
     float m_VizBonusHPPer3 = 0; ///< More, from level 10.
-    std::string m_Name;
+    LocalizedText m_Name;
     std::string m_IconFileName;
     std::string m_ModelingFileName;
     int64_t m_LevelUpPrice = 0;
@@ -109,7 +109,7 @@ struct WeaponTable
     float m_VizBonusDamagePer1 = 0; ///< More, from enhancement level 3.
     float m_VizBonusDamagePer2 = 0; ///< More, from level 5.
     float m_VizBonusDamagePer3 = 0; ///< More, from level 10.
-    std::string m_Name;
+    LocalizedText m_Name;
     std::string m_IconFileName;
     int m_WeaponImageIndex = 0;
     int64_t m_LevelUpPrice = 0;
@@ -180,7 +180,7 @@ struct RelicTable
 {
     int m_Index = 0;
     LocalizedText m_Name;
-    std::string m_Explain;
+    LocalizedText m_Explain;
     std::string m_IconFileName;
     int m_DropPercent = 0;
     int m_MaxCnt = 0;
@@ -192,7 +192,7 @@ struct RelicTable
 struct StatListTable
 {
     int m_index = 0;
-    std::string m_StatListName;
+    LocalizedText m_StatListName;
     double m_LevelUpPrice = 0;
     float m_MaxATKStat = 0;
     float m_MaxHPStat = 0;
@@ -218,7 +218,7 @@ struct StatListTable
 struct StatTable
 {
     int m_index = 0;
-    std::string m_StatName;
+    LocalizedText m_StatName;
     float m_LevelUpValue = 0;
     std::string m_IconFileName;
 };
@@ -228,7 +228,7 @@ struct MITTable
 {
     int m_Index = 0;
     int m_iGrade = 0;
-    std::string m_ItemName;
+    LocalizedText m_ItemName;
     std::string m_IconFileName;
 
     int m_HaveCnt = 10; ///< Held; a new player has some of each, to craft with from the start.
@@ -242,9 +242,9 @@ struct MIXTable
     int m_iResultArrayIndex = 0;
     std::vector<int> m_iNeedItemIndex; ///< Material rows, of which -1 is none.
     std::vector<int> m_iNeedItemCnt;
-    std::string m_ItemName;
+    LocalizedText m_ItemName;
     std::string m_IconFileName;
-    std::string m_Explain;
+    LocalizedText m_Explain;
 
     Ref<MIXListSlot> m_ListSlot;
 };

@@ -83,16 +83,6 @@ void ShowStackCell(const StackCellWidgets& cell, const StackCellLook& look);
 /// The count of a list cell, and its lock while none is in stock.
 void ShowStock(Label& count, Node& lock, int held);
 
-/// Moves a list's selection frame from the cell that had it to this one.
-template <class Slot>
-void MoveSelectionFrame(Ref<Slot>& last, Slot& slot, Ref<Node> Slot::*frame)
-{
-    if (last)
-        ((*last).*frame)->SetActive(false);
-    last = slot;
-    (slot.*frame)->SetActive(true);
-}
-
 /// Brings the characters window back when an editor closes, showing its selection again.
 void ReturnToCharactersWindow();
 } // namespace cobalt

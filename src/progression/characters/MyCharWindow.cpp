@@ -122,6 +122,13 @@ void MyCharWindow::OpenWindow()
         m_DeckSlotToggle.at(m_SelectDeckIndex)->SetOn(true);
         BuildList();
     }
+    else
+    {
+        // The list and the selection are written again, so that they follow a change of language.
+        UpdateCharList();
+        if (m_pCurChar)
+            UpdateCharInfo(*m_pCurChar);
+    }
     Main::m_TutorialManager->Open(0);
     m_MainPanel->SetActive(true);
     m_isVisible = true;

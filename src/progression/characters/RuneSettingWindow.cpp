@@ -121,8 +121,9 @@ void RuneSettingWindow::UpdateRuneDeckList()
 
 void RuneSettingWindow::UpdateRuneList()
 {
+    // Filled again rather than only counted, so that names follow a change of language.
     for (RuneListSlot* slot : m_SlotList.InUse())
-        slot->UpdateWindow();
+        slot->SetData(slot->m_pRNT->m_Index);
 }
 
 void RuneSettingWindow::UpdateCharInfo()

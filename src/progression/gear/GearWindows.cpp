@@ -56,7 +56,7 @@ template <class Row>
 void ShowRow(GearCell& cell, const Row& row)
 {
     cell.m_IconSprite->SetSprite(row.m_IconFileName);
-    cell.NameLabel->SetText(row.m_Name);
+    cell.NameLabel->SetText(row.m_Name.Current());
     cell.m_BGSprite->SetSprite(CommonFuctions::GetGradeBG(row.m_inumgrade));
     cell.m_StarSprite->SetSprite(CommonFuctions::GetGradeStar(row.m_istar));
     cell.m_strGradeLabel->SetText(row.m_strstrgrade);
@@ -302,7 +302,7 @@ void GearShelf<Gear>::ShowInfo(Row& row)
 {
     m_pCur = &row;
     m_InfoSlot->SetData(&row);
-    m_NameLabel->SetText(row.m_Name);
+    m_NameLabel->SetText(row.m_Name.Current());
     m_LevelLabel->SetText(Format(Text(Gear::kLevelText), row.m_CurLevel, row.m_iMaxLevel));
     m_CntLabel->SetText(Format("{0}/{1}", row.m_HaveCardCnt, gear::kCopiesPerMerge));
     m_MainBonusLabel->SetText(Format(Text(Gear::kMainBonusText), Gear::MainBonus(row)));
@@ -319,8 +319,9 @@ void GearShelf<Gear>::ShowInfo(Row& row)
 template <class Gear>
 void GearShelf<Gear>::UpdateList()
 {
+    // Filled again rather than only refreshed, so that names follow a change of language.
     for (const Ref<Slot>& slot : m_SlotList.InUse())
-        slot->UpdateWindow();
+        slot->SetData(Gear::RowOf(*slot));
 }
 
 template <class Gear>
@@ -354,7 +355,7 @@ void GearShelf<Gear>::LevelUp()
     RecomputeHero();
     if (Slot* slot = Gear::SlotOf(row))
         slot->UpdateWindow();
-    ShowToast(Format(Text(HeroMsg::Enhanced), row.m_Name, row.m_CurLevel));
+    ShowToast(Format(Text(HeroMsg::Enhanced), row.m_Name.Current(), row.m_CurLevel));
 }
 
 template <class Gear>
@@ -399,7 +400,7 @@ void GearShelf<Gear>::SetMain()
     if (m_pCur == nullptr)
         return;
     Gear::MainIndex() = m_pCur->m_Index;
-    ShowToast(Format(Text(HeroMsg::MainChosen), m_pCur->m_Name));
+    ShowToast(Format(Text(HeroMsg::MainChosen), m_pCur->m_Name.Current()));
     Gear::MainChosen();
     if constexpr (Gear::kShowsAfterMain)
         ShowInfo(*m_pCur);

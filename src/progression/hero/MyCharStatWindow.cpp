@@ -151,9 +151,9 @@ void VizSkinListSlot::SetData(VizSkinTable& row)
 {
     m_pKST = &row;
     m_CharFaceSprite->SetSprite(row.m_IconFileName);
-    m_AbilityLabel->SetText(row.m_AbilityText);
+    m_AbilityLabel->SetText(row.m_AbilityText.Current());
     m_UnLockFloorLabel->SetText(Format(Text(HeroMsg::UnlockFloor), row.m_UnLockFloor));
-    m_NameLabel->SetText(row.m_Name);
+    m_NameLabel->SetText(row.m_Name.Current());
     UpdateWindow();
 }
 
@@ -270,6 +270,6 @@ void MyCharStatWindow::ClickDefaultSkillBtn()
 void MyCharStatWindow::UpdateSkinList()
 {
     for (const Ref<VizSkinListSlot>& slot : m_SlotList.InUse())
-        slot->UpdateWindow();
+        slot->SetData(*slot->m_pKST);
 }
 } // namespace cobalt

@@ -107,10 +107,7 @@ void MyPassiveSkillWindow::UpdateSkillList()
 
 void MyPassiveSkillWindow::ClickSkillSlot(PassiveSkillListSlot& slot)
 {
-    if (m_LastClickPassiveSkillListSlot)
-        m_LastClickPassiveSkillListSlot->m_SelectedFrameObj->SetActive(false);
-    slot.m_SelectedFrameObj->SetActive(true);
-    m_LastClickPassiveSkillListSlot = slot;
+    MoveSelectionFrame(m_LastClickPassiveSkillListSlot, slot, &PassiveSkillListSlot::m_SelectedFrameObj);
     UpdateSkillInfo(*slot.m_pPST);
 }
 

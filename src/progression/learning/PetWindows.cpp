@@ -97,10 +97,7 @@ void MyPetSettingWindow::UpdatePetList()
 
 void MyPetSettingWindow::ClickPetSlot(PetListSlot& slot)
 {
-    if (m_LastClickPetListSlot)
-        m_LastClickPetListSlot->m_SelectFrameObj->SetActive(false);
-    slot.m_SelectFrameObj->SetActive(true);
-    m_LastClickPetListSlot = slot;
+    MoveSelectionFrame(m_LastClickPetListSlot, slot, &PetListSlot::m_SelectFrameObj);
     UpdatePetInfo(*slot.m_pPET);
 }
 

@@ -103,10 +103,7 @@ void MySkillSettingWindow::UpdateSkillList()
 
 void MySkillSettingWindow::ClickSkillSlot(SkillListSlot& slot)
 {
-    if (m_LastClickSkillListSlot)
-        m_LastClickSkillListSlot->m_SelectedFrameObj->SetActive(false);
-    slot.m_SelectedFrameObj->SetActive(true);
-    m_LastClickSkillListSlot = slot;
+    MoveSelectionFrame(m_LastClickSkillListSlot, slot, &SkillListSlot::m_SelectedFrameObj);
     UpdateSkillInfo(*slot.m_pSKT);
 }
 

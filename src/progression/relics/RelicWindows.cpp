@@ -159,7 +159,7 @@ void RelicListWindow::UpdateInfo(RelicTable& row)
     m_pCurRLT = &row;
     m_CurRelicSlot->SetData(row);
     m_CurRelicName->SetText(row.m_Name.Current());
-    m_CurRelicExplain->SetText(row.m_Explain);
+    m_CurRelicExplain->SetText(row.m_Explain.Current());
 }
 
 // Crafting
@@ -167,7 +167,7 @@ void RelicListWindow::UpdateInfo(RelicTable& row)
 void MITListSlot::SetData(MITTable* row, int need)
 {
     m_pMIT = row;
-    m_NameLabel->SetText(row->m_ItemName);
+    m_NameLabel->SetText(row->m_ItemName.Current());
     m_CntLabel->SetText(Format("{0}/{1}", row->m_HaveCnt, need));
     m_CntLabel->SetColor(row->m_HaveCnt >= need ? kEnough : kShort);
     m_IconSprite->SetSprite(row->m_IconFileName);
@@ -176,7 +176,7 @@ void MITListSlot::SetData(MITTable* row, int need)
 void MIXListSlot::SetData(MIXTable& row)
 {
     m_pMIX = &row;
-    m_NameLabel->SetText(row.m_ItemName);
+    m_NameLabel->SetText(row.m_ItemName.Current());
     m_IconSprite->SetSprite(row.m_IconFileName);
     UpdateWindow();
 }
@@ -240,16 +240,13 @@ void MakingWindow::CloseWindow()
 
 void MakingWindow::ClickMixSlot(MIXListSlot& slot)
 {
-    if (m_LastClickMixListSlot)
-        m_LastClickMixListSlot->m_SelectFrame->SetActive(false);
-    m_LastClickMixListSlot = slot;
-    slot.m_SelectFrame->SetActive(true);
+    MoveSelectionFrame(m_LastClickMixListSlot, slot, &MIXListSlot::m_SelectFrame);
 
     m_pCurMIX = slot.m_pMIX;
     ShowMaterials();
     m_InfoIconSprite->SetSprite(m_pCurMIX->m_IconFileName);
-    m_InfoNameLabel->SetText(m_pCurMIX->m_ItemName);
-    m_InfoExplainLabel->SetText(m_pCurMIX->m_Explain);
+    m_InfoNameLabel->SetText(m_pCurMIX->m_ItemName.Current());
+    m_InfoExplainLabel->SetText(m_pCurMIX->m_Explain.Current());
     ShowHeld();
 }
 
@@ -290,7 +287,7 @@ void MakingWindow::Craft()
     ShowMaterials();
     ++ResultCount(*m_pCurMIX);
     ShowHeld();
-    ShowToast(Format(Text(HeroMsg::Crafted), m_pCurMIX->m_ItemName));
+    ShowToast(Format(Text(HeroMsg::Crafted), m_pCurMIX->m_ItemName.Current()));
     UpdateMIXSlotList();
 }
 

@@ -41,7 +41,7 @@ void StatSlot::SetData(StatListTable& page, int slot)
     m_pSLT = &page;
     m_iSlotIndex = slot;
     m_pSTA = Tables().Find_STA_Table(page.m_StatIndexList.at(slot));
-    m_NameLabel->SetText(m_pSTA->m_StatName);
+    m_NameLabel->SetText(m_pSTA->m_StatName.Current());
     m_IconSprite->SetSprite(m_pSTA->m_IconFileName);
     const int level = page.m_CurLevel.at(slot);
     m_LevelLabel->SetText(Format("Lv.{0}", level));
@@ -115,10 +115,10 @@ void StatWindow::UpdateWindow()
         m_iClearStatCnt += page.m_CurLevel.at(i);
     }
     m_MasterStatCntLabel->SetText(Format("{0}/{1}", m_iClearStatCnt, page.m_MasterCnt));
-    m_StatNameLabel->SetText(page.m_StatListName);
+    m_StatNameLabel->SetText(page.m_StatListName.Current());
     m_LevelUpPriceLabel->SetText(CommonFuctions::GetMoneyString(page.m_LevelUpPrice));
     m_BonusStatLabel->SetText(Format("{0} {1} +{2}", ErrorList::GetErrorText(Msg::MasteryBonus),
-                                     Tables().Find_STA_Table(page.m_MasterBonusStatIndex)->m_StatName,
+                                     Tables().Find_STA_Table(page.m_MasterBonusStatIndex)->m_StatName.Current(),
                                      page.m_masterBonusValue));
     m_PreSTLBtn->SetActive(page.m_index != 0);
     m_NextSTLBtn->SetActive(Page(page.m_index + 1) != nullptr);

@@ -63,7 +63,7 @@ private:
 void DressCharCell(CharListSlot& slot, Box cell, bool withName)
 {
     if (withName)
-        slot.NameLabel = cell.CutBottom(26, 0).AddLabel(theme::Small.Sized(18).Outlined().OneLine());
+        slot.NameLabel = cell.CutBottom(38, 0).AddLabel(theme::Small.Sized(16).Outlined());
     else
         slot.NameLabel = cell.HiddenGroup("Name").AddLabel();
     const Box picture = cell.Centred(Vec2(std::min(cell.Size().x, cell.Size().y)));
@@ -92,8 +92,8 @@ void BuildStatRows(CharacterView& view, const Box& place)
         text.m_IconSprite = row.CutLeft(icon, 6).Centred(Vec2(icon)).AddSprite();
         const float rest = row.Size().x;
         const TextStyle style = theme::Small.Sized(18).OneLine();
-        text.m_TextLabel = row.CutLeft(rest * 0.29f, 4).AddLabel(theme::Small.Sized(18).Left());
-        text.m_LevelLabel = row.CutLeft(rest * 0.2f, 4).AddLabel(style.Colored(theme::Mist));
+        text.m_TextLabel = row.CutLeft(rest * 0.32f, 4).AddLabel(theme::Small.Sized(18).Left());
+        text.m_LevelLabel = row.CutLeft(rest * 0.17f, 4).AddLabel(style.Colored(theme::Mist));
         text.m_ValueLabel = row.CutLeft(rest * 0.23f, 4).AddLabel(style.Right());
         text.m_Value2Label = row.AddLabel(style.Colored(theme::Green).Right());
         view.m_MyCharBuffText.emplace_back(text);
@@ -298,7 +298,7 @@ void BuildCharactersWindow(MyCharWindow& window)
         builders[i](window, shown);
     }
 
-    body.AddList(window.m_SlotList, 4, 130, [](CharListSlot& slot, const Box& cell) {
+    body.AddList(window.m_SlotList, 4, 142, [](CharListSlot& slot, const Box& cell) {
         slot.m_isInven = true;
         DressCharCell(slot, cell.AddBareButton(BIND(slot, CharListSlot::ClickBtn)).face, true);
     });
@@ -520,7 +520,7 @@ CharListSlot& AddCharListSlot(const Box& place)
     const Box cell = place.Group("Character");
     auto& slot = cell.GetNode().Add<CharListSlot>();
     // A square cell is too small for the name beneath the picture.
-    constexpr float kRoomForName = 26;
+    constexpr float kRoomForName = 38;
     DressCharCell(slot, cell, cell.Size().y >= cell.Size().x + kRoomForName);
     return slot;
 }

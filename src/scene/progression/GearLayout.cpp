@@ -34,7 +34,7 @@ void BuildGearCell(GearCell& slot, const Box& cell, Binding onClick)
     if (inList)
         face = face.AddSurface(Surface::Raised, 6);
     // A long name takes two lines.
-    slot.NameLabel = face.CutBottom(inList ? 42 : 26, 2).AddLabel(theme::Small.Sized(18));
+    slot.NameLabel = face.CutBottom(42, 2).AddLabel(theme::Small.Sized(18));
     if (inList)
         slot.m_CurCardGauge = face.CutBottom(14, 2).AddBar(theme::Gold);
 

@@ -103,8 +103,9 @@ void BuildHeroWindow(SceneParts& scene)
     const std::vector<Box> buttons = gear.Rows(2, 6);
     const std::vector<Box> openers = buttons[0].Columns(2, 6);
     MainMenuWindow& menu = *scene.main.temp_MainMenuWindow;
-    openers[0].AddButton(Tone::Blue, "menu_weapon", kAmmo, BIND(menu, MainMenuWindow::ClickMyWeaponBtn));
-    openers[1].AddButton(Tone::Blue, "menu_armor", kArmour, BIND(menu, MainMenuWindow::ClickMyEquipBtn));
+    // Words only: the wells beside them already show the two pictures, and "Munición" needs the whole width.
+    openers[0].AddButton(Tone::Blue, kAmmo, BIND(menu, MainMenuWindow::ClickMyWeaponBtn));
+    openers[1].AddButton(Tone::Blue, kArmour, BIND(menu, MainMenuWindow::ClickMyEquipBtn));
     buttons[1].AddButton(Tone::Grey, "menu_skill", kDefaultSkills,
                          BIND(window, MyCharStatWindow::ClickDefaultSkillBtn));
 

@@ -49,7 +49,8 @@ void BuildRelics(SceneParts& scene)
 
 void BuildMaterialCell(MITListSlot& slot, Box cell)
 {
-    slot.m_NameLabel = cell.CutBottom(26, 0).AddLabel(theme::Small.Sized(18).OneLine());
+    // A long name takes two lines.
+    slot.m_NameLabel = cell.CutBottom(42, 0).AddLabel(theme::Small.Sized(18));
     const ItemCellParts item = cell.AddItemCell();
     slot.m_IconSprite = item.icon;
     slot.m_CntLabel = item.count;

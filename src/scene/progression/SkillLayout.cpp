@@ -89,8 +89,8 @@ void BuildSkillWindow(SceneParts& scene)
     });
 }
 
-template <class Window, size_t N>
-void BuildInfoPanels(Window& window, const Box& body, std::array<Ref<SkillInfoSlot>, N>& slots, bool isRubySkill)
+template <size_t N>
+void BuildInfoPanels(const Box& body, std::array<Ref<SkillInfoSlot>, N>& slots, bool isRubySkill)
 {
     ScrollView& view = body.AddScrollView();
     const float height = float(N) * (kInfoPanelHeight + theme::Gap);
@@ -99,7 +99,6 @@ void BuildInfoPanels(Window& window, const Box& body, std::array<Ref<SkillInfoSl
     const std::vector<Box> rows = content.Rows(int(N));
     for (size_t i = 0; i < N; ++i)
         slots[i] = BuildInfoSlot(rows[i], isRubySkill);
-    (void)window;
 }
 
 void BuildSkillInfoWindow(SceneParts& scene)
@@ -109,7 +108,7 @@ void BuildSkillInfoWindow(SceneParts& scene)
     WindowFrame frame(window, kSkillInfo, BIND(window, SkillInfoWindow::CloseWindow));
     window.m_MainPanel = frame.panel;
     window.m_PanelShowManager = frame.SlidesUp();
-    BuildInfoPanels(window, frame.body, window.m_SkillInfoSlot, false);
+    BuildInfoPanels(frame.body, window.m_SkillInfoSlot, false);
 }
 
 void BuildDefaultSkillWindow(SceneParts& scene)
@@ -117,7 +116,7 @@ void BuildDefaultSkillWindow(SceneParts& scene)
     auto& window = Publish(scene.main.temp_DefaultSkillWindow, scene.windows);
     WindowFrame frame(window, kDefaultSkills, BIND(window, DefaultSkillWindow::CloseWindow));
     window.m_MainPanel = frame.panel;
-    BuildInfoPanels(window, frame.body, window.m_SkillInfoSlot, false);
+    BuildInfoPanels(frame.body, window.m_SkillInfoSlot, false);
 }
 } // namespace
 

@@ -74,4 +74,14 @@ T& TakeFromPool(std::vector<Ref<T>>& pool, const Prefab<T>& prefab, Node& parent
     }
     return *pool.emplace_back(prefab.Instantiate(parent));
 }
+/// Moves a list's selection frame from the cell that had it to this one.
+template <class Slot>
+void MoveSelectionFrame(Ref<Slot>& last, Slot& slot, Ref<Node> Slot::*frame)
+{
+    if (last)
+        ((*last).*frame)->SetActive(false);
+    last = slot;
+    (slot.*frame)->SetActive(true);
+}
+
 } // namespace cobalt

@@ -145,15 +145,16 @@ TEST_F(ShippedTables, ReferOnlyToRowsThatExist)
     for (const StatListTable& page : t.m_SLT)
     {
         for (int stat : page.m_StatIndexList)
-            EXPECT_TRUE(stat == -1 || t.m_STA.Contains(stat)) << page.m_StatListName;
+            EXPECT_TRUE(stat == -1 || t.m_STA.Contains(stat)) << page.m_StatListName[Language::English];
     }
     for (const MIXTable& recipe : t.m_MIX)
     {
         const std::array resultRows{6, 7, t.m_EQP.size(), t.m_WPT.size(), t.m_RNT.size()};
-        EXPECT_LT(recipe.m_iResultArrayIndex, resultRows.at(recipe.m_iResultType)) << recipe.m_ItemName;
-        EXPECT_EQ(recipe.m_iNeedItemIndex.size(), recipe.m_iNeedItemCnt.size()) << recipe.m_ItemName;
+        EXPECT_LT(recipe.m_iResultArrayIndex, resultRows.at(recipe.m_iResultType))
+            << recipe.m_ItemName[Language::English];
+        EXPECT_EQ(recipe.m_iNeedItemIndex.size(), recipe.m_iNeedItemCnt.size()) << recipe.m_ItemName[Language::English];
         for (int material : recipe.m_iNeedItemIndex)
-            EXPECT_TRUE(material == -1 || t.m_MIT.Contains(material)) << recipe.m_ItemName;
+            EXPECT_TRUE(material == -1 || t.m_MIT.Contains(material)) << recipe.m_ItemName[Language::English];
     }
     for (const CardTable& card : t.m_CAD)
     {
@@ -221,6 +222,14 @@ TEST_F(ShippedTables, SayTheSameInAllSixLanguages)
     ExpectTranslated(t.m_CHT, &CHTTable::m_Name, &CHTTable::m_Explain);
     ExpectTranslated(t.m_RNT, &RuneTable::m_Name, &RuneTable::m_Description);
     ExpectTranslated(t.m_SWT, &SpecialWeaponTable::m_Name);
+    ExpectTranslated(t.m_WPT, &WeaponTable::m_Name);
+    ExpectTranslated(t.m_EQP, &EQPTable::m_Name);
+    ExpectTranslated(t.m_KST, &VizSkinTable::m_Name, &VizSkinTable::m_AbilityText);
+    ExpectTranslated(t.m_RLT, &RelicTable::m_Name, &RelicTable::m_Explain);
+    ExpectTranslated(t.m_SLT, &StatListTable::m_StatListName);
+    ExpectTranslated(t.m_STA, &StatTable::m_StatName);
+    ExpectTranslated(t.m_MIT, &MITTable::m_ItemName);
+    ExpectTranslated(t.m_MIX, &MIXTable::m_ItemName, &MIXTable::m_Explain);
     for (const ErrorListStruct& message : ErrorList::m_ErrorList)
         ExpectTranslated(message.m_Text);
 
