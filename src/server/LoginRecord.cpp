@@ -40,12 +40,18 @@ private:
     size_t m_Next = 0;
 };
 
+/// The value brought inside [lowest, highest]; a table that holds nothing leaves only the lowest.
+int Inside(int value, int lowest, int highest)
+{
+    return std::clamp(value, lowest, std::max(lowest, highest));
+}
+
 void BringInsideTables(UserData& user, const GameTableManager& tables)
 {
-    user.m_SelectedLanguageIndex = std::clamp(user.m_SelectedLanguageIndex, 0, Language::Count - 1);
-    user.m_CurStageIndex = std::clamp(user.m_CurStageIndex, 1, tables.LastFloor());
-    user.m_MaxClearStageIndex = std::clamp(user.m_MaxClearStageIndex, 0, tables.LastFloor());
-    user.m_TurretLevel = std::clamp(user.m_TurretLevel, 0, tables.m_TUR.size() - 1);
+    user.m_SelectedLanguageIndex = Inside(user.m_SelectedLanguageIndex, 0, Language::Count - 1);
+    user.m_CurStageIndex = Inside(user.m_CurStageIndex, 1, tables.LastFloor());
+    user.m_MaxClearStageIndex = Inside(user.m_MaxClearStageIndex, 0, tables.LastFloor());
+    user.m_TurretLevel = Inside(user.m_TurretLevel, 0, static_cast<int>(tables.m_TUR.size()) - 1);
     for (SkillTable& skill : tables.m_SKT)
         skill.m_CurLevel = std::clamp(skill.m_CurLevel, 1, int(kSkillSteps));
     for (CardTable& card : tables.m_CAD)
