@@ -353,6 +353,18 @@ TEST_F(FieldSkills, OutsidePlayNothingCountsDownYetFieldsKeepSorting)
     EXPECT_EQ(field.GetNode().Depth(), field.GetNode().Position().y);
 }
 
+TEST_F(FieldSkills, OnlyAnEnabledFieldSorts)
+{
+    ArrowRain_Field& idle = Lay(BuildArrowRainField, base.Position() + Vec2(0, 40));
+    idle.GetNode().SetDepth(7);
+    game.Wait(1);
+    EXPECT_EQ(idle.GetNode().Depth(), 7);
+
+    idle.SetData(10);
+    game.Wait(1);
+    EXPECT_EQ(idle.GetNode().Depth(), idle.GetNode().Position().y);
+}
+
 // The bombs
 
 std::string DigitOf(const Ref<SpriteRenderer>& sprite)

@@ -3,8 +3,8 @@
 #include "battle/base/MyCharManager.h"
 #include "battle/monsters/EnemyManager.h"
 #include "battle/stage/Playing.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
+#include "skills/model/Laying.h"
 
 #include <algorithm>
 
@@ -228,11 +228,10 @@ void Tornado::SetData(double _ATK, float _LifeTime, float _MoveSpeed)
     m_Effect.m_CurATK = _ATK;
     m_Effect.m_LifeTime = _LifeTime;
     m_CurMoveSpeed = _MoveSpeed;
-    const float x = static_cast<float>(Random::Range(-50, 50));
-    const float y = static_cast<float>(Random::Range(-50, 50));
+    const Vec2 offset = RandomSpread(kRootSpread);
     if (m_Root)
     {
-        m_Root->SetPosition({x, y});
+        m_Root->SetPosition(offset);
         m_Root->SetDepth(1);
     }
     m_Effect.m_Enable = true;

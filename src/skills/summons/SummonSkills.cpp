@@ -119,12 +119,7 @@ void SummonCharacters(const Prefab<Dummy>& prefab, const SkillCast& cast, const 
     const Vec2 hero = Main::m_MyCharManager->Position();
     for (int i = 0; i < summon.units; ++i)
     {
-        Vec2 place = hero;
-        if (summon.scatter)
-        {
-            place.x += static_cast<float>(Random::Range(-kScatter, kScatter));
-            place.y += static_cast<float>(Random::Range(-kScatter, kScatter));
-        }
+        const Vec2 place = summon.scatter ? hero + RandomSpread(kScatter) : hero;
         Dummy& unit = prefab.Instantiate(*Main::m_StageManager->m_DummmyRoot, place);
         unit.SetData(summon.row, shown, attack, hp, true, summon.onceAttack, kCharacterMoveSpeed, kCharacterAttackSpeed,
                      kCharacterRange);
