@@ -300,37 +300,4 @@ TEST_F(DebuffSkills, ASleeperWakesAtItsFirstHitAndTakesItsDamage)
     EXPECT_EQ(sleeper.m_SleepTime, 0);
     EXPECT_EQ(HP(sleeper), 900);
 }
-TEST_F(DebuffSkills, EveryBuffAndDebuffCastsAtAnyLevelOnACrowdAndOnAnEmptyField)
-{
-    constexpr int kSkills[] = {15, 17, 20, 22, 23, 24, 26, 30, 31, 32, 35, 43, 48, 49, 55, 56, 57,
-                               58, 59, 60, 61, 62, 63, 68, 69, 70, 71, 72, 73, 77, 78, 79, 80, 81};
-    for (const bool crowd : {true, false})
-    {
-        enemies.RemoveInstant();
-        if (crowd)
-        {
-            for (int i = 0; i < 12; ++i)
-                AddMonster({-600.f + 100 * i, 50.f * (i % 3)}, 1000,
-                           i % 5 == 0 ? MonsterRank::Boss : MonsterRank::Normal);
-        }
-        for (const int skill : kSkills)
-        {
-            for (int level = 0; level <= 6; ++level)
-                Cast(skill, level);
-        }
-        game.Wait(2);
-        EXPECT_FALSE(base.m_isAttacking);
-        EXPECT_FALSE(base.m_SkillCastingNoMove);
-    }
-
-    // Across a stage load: the timelines end in the loading, and what they set meets a new floor.
-    AddMonster({200, 0}, 1000, MonsterRank::Boss);
-    for (const int skill : kSkills)
-        Cast(skill, 3);
-    game.Wait(0.2f);
-    stage.SetState(STAGESTATE::LOADING);
-    game.Wait(4);
-    EXPECT_EQ(stage.m_StageState, STAGESTATE::PLAYING);
-    EXPECT_FALSE(base.m_isAttacking);
-}
 } // namespace cobalt

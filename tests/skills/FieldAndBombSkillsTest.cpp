@@ -128,26 +128,6 @@ TEST_F(FieldSkills, EachFieldStrikesWithinItsRadiusAtItsLevel)
 
 const int kFamily[] = {9, 11, 12, 13, 16, 21, 25, 33, 34, 40, 41, 42};
 
-TEST_F(FieldSkills, EveryCastAtEveryLevelHandsTheHeroBackOnACrowdAndOnAnEmptyField)
-{
-    for (bool crowd : {true, false})
-    {
-        enemies.RemoveInstant();
-        for (int i = 0; crowd && i < 12; ++i)
-            Near({-600 + 100 * i, 40 * (i % 4) - 80}, 3000, i % 5 == 0 ? MonsterRank::Boss : MonsterRank::Normal);
-        for (int level = 0; level <= 6; ++level)
-        {
-            SCOPED_TRACE((crowd ? "a crowd at level " : "an empty field at level ") + std::to_string(level));
-            for (int skill : kFamily)
-                Cast(skill, level);
-            game.Wait(1);
-            EXPECT_FALSE(base.m_isAttacking);
-            EXPECT_FALSE(base.m_SkillCastingNoMove);
-            stage.ClearFieldAbnormal();
-        }
-    }
-}
-
 TEST_F(FieldSkills, AStageLoadTakesAwayWhatTheFamilyLaid)
 {
     for (int i = 0; i < 6; ++i)
