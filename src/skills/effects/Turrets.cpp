@@ -227,12 +227,8 @@ void Guardian::Update()
         }
     }
 
-    m_fSortUpdateTime -= Time::Delta();
-    if (m_fSortUpdateTime <= 0)
-    {
-        m_fSortUpdateTime = 0.25f;
-        GetNode().SetDepth(GetNode().Position().y + 10);
-    }
+    // It sorts a little behind what it stands on.
+    SortByHeight(GetNode(), m_fSortUpdateTime, 10);
 }
 
 void Guardian::MoveTowards(Vec2 goal)
