@@ -25,8 +25,6 @@ protected:
         return static_cast<int>(std::ranges::count_if(
             slots, [&](const Ref<ActiveSkillSlot>& slot) { return slot->m_pSKT == Tables().Find_SKT_Table(index); }));
     }
-
-    static float Shown(int index) { return Tables().Find_SKT_Table(index)->m_LifeTime; }
 };
 
 using DebuffSkills = BuffSkills;
@@ -88,7 +86,7 @@ TEST_F(BuffSkills, EachBuffSetsItsTimeAndValueAndShowsHowLongItRuns)
         {
             EXPECT_FLOAT_EQ(base.*c.value, c.amount);
         }
-        EXPECT_EQ(Shown(c.skill), c.shown);
+        EXPECT_EQ(ShownSeconds(c.skill), c.shown);
         EXPECT_EQ(ListedInHud(c.skill), c.listed ? 1 : 0);
         game.Wait(1);
         EXPECT_FALSE(base.m_isAttacking);
@@ -148,7 +146,7 @@ TEST_F(BuffSkills, TheKnockBackAtAnOddLevelSetsNoBuffYetShowsItsThirtySeconds)
     game.Wait(1);
     EXPECT_EQ(base.m_EnemyHItBackTime, 0);
     EXPECT_EQ(base.m_EnemyHItBackValue, 1);
-    EXPECT_EQ(Shown(69), 30);
+    EXPECT_EQ(ShownSeconds(69), 30);
 }
 
 TEST_F(BuffSkills, AnInstantBuffDuringAnotherCastLeavesThatCastHoldingTheBase)
@@ -229,7 +227,7 @@ TEST_F(DebuffSkills, EachDebuffReachesItsRadiusWithItsTime)
         EXPECT_NEAR(inside.*c.status, c.nearSeconds, kTimeTolerance);
         EXPECT_NEAR(partner.*c.status, c.nearSeconds, kTimeTolerance);
         EXPECT_EQ(onTheEdge.*c.status, 0);
-        EXPECT_EQ(Shown(c.skill), c.shown);
+        EXPECT_EQ(ShownSeconds(c.skill), c.shown);
         EXPECT_EQ(ListedInHud(c.skill), c.listed ? 1 : 0);
         game.Wait(1);
         EXPECT_FALSE(base.m_isAttacking);
@@ -251,7 +249,7 @@ TEST_F(DebuffSkills, TheBossCursesReachEveryBossAndSubBossAndListThemselvesOnce)
     Cast(49, 7);
     game.Wait(kToStrike);
     EXPECT_NEAR(boss.m_SlowAttackTime, 1, kTimeTolerance);
-    EXPECT_EQ(Shown(49), 1);
+    EXPECT_EQ(ShownSeconds(49), 1);
 }
 
 TEST_F(DebuffSkills, ABossCurseOnAFloorWithoutBossesDoesNothingAtAll)
@@ -261,7 +259,7 @@ TEST_F(DebuffSkills, ABossCurseOnAFloorWithoutBossesDoesNothingAtAll)
     Cast(49, 3);
     game.Wait(1);
     EXPECT_EQ(monster.m_SlowAttackTime, 0);
-    EXPECT_EQ(Shown(49), 0);
+    EXPECT_EQ(ShownSeconds(49), 0);
     EXPECT_EQ(ListedInHud(49), 0);
     EXPECT_FALSE(base.m_isAttacking);
 }

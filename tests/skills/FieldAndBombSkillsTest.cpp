@@ -35,8 +35,6 @@ protected:
         return Prefab<T>(build).Instantiate(*stage.m_StageAbnormalRoot, place);
     }
 
-    float ShownSeconds(int index) { return Tables().Find_SKT_Table(index)->m_LifeTime; }
-
     bool SnowShows() const { return Main::m_StageWindow->m_SnowEffect->IsActive(); }
 };
 
