@@ -41,7 +41,7 @@ constexpr float kBurnGapSixtieths = 20;
 constexpr float kNoBurnEndSixtieths = 90;
 
 constexpr OnlyAtLevels kLeapFactor{.levels = {5, 10, 15, 20, 25}};
-[[maybe_unused]] constexpr float kShockWaveFactor = 5;
+constexpr float kShockWaveFactor = 5;
 constexpr OnlyAtLevels kShockWaveRadius{.levels = {300, 500, 700, 700, 700}};
 
 constexpr OnlyAtLevels kBossLeapFactor{.levels = {2, 4, 6, 8, 10}};

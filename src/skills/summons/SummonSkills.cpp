@@ -128,18 +128,18 @@ void SummonCharacters(const Prefab<Dummy>& prefab, const SkillCast& cast, const 
 
 // The turrets. Their card factors are floats that then multiply the hero's attack.
 
-[[maybe_unused]] float CardFactor(float base, float perLevel, int card)
+float CardFactor(float base, float perLevel, int card)
 {
     return base + perLevel * CardLevel(card);
 }
 
 constexpr float kGuardianShownSeconds = 10;
-[[maybe_unused]] constexpr ByLevel kRapidTurretAttack{.levels = {2, 3, 4, 5, 6}};
+constexpr ByLevel kRapidTurretAttack{.levels = {2, 3, 4, 5, 6}};
 constexpr OnlyAtLevels kRapidTurretSeconds{.levels = {10, 15, 20, 25, 30}};
 
 /// The turret skills of levels: the shown life time is set only at the levels 1 to 5, the HUD's list gets the row at
 /// every level.
-[[maybe_unused]] void ShowTurretAsRunning(const SkillCast& cast, std::optional<float> seconds)
+void ShowTurretAsRunning(const SkillCast& cast, std::optional<float> seconds)
 {
     if (seconds)
         cast.ShowAsRunning(*seconds, true);
