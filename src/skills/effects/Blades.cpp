@@ -1,6 +1,7 @@
 #include "skills/effects/Blades.h"
 
 #include "battle/base/MyCharManager.h"
+#include "battle/effects/Figures.h"
 #include "battle/monsters/EnemyManager.h"
 #include "battle/stage/Playing.h"
 #include "engine/scene/Time.h"
@@ -100,7 +101,7 @@ Hunt HuntStep(BattleEffect& effect, Node& node, Ref<MonsterCharManager>& target,
     const Vec2 goal = target->Position();
     if (Distance(goal, node.Position()) > reach)
     {
-        node.SetPosition(node.Position() + Normalized(goal - node.Position()) * perFrame * Time::Scale());
+        StepTowards(node, goal, perFrame);
         return Hunt::Wait;
     }
     if (effect.m_LeftAttackInterval >= 0)

@@ -1,6 +1,7 @@
 #include "skills/effects/Turrets.h"
 
 #include "battle/base/MyCharManager.h"
+#include "battle/effects/Figures.h"
 #include "battle/monsters/EnemyManager.h"
 #include "battle/stage/Playing.h"
 #include "core/Main.h"
@@ -217,9 +218,9 @@ void Guardian::Update()
             m_CurTarget = Main::m_EnemyManager->SearchNearTarget(Hero().Position(), kGuardRange);
 
         if (!m_CurTarget)
-            MoveTowards(Hero().Position() + m_vOffset);
+            StepTowards(GetNode(), Hero().Position() + m_vOffset, m_CurMoveSpeed);
         else if (Distance(GetNode().Position(), m_CurTarget->Position()) > kReach)
-            MoveTowards(m_CurTarget->Position());
+            StepTowards(GetNode(), m_CurTarget->Position(), m_CurMoveSpeed);
         else if (m_LeftAttackInterval < 0)
         {
             m_LeftAttackInterval = m_CurAttackInterval;
@@ -229,12 +230,6 @@ void Guardian::Update()
 
     // It sorts a little behind what it stands on.
     SortByHeight(GetNode(), m_fSortUpdateTime, 10);
-}
-
-void Guardian::MoveTowards(Vec2 goal)
-{
-    const Vec2 place = GetNode().Position();
-    GetNode().SetPosition(place + Normalized(goal - place) * m_CurMoveSpeed * Time::Scale());
 }
 
 void TurretBullet::SetData(double _ATK, Vec2 _vDir, bool _OneAttack)
