@@ -111,7 +111,14 @@ void CrowdLogic(benchmark::State& state)
     Crowd crowd;
     for (auto _ : state)
         crowd.Game().Frames(1);
-    state.counters["monsters"] = static_cast<double>(Main::m_EnemyManager->m_EnemyCharList.size());
+    // What is still fighting at the end, so that a crowd which thinned out on the way shows.
+    int monsters = 0;
+    Main::m_EnemyManager->ForEachLiving([&](MonsterCharManager&) { ++monsters; });
+    int units = 0;
+    for (const Ref<Dummy>& unit : Main::m_StageManager->m_DummmyRoot->GetAllInChildren<Dummy>())
+        units += !unit->m_isDie;
+    state.counters["monsters"] = monsters;
+    state.counters["units"] = units;
     CheckNoErrors(state, errors);
     Log::Redirect(sink);
 }

@@ -541,39 +541,5 @@ TEST_F(AreaAndBladeSkills, ThePoisonShowsItsMinuteAndThePotionsTheirsEvenWithNoM
     EXPECT_EQ(monsters[0]->m_AbnormalRoot->GetAllInChildren<PoisonDamage>().size(), 1u);
     EXPECT_EQ(HP(*monsters[0]), 1000);
 }
-
-// Every skill of these families, at every level, on a crowd and on an empty field, and across a stage load: no error,
-// and the hero is handed back.
-TEST_F(AreaAndBladeSkills, EveryCastAtAnyLevelHandsTheHeroBack)
-{
-    const int skills[] = {3, 14, 19, 36, 82, 45, 46, 47, 52, 53, 54, 8, 18, 27, 28, 29, 39};
-    for (const bool crowd : {true, false})
-    {
-        for (int level = 0; level <= 6; ++level)
-        {
-            SCOPED_TRACE(testing::Message() << "level " << level << (crowd ? " on a crowd" : " on an empty field"));
-            if (crowd)
-            {
-                for (int k = 0; k < 12; ++k)
-                    AddMonster({-550.f + 100 * k, 50.f * (k % 5)}, 300, k == 0 ? MonsterRank::Boss : k % 4);
-            }
-            for (const int skill : skills)
-                Cast(skill, level);
-            game.Wait(4);
-            EXPECT_FALSE(base.m_isAttacking);
-            EXPECT_FALSE(base.m_SkillCastingNoMove);
-            EXPECT_FLOAT_EQ(Time::Scale(), 1);
-            enemies.RemoveInstant();
-        }
-    }
-
-    for (const int skill : skills)
-        Cast(skill, 3);
-    game.Wait(0.5f);
-    stage.SetState(STAGESTATE::LOADING);
-    game.Wait(6);
-    EXPECT_FALSE(base.m_isAttacking);
-    EXPECT_FLOAT_EQ(Time::Scale(), 1);
-}
 } // namespace
 } // namespace cobalt

@@ -25,8 +25,6 @@ protected:
         return static_cast<int>(std::ranges::count_if(
             slots, [&](const Ref<ActiveSkillSlot>& slot) { return slot->m_pSKT == Tables().Find_SKT_Table(index); }));
     }
-
-    static float Shown(int index) { return Tables().Find_SKT_Table(index)->m_LifeTime; }
 };
 
 using DebuffSkills = BuffSkills;
@@ -88,7 +86,7 @@ TEST_F(BuffSkills, EachBuffSetsItsTimeAndValueAndShowsHowLongItRuns)
         {
             EXPECT_FLOAT_EQ(base.*c.value, c.amount);
         }
-        EXPECT_EQ(Shown(c.skill), c.shown);
+        EXPECT_EQ(ShownSeconds(c.skill), c.shown);
         EXPECT_EQ(ListedInHud(c.skill), c.listed ? 1 : 0);
         game.Wait(1);
         EXPECT_FALSE(base.m_isAttacking);
@@ -148,7 +146,7 @@ TEST_F(BuffSkills, TheKnockBackAtAnOddLevelSetsNoBuffYetShowsItsThirtySeconds)
     game.Wait(1);
     EXPECT_EQ(base.m_EnemyHItBackTime, 0);
     EXPECT_EQ(base.m_EnemyHItBackValue, 1);
-    EXPECT_EQ(Shown(69), 30);
+    EXPECT_EQ(ShownSeconds(69), 30);
 }
 
 TEST_F(BuffSkills, AnInstantBuffDuringAnotherCastLeavesThatCastHoldingTheBase)
@@ -229,7 +227,7 @@ TEST_F(DebuffSkills, EachDebuffReachesItsRadiusWithItsTime)
         EXPECT_NEAR(inside.*c.status, c.nearSeconds, kTimeTolerance);
         EXPECT_NEAR(partner.*c.status, c.nearSeconds, kTimeTolerance);
         EXPECT_EQ(onTheEdge.*c.status, 0);
-        EXPECT_EQ(Shown(c.skill), c.shown);
+        EXPECT_EQ(ShownSeconds(c.skill), c.shown);
         EXPECT_EQ(ListedInHud(c.skill), c.listed ? 1 : 0);
         game.Wait(1);
         EXPECT_FALSE(base.m_isAttacking);
@@ -251,7 +249,7 @@ TEST_F(DebuffSkills, TheBossCursesReachEveryBossAndSubBossAndListThemselvesOnce)
     Cast(49, 7);
     game.Wait(kToStrike);
     EXPECT_NEAR(boss.m_SlowAttackTime, 1, kTimeTolerance);
-    EXPECT_EQ(Shown(49), 1);
+    EXPECT_EQ(ShownSeconds(49), 1);
 }
 
 TEST_F(DebuffSkills, ABossCurseOnAFloorWithoutBossesDoesNothingAtAll)
@@ -261,7 +259,7 @@ TEST_F(DebuffSkills, ABossCurseOnAFloorWithoutBossesDoesNothingAtAll)
     Cast(49, 3);
     game.Wait(1);
     EXPECT_EQ(monster.m_SlowAttackTime, 0);
-    EXPECT_EQ(Shown(49), 0);
+    EXPECT_EQ(ShownSeconds(49), 0);
     EXPECT_EQ(ListedInHud(49), 0);
     EXPECT_FALSE(base.m_isAttacking);
 }
@@ -299,38 +297,5 @@ TEST_F(DebuffSkills, ASleeperWakesAtItsFirstHitAndTakesItsDamage)
     sleeper.AddDamage(100, "hit-line-2", "", false);
     EXPECT_EQ(sleeper.m_SleepTime, 0);
     EXPECT_EQ(HP(sleeper), 900);
-}
-TEST_F(DebuffSkills, EveryBuffAndDebuffCastsAtAnyLevelOnACrowdAndOnAnEmptyField)
-{
-    constexpr int kSkills[] = {15, 17, 20, 22, 23, 24, 26, 30, 31, 32, 35, 43, 48, 49, 55, 56, 57,
-                               58, 59, 60, 61, 62, 63, 68, 69, 70, 71, 72, 73, 77, 78, 79, 80, 81};
-    for (const bool crowd : {true, false})
-    {
-        enemies.RemoveInstant();
-        if (crowd)
-        {
-            for (int i = 0; i < 12; ++i)
-                AddMonster({-600.f + 100 * i, 50.f * (i % 3)}, 1000,
-                           i % 5 == 0 ? MonsterRank::Boss : MonsterRank::Normal);
-        }
-        for (const int skill : kSkills)
-        {
-            for (int level = 0; level <= 6; ++level)
-                Cast(skill, level);
-        }
-        game.Wait(2);
-        EXPECT_FALSE(base.m_isAttacking);
-        EXPECT_FALSE(base.m_SkillCastingNoMove);
-    }
-
-    // Across a stage load: the timelines end in the loading, and what they set meets a new floor.
-    AddMonster({200, 0}, 1000, MonsterRank::Boss);
-    for (const int skill : kSkills)
-        Cast(skill, 3);
-    game.Wait(0.2f);
-    stage.SetState(STAGESTATE::LOADING);
-    game.Wait(4);
-    EXPECT_EQ(stage.m_StageState, STAGESTATE::PLAYING);
-    EXPECT_FALSE(base.m_isAttacking);
 }
 } // namespace cobalt

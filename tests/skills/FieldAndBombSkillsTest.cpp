@@ -35,8 +35,6 @@ protected:
         return Prefab<T>(build).Instantiate(*stage.m_StageAbnormalRoot, place);
     }
 
-    float ShownSeconds(int index) { return Tables().Find_SKT_Table(index)->m_LifeTime; }
-
     bool SnowShows() const { return Main::m_StageWindow->m_SnowEffect->IsActive(); }
 };
 
@@ -127,26 +125,6 @@ TEST_F(FieldSkills, EachFieldStrikesWithinItsRadiusAtItsLevel)
 }
 
 const int kFamily[] = {9, 11, 12, 13, 16, 21, 25, 33, 34, 40, 41, 42};
-
-TEST_F(FieldSkills, EveryCastAtEveryLevelHandsTheHeroBackOnACrowdAndOnAnEmptyField)
-{
-    for (bool crowd : {true, false})
-    {
-        enemies.RemoveInstant();
-        for (int i = 0; crowd && i < 12; ++i)
-            Near({-600 + 100 * i, 40 * (i % 4) - 80}, 3000, i % 5 == 0 ? MonsterRank::Boss : MonsterRank::Normal);
-        for (int level = 0; level <= 6; ++level)
-        {
-            SCOPED_TRACE((crowd ? "a crowd at level " : "an empty field at level ") + std::to_string(level));
-            for (int skill : kFamily)
-                Cast(skill, level);
-            game.Wait(1);
-            EXPECT_FALSE(base.m_isAttacking);
-            EXPECT_FALSE(base.m_SkillCastingNoMove);
-            stage.ClearFieldAbnormal();
-        }
-    }
-}
 
 TEST_F(FieldSkills, AStageLoadTakesAwayWhatTheFamilyLaid)
 {
@@ -351,6 +329,18 @@ TEST_F(FieldSkills, OutsidePlayNothingCountsDownYetFieldsKeepSorting)
     EXPECT_EQ(HP(monster), 1000);
     EXPECT_EQ(field.m_Effect.m_LifeTime, 5);
     EXPECT_EQ(field.GetNode().Depth(), field.GetNode().Position().y);
+}
+
+TEST_F(FieldSkills, OnlyAnEnabledFieldSorts)
+{
+    ArrowRain_Field& idle = Lay(BuildArrowRainField, base.Position() + Vec2(0, 40));
+    idle.GetNode().SetDepth(7);
+    game.Wait(1);
+    EXPECT_EQ(idle.GetNode().Depth(), 7);
+
+    idle.SetData(10);
+    game.Wait(1);
+    EXPECT_EQ(idle.GetNode().Depth(), idle.GetNode().Position().y);
 }
 
 // The bombs

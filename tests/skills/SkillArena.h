@@ -26,6 +26,9 @@ protected:
         Main::m_MyStageSkillManager->UseSkill(index);
     }
 
+    /// The seconds for which the skill of that row shows as running.
+    static float ShownSeconds(int index) { return Tables().Find_SKT_Table(index)->m_LifeTime; }
+
     /// How many children of the stage's effect root carry a component of that kind.
     template <class T>
     static size_t Laid()

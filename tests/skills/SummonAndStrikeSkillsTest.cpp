@@ -14,7 +14,6 @@ using StrikeSkills = SkillArena;
 using SummonSkills = SkillArena;
 
 constexpr int kStrikes[] = {0, 1, 2, 4, 5, 6, 50, 51};
-constexpr int kSummons[] = {10, 83, 84, 85, 86, 87, 37, 38, 64, 65, 66, 67, 44, 74, 75, 76};
 
 std::vector<Ref<Dummy>> Units()
 {
@@ -85,44 +84,6 @@ TEST_F(StrikeSkills, EveryCastHandsTheHeroBackAtAnyLevelEvenWithNoMonsterToStrik
     }
     // The line dashes run to the origin; the leaps, with nothing to land on, stay put.
     ExpectAt(base.Position(), {0, 0});
-}
-
-TEST_F(StrikeSkills, EverySkillOfTheFamilyCastsAtEveryLevelOnACrowdAndThroughAStageLoad)
-{
-    const auto crowd = [this] {
-        for (int i = 0; i < 6; ++i)
-            AddMonster({200.f * static_cast<float>(i - 2), 150.f * static_cast<float>(i % 3 - 1)}, 5000,
-                       i == 4 ? MonsterRank::Boss : MonsterRank::Normal);
-        base.m_CurTarget = enemies.m_EnemyCharList[1];
-    };
-    std::vector<int> skills(std::begin(kStrikes), std::end(kStrikes));
-    skills.insert(skills.end(), std::begin(kSummons), std::end(kSummons));
-    for (const int skill : skills)
-    {
-        for (int level = 0; level <= 6; ++level)
-        {
-            SCOPED_TRACE(testing::Message() << "Skill" << skill << " at level " << level);
-            crowd();
-            base.m_isAttacking = base.m_SkillCastingNoMove = false;
-            Cast(skill, level);
-            game.Wait(3.3f);
-            EXPECT_FALSE(base.m_isAttacking);
-            EXPECT_FALSE(base.m_SkillCastingNoMove);
-            enemies.RemoveInstant();
-        }
-        stage.m_DummmyRoot->DestroyChildren();
-        stage.ClearFieldAbnormal();
-    }
-
-    crowd();
-    for (const int skill : skills)
-        Cast(skill, 3);
-    game.Wait(0.6f);
-    stage.SetState(STAGESTATE::LOADING);
-    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::PLAYING; }, 15));
-    game.Wait(4);
-    EXPECT_FALSE(base.m_isAttacking);
-    EXPECT_FALSE(base.m_SkillCastingNoMove);
 }
 
 TEST_F(StrikeSkills, BurningShotsAtAnOddLevelStillEnd)

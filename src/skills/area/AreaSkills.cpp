@@ -7,8 +7,8 @@
 #include "battle/stage/Playing.h"
 #include "core/Main.h"
 #include "core/SFXManager.h"
-#include "engine/scene/Random.h"
 #include "skills/model/ByLevel.h"
+#include "skills/model/Laying.h"
 
 namespace cobalt
 {
@@ -43,14 +43,6 @@ constexpr float kTouchRange = 9999;
 bool IsRegularLevel(int level)
 {
     return level >= 1 && level <= 5;
-}
-
-/// Somewhere within `spread` of the point along each axis, in whole units.
-Vec2 Around(Vec2 point, int spread)
-{
-    const float x = static_cast<float>(Random::Range(-spread, spread));
-    const float y = static_cast<float>(Random::Range(-spread, spread));
-    return point + Vec2(x, y);
 }
 } // namespace
 
@@ -93,12 +85,12 @@ void Skill14::SkillAttack1()
     const Vec2 hero = Main::m_MyCharManager->Position();
     Main::m_EnemyManager->ForEachWithin(hero, m_fRange, [&](MonsterCharManager& monster) {
         monster.AddDamage(damage, "hit-line-2", "hometurretfire", false);
-        Tween::Move(monster.GetNode(), Around(hero, 30), kPullSeconds).Eased(Ease::InQuint);
+        Tween::Move(monster.GetNode(), hero + RandomSpread(30), kPullSeconds).Eased(Ease::InQuint);
     });
     for (const Ref<StageMpPotionMini>& mp : Main::m_DropMpManager->m_DropMPList)
     {
         if (mp && Distance(mp->GetNode().Position(), hero) <= m_fRange * kPullMPReach)
-            Tween::Move(mp->GetNode(), Around(hero, 10), kPullSeconds).Eased(Ease::InQuint);
+            Tween::Move(mp->GetNode(), hero + RandomSpread(10), kPullSeconds).Eased(Ease::InQuint);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "battle/stage/StageManager.h"
 #include "core/Main.h"
 #include "core/tables/BattleTables.h"
-#include "engine/scene/Random.h"
 #include "skills/effects/DamageOverTime.h"
 #include "skills/effects/Potions.h"
 #include "skills/model/ByLevel.h"
@@ -26,20 +25,11 @@ template <class Skill>
 constexpr std::initializer_list<CastStep<Skill>> kDropTimeline = {
     {35, &Skill::StartSkillEffect}, {35, &Skill::SkillAttack1}, {55, &Skill::SkillAttackEnd}};
 
-void HideCastingEffect(const SkillCast& cast)
-{
-    if (cast.m_CastingEffect)
-        cast.m_CastingEffect->SetActive(false);
-}
-
 /// Somewhere in the square in which the floor's monsters spawn.
 Vec2 AnywhereOnTheFloor()
 {
     const StageTable* floor = Main::m_StageManager->m_pSST;
-    const int half = floor ? floor->m_iMobSpawnRange : 0;
-    const float x = static_cast<float>(Random::Range(-half, half));
-    const float y = static_cast<float>(Random::Range(-half, half));
-    return {x, y};
+    return RandomSpread(floor ? floor->m_iMobSpawnRange : 0);
 }
 
 /// Drops a pick-up when any monster lives, and sets it up at the regular levels.
@@ -67,7 +57,7 @@ Task Skill45::MainSkill()
 
 void Skill45::StartSkillEffect()
 {
-    HideCastingEffect(m_Cast);
+    m_Cast.HideCastingEffect();
 }
 
 void Skill45::SkillAttack1()
@@ -88,7 +78,7 @@ Task Skill46::MainSkill()
 
 void Skill46::StartSkillEffect()
 {
-    HideCastingEffect(m_Cast);
+    m_Cast.HideCastingEffect();
 }
 
 void Skill46::SkillAttack1()
@@ -110,7 +100,7 @@ Task Skill47::MainSkill()
 
 void Skill47::StartSkillEffect()
 {
-    HideCastingEffect(m_Cast);
+    m_Cast.HideCastingEffect();
 }
 
 void Skill47::SkillAttack1()

@@ -34,7 +34,7 @@ void Pulse(double damage)
         const bool survived = monster.m_Stat->m_CurHP > 0;
         const Vec2 place = monster.Position();
         const float distance = Distance(place, hero);
-        const Vec2 direction = distance > 0.00001f ? (place - hero) / distance : Vec2(0);
+        const Vec2 direction = Normalized(place - hero);
         if (survived)
             Tween::Move(monster.GetNode(), place + (kRadius - distance) * direction, 0.5f).Eased(Ease::OutQuint);
         else

@@ -200,10 +200,13 @@ private:
 /// that it kills is thrown away from the centre.
 void StrikeAround(Vec2 centre, float radius, double damage, std::string_view hitEffect);
 
-/// A field's frame: its acting step, its action when due, then its depth step. `rate` speeds its interval.
+/// A field's frame, while it is enabled: its acting step, its action when due, then its depth step. `rate` speeds its
+/// interval.
 template <class Field>
 EffectTick RunField(Field& field, EndOfLife end, bool sorts = true, float rate = 1)
 {
+    if (!field.m_Effect.m_Enable)
+        return EffectTick::Wait;
     const EffectTick tick = field.m_Effect.HeronUpate(field.GetNode(), end, rate);
     if (tick == EffectTick::Gone)
         return tick;

@@ -1,5 +1,6 @@
 #include "skills/effects/BattleEffect.h"
 
+#include "battle/effects/Countdown.h"
 #include "battle/stage/Playing.h"
 #include "engine/scene/Time.h"
 
@@ -33,19 +34,21 @@ EffectTick BattleEffect::HeronUpate(Node& node, EndOfLife end, float rate)
         }
     }
 
-    m_LeftAttackInterval -= Time::Delta() * rate;
-    if (m_LeftAttackInterval >= 0)
-        return EffectTick::Wait;
-    m_LeftAttackInterval = m_CurAttackInterval;
-    return EffectTick::Act;
+    // The overshoot is dropped, so that it acts at most once a frame.
+    return IsDue(m_LeftAttackInterval, m_CurAttackInterval, rate) ? EffectTick::Act : EffectTick::Wait;
 }
 
 void BattleEffect::SortStep(Node& node, float lift)
 {
-    m_fSortUpdateTime -= Time::Delta();
-    if (m_fSortUpdateTime > 0)
+    SortByHeight(node, m_fSortUpdateTime, lift);
+}
+
+void SortByHeight(Node& node, float& secondsLeft, float lift)
+{
+    secondsLeft -= Time::Delta();
+    if (secondsLeft > 0)
         return;
-    m_fSortUpdateTime = 0.25f;
+    secondsLeft = 0.25f;
     node.SetDepth(node.Position().y + lift);
 }
 } // namespace cobalt

@@ -48,4 +48,8 @@ struct BattleEffect
     /// Four times a second, in every stage state: sets the object's depth from its height, plus `lift`.
     void SortStep(Node& node, float lift = 0);
 };
+
+/// The depth step of every effect object, on its own timer: when the timer runs out it starts again from 0.25 s, and
+/// the node's depth becomes its height plus `lift`.
+void SortByHeight(Node& node, float& secondsLeft, float lift = 0);
 } // namespace cobalt

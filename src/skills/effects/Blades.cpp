@@ -1,10 +1,11 @@
 #include "skills/effects/Blades.h"
 
 #include "battle/base/MyCharManager.h"
+#include "battle/effects/Figures.h"
 #include "battle/monsters/EnemyManager.h"
 #include "battle/stage/Playing.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
+#include "skills/model/Laying.h"
 
 #include <algorithm>
 
@@ -100,7 +101,7 @@ Hunt HuntStep(BattleEffect& effect, Node& node, Ref<MonsterCharManager>& target,
     const Vec2 goal = target->Position();
     if (Distance(goal, node.Position()) > reach)
     {
-        node.SetPosition(node.Position() + Normalized(goal - node.Position()) * perFrame * Time::Scale());
+        StepTowards(node, goal, perFrame);
         return Hunt::Wait;
     }
     if (effect.m_LeftAttackInterval >= 0)
@@ -228,11 +229,10 @@ void Tornado::SetData(double _ATK, float _LifeTime, float _MoveSpeed)
     m_Effect.m_CurATK = _ATK;
     m_Effect.m_LifeTime = _LifeTime;
     m_CurMoveSpeed = _MoveSpeed;
-    const float x = static_cast<float>(Random::Range(-50, 50));
-    const float y = static_cast<float>(Random::Range(-50, 50));
+    const Vec2 offset = RandomSpread(kRootSpread);
     if (m_Root)
     {
-        m_Root->SetPosition({x, y});
+        m_Root->SetPosition(offset);
         m_Root->SetDepth(1);
     }
     m_Effect.m_Enable = true;

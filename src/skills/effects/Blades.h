@@ -100,6 +100,8 @@ class Tornado final : public Component
 public:
     static constexpr float kReach = 100;
     static constexpr float kPull = 70;
+    /// The whirl stands this far off the middle of its object along each axis, drawn anew at each set-up.
+    static constexpr int kRootSpread = 50;
 
     void SetData(double _ATK, float _LifeTime, float _MoveSpeed);
 

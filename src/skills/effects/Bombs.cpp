@@ -1,5 +1,6 @@
 #include "skills/effects/Bombs.h"
 
+#include "battle/effects/Countdown.h"
 #include "battle/monsters/EnemyManager.h"
 #include "battle/stage/Playing.h"
 #include "core/Main.h"
@@ -42,10 +43,8 @@ void ShowDigit(const Ref<SpriteRenderer>& sprite, char digit)
 
 void BombCountdown::Step(float secondsLeft)
 {
-    m_TimeLabelUpdateTime -= Time::Delta();
-    if (m_TimeLabelUpdateTime >= 0)
+    if (!IsDue(m_TimeLabelUpdateTime, 0.1f))
         return;
-    m_TimeLabelUpdateTime = 0.1f;
     // Three digits show 00.0 to 99.9; the display holds there rather than name a picture that there is none of.
     const std::string text = Format("{0:00.0}", std::clamp(secondsLeft, 0.f, 99.9f));
     ShowDigit(m_Sprite000, text[0]);

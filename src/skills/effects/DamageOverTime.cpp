@@ -1,11 +1,10 @@
 #include "skills/effects/DamageOverTime.h"
 
 #include "battle/base/MyCharManager.h"
+#include "battle/effects/Sorting.h"
 #include "battle/monsters/MonsterCharManager.h"
 #include "core/Main.h"
 #include "engine/animation/ParticleSystem.h"
-
-#include <cmath>
 
 namespace cobalt
 {
@@ -36,7 +35,7 @@ void FireDamage::SetData(MonsterCharManager* _Target, double _ATK)
     m_Effect.Enable();
     if (!m_Effect.m_HitEffect || !_Target)
         return;
-    const int order = static_cast<int>(std::trunc(-_Target->Position().y)) * 10;
+    const int order = OrderAtHeight(_Target->Position().y);
     for (ParticleSystem* particles : m_Effect.m_HitEffect->GetAllInChildren<ParticleSystem>())
     {
         particles->SetLayer(SortingLayer::Char);

@@ -1,6 +1,7 @@
 #include "skills/effects/Potions.h"
 
 #include "battle/base/MyCharManager.h"
+#include "battle/field/StagePotions.h"
 #include "battle/stage/Playing.h"
 #include "engine/scene/Time.h"
 
@@ -25,9 +26,9 @@ void WaitForHero(BattleEffect& effect, Node& node, Give&& give)
             node.Destroy();
             return;
         }
-        MyCharManager& hero = *Main::m_MyCharManager;
-        if (Distance(node.Position(), hero.Position()) < kPickUpRange)
+        if (IsNearBase(node, kPickUpRange))
         {
+            MyCharManager& hero = *Main::m_MyCharManager;
             give(hero);
             hero.ShowHealEffect();
             effect.m_Enable = false;

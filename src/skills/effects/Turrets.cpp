@@ -1,6 +1,7 @@
 #include "skills/effects/Turrets.h"
 
 #include "battle/base/MyCharManager.h"
+#include "battle/effects/Figures.h"
 #include "battle/monsters/EnemyManager.h"
 #include "battle/stage/Playing.h"
 #include "core/Main.h"
@@ -9,8 +10,6 @@
 #include "engine/widgets/Label.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace cobalt
 {
@@ -21,12 +20,6 @@ constexpr float kTurnRate = 10; ///< The share of the way that a barrel turns in
 MyCharManager& Hero()
 {
     return *Main::m_MyCharManager;
-}
-
-Vec2 DirectionTo(Vec2 from, Vec2 to)
-{
-    const float distance = Distance(from, to);
-    return distance > 0.00001f ? (to - from) / distance : Vec2(0);
 }
 
 bool IsLiving(const Ref<MonsterCharManager>& monster)
@@ -71,10 +64,7 @@ void TurretBarrel::TurnTowards(Vec2 direction) const
     if (!m_RotRoot || direction == Vec2(0))
         return;
     // The barrel's up axis comes round to the direction.
-    const float goal = std::atan2(-direction.x, direction.y) * 180 / std::numbers::pi_v<float>;
-    const float now = m_RotRoot->Rotation();
-    const float turn = std::remainder(goal - now, 360.f);
-    m_RotRoot->SetRotation(now + turn * std::min(1.f, kTurnRate * Time::Delta()));
+    m_RotRoot->SetRotation(BlendRotation(m_RotRoot->Rotation(), RotationFacing(direction), kTurnRate * Time::Delta()));
 }
 
 void Turret::SetData(float _AttackInterval, double _ATK, float _Range, float _LifeTime, bool _OneAttack,
@@ -122,7 +112,7 @@ void Turret::Update()
             m_pTarget = Main::m_EnemyManager->SearchNearTarget(place, range);
         if (m_pTarget)
         {
-            m_vDir = DirectionTo(place, m_pTarget->Position());
+            m_vDir = Normalized(m_pTarget->Position() - place);
             m_Barrel.TurnTowards(m_vDir);
         }
     }
@@ -180,7 +170,7 @@ void MyTurret::Update()
                 m_pTarget = chosen;
             else if ((m_pTarget = Main::m_EnemyManager->SearchNearTarget(place, m_Range)))
                 m_vDir = m_pTarget->Position() - place;
-            m_Barrel.TurnTowards(DirectionTo(Vec2(0), m_vDir));
+            m_Barrel.TurnTowards(Normalized(m_vDir));
         }
 
         if (tick == EffectTick::Act)
@@ -228,9 +218,9 @@ void Guardian::Update()
             m_CurTarget = Main::m_EnemyManager->SearchNearTarget(Hero().Position(), kGuardRange);
 
         if (!m_CurTarget)
-            MoveTowards(Hero().Position() + m_vOffset);
+            StepTowards(GetNode(), Hero().Position() + m_vOffset, m_CurMoveSpeed);
         else if (Distance(GetNode().Position(), m_CurTarget->Position()) > kReach)
-            MoveTowards(m_CurTarget->Position());
+            StepTowards(GetNode(), m_CurTarget->Position(), m_CurMoveSpeed);
         else if (m_LeftAttackInterval < 0)
         {
             m_LeftAttackInterval = m_CurAttackInterval;
@@ -238,18 +228,8 @@ void Guardian::Update()
         }
     }
 
-    m_fSortUpdateTime -= Time::Delta();
-    if (m_fSortUpdateTime <= 0)
-    {
-        m_fSortUpdateTime = 0.25f;
-        GetNode().SetDepth(GetNode().Position().y + 10);
-    }
-}
-
-void Guardian::MoveTowards(Vec2 goal)
-{
-    const Vec2 place = GetNode().Position();
-    GetNode().SetPosition(place + DirectionTo(place, goal) * m_CurMoveSpeed * Time::Scale());
+    // It sorts a little behind what it stands on.
+    SortByHeight(GetNode(), m_fSortUpdateTime, 10);
 }
 
 void TurretBullet::SetData(double _ATK, Vec2 _vDir, bool _OneAttack)
@@ -258,7 +238,7 @@ void TurretBullet::SetData(double _ATK, Vec2 _vDir, bool _OneAttack)
     m_OneAttack = _OneAttack;
     m_AttackedMonsterList.clear();
     if (m_RotRoot && _vDir != Vec2(0))
-        m_RotRoot->SetRotation(std::atan2(-_vDir.x, _vDir.y) * 180 / std::numbers::pi_v<float>);
+        m_RotRoot->SetRotation(RotationFacing(_vDir));
     m_Effect.m_CurATK = _ATK;
     m_Effect.Enable();
 }

@@ -112,7 +112,6 @@ public:
 
 private:
     void Update() override;
-    void MoveTowards(Vec2 goal);
 };
 
 /// A shot that nothing fires: it flies straight on, and every two seconds strikes each monster around it that it has

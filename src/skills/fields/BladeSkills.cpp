@@ -4,7 +4,6 @@
 #include "battle/base/MyCharManager.h"
 #include "battle/monsters/MonsterCharManager.h"
 #include "core/SFXManager.h"
-#include "engine/scene/Random.h"
 #include "skills/effects/Blades.h"
 #include "skills/model/ByLevel.h"
 #include "skills/model/Laying.h"
@@ -69,9 +68,7 @@ void Skill8::SkillAttack1()
     {
         Tornado& tornado = LayAtHero(m_TornadoPrefab);
         tornado.SetData(damage, kTornadoSeconds, kTornadoSpeed);
-        const float x = static_cast<float>(Random::Range(-kTornadoSpread, kTornadoSpread));
-        const float y = static_cast<float>(Random::Range(-kTornadoSpread, kTornadoSpread));
-        tornado.GetNode().SetPosition(Main::m_MyCharManager->Position() + Vec2(x, y));
+        tornado.GetNode().SetPosition(Main::m_MyCharManager->Position() + RandomSpread(kTornadoSpread));
     }
     m_Cast.ShowAsRunning(0);
 }

@@ -36,8 +36,18 @@ Task SkillCast::Run(Node& owner, std::vector<Bound> steps) const
 
 void SkillCast::StartSkillEffect() const
 {
+    HideCastingEffect();
+    RestartSkillEffect();
+}
+
+void SkillCast::HideCastingEffect() const
+{
     if (m_CastingEffect)
         m_CastingEffect->SetActive(false);
+}
+
+void SkillCast::RestartSkillEffect() const
+{
     if (m_SkillEffect)
         m_SkillEffect->Restart();
 }
@@ -46,6 +56,11 @@ void SkillCast::SkillAttackEnd() const
 {
     if (m_SkillEffect)
         m_SkillEffect->SetActive(false);
+    HandBack();
+}
+
+void SkillCast::HandBack()
+{
     MyCharManager& hero = *Main::m_MyCharManager;
     hero.m_isAttacking = false;
     hero.m_SkillCastingNoMove = false;

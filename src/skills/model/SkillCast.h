@@ -57,8 +57,13 @@ public:
 
     /// Hides the casting effect and restarts the skill effect.
     void StartSkillEffect() const;
+    /// Each half of that, for the timelines that take them apart.
+    void HideCastingEffect() const;
+    void RestartSkillEffect() const;
     /// Hides the skill effect and hands the hero back.
     void SkillAttackEnd() const;
+    /// Hands the hero back, for an end step whose strike effect plays out by itself.
+    static void HandBack();
 
     /// The hero's attack times a factor, at the moment of the blow.
     static double Damage(double factor);

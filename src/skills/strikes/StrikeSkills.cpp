@@ -17,8 +17,6 @@ namespace cobalt
 {
 namespace
 {
-constexpr float kSameDirection = 0.00001f;
-
 constexpr ByLevel kRapidShotFactor{.levels = {0.2f, 0.4f, 0.6f, 0.8f, 1}};
 constexpr float kRapidShotRange = 900;
 constexpr float kRapidShotSixtieths = 5;
@@ -43,7 +41,7 @@ constexpr float kBurnGapSixtieths = 20;
 constexpr float kNoBurnEndSixtieths = 90;
 
 constexpr OnlyAtLevels kLeapFactor{.levels = {5, 10, 15, 20, 25}};
-[[maybe_unused]] constexpr float kShockWaveFactor = 5;
+constexpr float kShockWaveFactor = 5;
 constexpr OnlyAtLevels kShockWaveRadius{.levels = {300, 500, 700, 700, 700}};
 
 constexpr OnlyAtLevels kBossLeapFactor{.levels = {2, 4, 6, 8, 10}};
@@ -72,31 +70,12 @@ void LeapAt(const MonsterCharManager* target)
         MoveHero(target->Position(), kLeapSeconds);
 }
 
-/// The end step of a cast whose strike effect plays out by itself.
-void HandBackHero()
-{
-    Hero().m_isAttacking = false;
-    Hero().m_SkillCastingNoMove = false;
-}
-
 void HideBloodMarks(const Ref<Node>& blood, const Ref<Node>& mark)
 {
     if (blood)
         blood->SetActive(false);
     if (mark)
         mark->SetActive(false);
-}
-
-void HideCastingEffect(const SkillCast& cast)
-{
-    if (cast.m_CastingEffect)
-        cast.m_CastingEffect->SetActive(false);
-}
-
-void RestartSkillEffect(const SkillCast& cast)
-{
-    if (cast.m_SkillEffect)
-        cast.m_SkillEffect->Restart();
 }
 
 /// A blow of the line dashes: "hit-line-2", and a monster that it kills is thrown from `source`.
@@ -117,8 +96,7 @@ void MonsterLine::SearchLineTarget(float halfWidth)
     for (MonsterCharManager* first : living)
     {
         const Vec2 direction = first->Position() - hero;
-        const float length = Length(direction);
-        const Vec2 along = length > kSameDirection ? direction / length : Vec2(0);
+        const Vec2 along = Normalized(direction);
         line.assign(1, first);
         for (MonsterCharManager* other : living)
         {
@@ -170,7 +148,7 @@ void Skill0::UseSkill()
 void Skill0::SkillAttack1()
 {
     Hero().m_SkillCastingNoMove = false;
-    HideCastingEffect(m_Cast);
+    m_Cast.HideCastingEffect();
     if (MonsterCharManager* target = Hero().m_CurTarget)
     {
         target->TakeHit({.damage = SkillCast::Damage(kRapidShotFactor.At(m_Cast.Level())),
@@ -211,8 +189,8 @@ void Skill1::AttackMove()
 
 void Skill1::SkillAttack1()
 {
-    HideCastingEffect(m_Cast);
-    RestartSkillEffect(m_Cast);
+    m_Cast.HideCastingEffect();
+    m_Cast.RestartSkillEffect();
     StartTask(MultiAttack());
     PlaySound("skill1");
 }
@@ -244,7 +222,7 @@ void Skill2::UseSkill()
 
 void Skill2::SkillAttack1()
 {
-    RestartSkillEffect(m_Cast);
+    m_Cast.RestartSkillEffect();
     StartTask(Blow());
 }
 
@@ -287,7 +265,7 @@ void Skill4::SkillAttack1()
 {
     MyCharManager& hero = Hero();
     hero.m_SkillCastingNoMove = false;
-    HideCastingEffect(m_Cast);
+    m_Cast.HideCastingEffect();
     PlaySound("serfire");
     hero.SetAttackAni();
     MonsterCharManager* target =
@@ -318,7 +296,7 @@ void Skill5::AttackMove()
     const Vec2 hero = Hero().Position();
     const Vec2 end = m_Line.FarEnd();
     const float distance = Distance(hero, end);
-    const Vec2 along = distance > kSameDirection ? (end - hero) / distance : Vec2(0);
+    const Vec2 along = Normalized(end - hero);
 
     Vec2 destination = end;
     int fires = static_cast<int>(distance / kFireSpacing);
@@ -339,8 +317,8 @@ void Skill5::AttackMove()
 
 void Skill5::SkillAttack1()
 {
-    HideCastingEffect(m_Cast);
-    RestartSkillEffect(m_Cast);
+    m_Cast.HideCastingEffect();
+    m_Cast.RestartSkillEffect();
     StartTask(MultiAttack());
     PlaySound("serfire");
 }
@@ -377,7 +355,7 @@ void Skill6::UseSkill()
 
 void Skill6::SkillAttack1()
 {
-    RestartSkillEffect(m_Cast);
+    m_Cast.RestartSkillEffect();
     PlaySound("SFX_FireMagic_02");
     MonsterCharManager* target = Hero().m_CurTarget;
     // With no monster to land on there is nowhere for the wave to start.
@@ -396,7 +374,7 @@ void Skill6::SkillAttack1()
 
 void Skill6::SkillAttackEnd()
 {
-    HandBackHero();
+    SkillCast::HandBack();
 }
 
 namespace
@@ -451,6 +429,6 @@ void Skill51::SkillAttack1()
 
 void Skill51::SkillAttackEnd()
 {
-    HandBackHero();
+    SkillCast::HandBack();
 }
 } // namespace cobalt

@@ -119,12 +119,7 @@ void SummonCharacters(const Prefab<Dummy>& prefab, const SkillCast& cast, const 
     const Vec2 hero = Main::m_MyCharManager->Position();
     for (int i = 0; i < summon.units; ++i)
     {
-        Vec2 place = hero;
-        if (summon.scatter)
-        {
-            place.x += static_cast<float>(Random::Range(-kScatter, kScatter));
-            place.y += static_cast<float>(Random::Range(-kScatter, kScatter));
-        }
+        const Vec2 place = summon.scatter ? hero + RandomSpread(kScatter) : hero;
         Dummy& unit = prefab.Instantiate(*Main::m_StageManager->m_DummmyRoot, place);
         unit.SetData(summon.row, shown, attack, hp, true, summon.onceAttack, kCharacterMoveSpeed, kCharacterAttackSpeed,
                      kCharacterRange);
@@ -133,18 +128,18 @@ void SummonCharacters(const Prefab<Dummy>& prefab, const SkillCast& cast, const 
 
 // The turrets. Their card factors are floats that then multiply the hero's attack.
 
-[[maybe_unused]] float CardFactor(float base, float perLevel, int card)
+float CardFactor(float base, float perLevel, int card)
 {
     return base + perLevel * CardLevel(card);
 }
 
 constexpr float kGuardianShownSeconds = 10;
-[[maybe_unused]] constexpr ByLevel kRapidTurretAttack{.levels = {2, 3, 4, 5, 6}};
+constexpr ByLevel kRapidTurretAttack{.levels = {2, 3, 4, 5, 6}};
 constexpr OnlyAtLevels kRapidTurretSeconds{.levels = {10, 15, 20, 25, 30}};
 
 /// The turret skills of levels: the shown life time is set only at the levels 1 to 5, the HUD's list gets the row at
 /// every level.
-[[maybe_unused]] void ShowTurretAsRunning(const SkillCast& cast, std::optional<float> seconds)
+void ShowTurretAsRunning(const SkillCast& cast, std::optional<float> seconds)
 {
     if (seconds)
         cast.ShowAsRunning(*seconds, true);
