@@ -142,8 +142,10 @@ TEST(Chat, LinesReachOtherPlayersOfTheChannelInOrder)
     Enter(game, "NormalChatting_Window.m_ChannelInput", "x", "NormalChatting_Window.OnSummitChannel");
     EXPECT_EQ(Main::m_NormalChatting_Window->m_Channel, 0);
     Enter(game, "NormalChatting_Window.m_ChannelInput", "7", "NormalChatting_Window.OnSummitChannel");
+    EXPECT_TRUE(game.Shows("You joined channel 7."));
     Say(game, "elsewhere");
     EXPECT_TRUE(game.Shows("elsewhere"));
+    EXPECT_EQ(game.LastSent("addnormalchat", "Message"), "[45D483][Ch.7][Viz][-] elsewhere");
     // The player's own lines and the channel notices offer no ban.
     EXPECT_FALSE(game.CanTap("NormalChatLine.ClickBanBtn"));
 
@@ -157,7 +159,8 @@ TEST(Chat, LinesReachOtherPlayersOfTheChannelInOrder)
 
     game.Tap("NormalChatLine.ClickBanBtn");
     game.Settle();
-    EXPECT_THAT(game.MessageBox(), testing::Optional(testing::HasSubstr("one {1}")));
+    EXPECT_THAT(game.MessageBox(), testing::Optional(testing::AllOf(testing::StartsWith("Ban this player?"),
+                                                                    testing::HasSubstr("one {1}"))));
 }
 
 TEST(Chat, KeepsTheNewestHundredLines)

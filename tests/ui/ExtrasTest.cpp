@@ -98,5 +98,9 @@ TEST(ChatShell, OpensAndClosesTheChatWithItself)
     EXPECT_TRUE(game.IsOpen("NormalChatting_Window"));
     game.Tap("ChatWindow.CloseWindow");
     EXPECT_FALSE(game.IsOpen("NormalChatting_Window"));
+
+    Find<ChatWindow>().RES_banchat("1", "x&");
+    game.Settle();
+    EXPECT_TRUE(game.Shows("The player has been banned."));
 }
 } // namespace cobalt

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
 #include "game/TestGame.h"
+#include "ui/framework/HeldButton.h"
 #include "ui/framework/PanelShowManager.h"
 #include "ui/framework/Trellis_IDManager.h"
 #include "ui/framework/Trellis_MyPanelManager.h"
@@ -111,6 +112,28 @@ TEST_F(Framework, AShowDuringAHideKeepsTheWindowAndOnlyTheSlideUpIgnoresAPause)
     slide.Hide();
     Run(0.3f);
     EXPECT_FALSE(sliding.IsActive());
+}
+
+TEST_F(Framework, AHeldButtonWaitsHalfASecondTwiceAndThenEverLess)
+{
+    HeldButton button;
+    button.Press();
+    std::vector<float> repeats;
+    for (int step = 1; step <= 200; ++step)
+    {
+        m_Scene.Step(0.01f);
+        if (button.Repeats())
+            repeats.push_back(float(step) / 100);
+    }
+    ASSERT_GE(repeats.size(), 3u) << testing::PrintToString(repeats);
+    EXPECT_NEAR(repeats[0], 0.5f, 0.011f);
+    // The second wait is the first one again; only the third is shorter.
+    EXPECT_NEAR(repeats[1] - repeats[0], repeats[0], 0.005f);
+    EXPECT_LT(repeats[2] - repeats[1], repeats[1] - repeats[0] - 0.015f);
+
+    button.Release();
+    m_Scene.Step(1);
+    EXPECT_FALSE(button.Repeats());
 }
 
 TEST_F(Framework, TheRegistryFindsTheFirstWidgetOfAnIdEvenWhenItIsHidden)

@@ -26,9 +26,10 @@ public:
         m_Left -= Time::Delta();
         if (m_Left > 0)
             return false;
+        // The wait that starts now is the interval as it was; the one after it is shorter.
+        m_Left = m_Interval;
         if (m_Interval > kShortestInterval)
             m_Interval -= 2 * Time::Delta();
-        m_Left = m_Interval;
         return true;
     }
 
