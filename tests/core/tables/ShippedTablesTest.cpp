@@ -42,6 +42,16 @@ std::multiset<std::string> Placeholders(std::string_view text)
     return found;
 }
 
+/// A Korean, Japanese or Chinese text with a word in Latin letters and none in its own script was left in English.
+bool LooksUntranslated(std::string_view text)
+{
+    static const std::regex markup(R"(\{[^}]*\}|\[[0-9A-Fa-f]{6}\]|\[-\])");
+    static const std::regex latinWord("[A-Za-z]{3,}");
+    const std::string bare = std::regex_replace(std::string(text), markup, "");
+    const bool ownScript = std::ranges::any_of(bare, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return !ownScript && std::regex_search(bare, latinWord);
+}
+
 void ExpectTranslated(const LocalizedText& text)
 {
     SCOPED_TRACE(text[Language::English]);
@@ -52,6 +62,9 @@ void ExpectTranslated(const LocalizedText& text)
         EXPECT_EQ(Placeholders(translation), Placeholders(text[Language::English]));
         EXPECT_NO_THROW(Format(translation, 0, 1, 2, 3));
     }
+    for (int language :
+         {Language::Korean, Language::Japanese, Language::SimplifiedChinese, Language::TraditionalChinese})
+        EXPECT_FALSE(LooksUntranslated(text[language])) << text[language];
 }
 
 template <class Row, class... Fields>
