@@ -67,6 +67,21 @@ void ExpectTranslated(const LocalizedText& text)
         EXPECT_FALSE(LooksUntranslated(text[language])) << text[language];
 }
 
+/// A description by level: every step is written, and in the language of its column.
+template <class Steps>
+void ExpectStepsTranslated(const Localized<Steps>& steps, int index)
+{
+    for (int language = 0; language < Language::Count; ++language)
+    {
+        for (const std::string& text : steps[language])
+        {
+            EXPECT_FALSE(text.empty()) << "row " << index;
+            if (language != Language::English && language != Language::Spanish)
+                EXPECT_FALSE(LooksUntranslated(text)) << "row " << index << ": " << text;
+        }
+    }
+}
+
 template <class Row, class... Fields>
 void ExpectTranslated(const Table<Row>& table, Fields... fields)
 {
@@ -232,20 +247,11 @@ TEST_F(ShippedTables, SayTheSameInAllSixLanguages)
         ExpectTranslated(message.m_Text);
 
     for (const SkillTable& skill : t.m_SKT)
-    {
-        for (const StepTexts& texts : skill.m_Description3.m_Values)
-            EXPECT_THAT(texts, testing::Each(Not(testing::IsEmpty()))) << skill.m_Index;
-    }
+        ExpectStepsTranslated(skill.m_Description3, skill.m_Index);
     for (const PassiveSkillTable& passive : t.m_PST)
-    {
-        for (const StepTexts& texts : passive.m_Description3.m_Values)
-            EXPECT_THAT(texts, testing::Each(Not(testing::IsEmpty()))) << passive.m_Index;
-    }
+        ExpectStepsTranslated(passive.m_Description3, passive.m_Index);
     for (const PetTable& pet : t.m_PET)
-    {
-        for (const auto& texts : pet.m_Description3.m_Values)
-            EXPECT_THAT(texts, testing::Each(Not(testing::IsEmpty()))) << pet.m_Index;
-    }
+        ExpectStepsTranslated(pet.m_Description3, pet.m_Index);
 }
 
 TEST_F(ShippedTables, EveryStoryHasKnownSpeakersAndTheSameStepsInEachLanguage)
