@@ -145,6 +145,7 @@ TEST(Chat, LinesReachOtherPlayersOfTheChannelInOrder)
     EXPECT_TRUE(game.Shows("You joined channel 7."));
     Say(game, "elsewhere");
     EXPECT_TRUE(game.Shows("elsewhere"));
+    // A line on a numbered channel carries its channel, never a notice of another window.
     EXPECT_EQ(game.LastSent("addnormalchat", "Message"), "[45D483][Ch.7][Viz][-] elsewhere");
     // The player's own lines and the channel notices offer no ban.
     EXPECT_FALSE(game.CanTap("NormalChatLine.ClickBanBtn"));

@@ -42,6 +42,16 @@ std::multiset<std::string> Placeholders(std::string_view text)
     return found;
 }
 
+/// A Korean, Japanese or Chinese text with a word in Latin letters and none in its own script was left in English.
+bool LooksUntranslated(std::string_view text)
+{
+    static const std::regex markup(R"(\{[^}]*\}|\[[0-9A-Fa-f]{6}\]|\[-\])");
+    static const std::regex latinWord("[A-Za-z]{3,}");
+    const std::string bare = std::regex_replace(std::string(text), markup, "");
+    const bool ownScript = std::ranges::any_of(bare, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return !ownScript && std::regex_search(bare, latinWord);
+}
+
 void ExpectTranslated(const LocalizedText& text)
 {
     SCOPED_TRACE(text[Language::English]);
@@ -51,6 +61,24 @@ void ExpectTranslated(const LocalizedText& text)
         EXPECT_TRUE(Utf8::IsValid(translation));
         EXPECT_EQ(Placeholders(translation), Placeholders(text[Language::English]));
         EXPECT_NO_THROW(Format(translation, 0, 1, 2, 3));
+    }
+    for (int language :
+         {Language::Korean, Language::Japanese, Language::SimplifiedChinese, Language::TraditionalChinese})
+        EXPECT_FALSE(LooksUntranslated(text[language])) << text[language];
+}
+
+/// A description by level: every step is written, and in the language of its column.
+template <class Steps>
+void ExpectStepsTranslated(const Localized<Steps>& steps, int index)
+{
+    for (int language = 0; language < Language::Count; ++language)
+    {
+        for (const std::string& text : steps[language])
+        {
+            EXPECT_FALSE(text.empty()) << "row " << index;
+            if (language != Language::English && language != Language::Spanish)
+                EXPECT_FALSE(LooksUntranslated(text)) << "row " << index << ": " << text;
+        }
     }
 }
 
@@ -234,20 +262,11 @@ TEST_F(ShippedTables, SayTheSameInAllSixLanguages)
         ExpectTranslated(message.m_Text);
 
     for (const SkillTable& skill : t.m_SKT)
-    {
-        for (const StepTexts& texts : skill.m_Description3.m_Values)
-            EXPECT_THAT(texts, testing::Each(Not(testing::IsEmpty()))) << skill.m_Index;
-    }
+        ExpectStepsTranslated(skill.m_Description3, skill.m_Index);
     for (const PassiveSkillTable& passive : t.m_PST)
-    {
-        for (const StepTexts& texts : passive.m_Description3.m_Values)
-            EXPECT_THAT(texts, testing::Each(Not(testing::IsEmpty()))) << passive.m_Index;
-    }
+        ExpectStepsTranslated(passive.m_Description3, passive.m_Index);
     for (const PetTable& pet : t.m_PET)
-    {
-        for (const auto& texts : pet.m_Description3.m_Values)
-            EXPECT_THAT(texts, testing::Each(Not(testing::IsEmpty()))) << pet.m_Index;
-    }
+        ExpectStepsTranslated(pet.m_Description3, pet.m_Index);
 }
 
 TEST_F(ShippedTables, EveryStoryHasKnownSpeakersAndTheSameStepsInEachLanguage)
