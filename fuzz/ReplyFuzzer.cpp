@@ -18,20 +18,31 @@ namespace
 {
 using namespace cobalt;
 
-/// The game is built once: building it costs far more than a reply.
+/// From the title to the floor's battle. After a restart the game may log in by itself.
+void LogIn(Playtest& game)
+{
+    const auto isPlaying = [] { return Main::m_LobbyManager->GetState() == GAMEROOMSTATE::STAGE; };
+    const auto canLogIn = [] {
+        return std::ranges::count(ScreenReader::Controls(), "LoginWindow.ClickGuestLogin") > 0;
+    };
+    game.WaitUntil([&] { return isPlaying() || canLogIn(); }, 10);
+    if (canLogIn())
+        game.Tap("LoginWindow.ClickGuestLogin");
+    if (!game.WaitUntil(isPlaying, 10))
+    {
+        std::fputs("the game did not log in\n", stderr);
+        std::abort();
+    }
+}
+
+/// The game is built once, since building it costs far more than a reply, and again only when a reply ends it: a
+/// reset account quits, for one.
 Playtest& Game()
 {
     static Playtest* game = [] {
         Log::Redirect([](std::string_view, bool) {});
         auto* playtest = new Playtest({});
-        playtest->WaitUntil(
-            [] { return std::ranges::count(ScreenReader::Controls(), "LoginWindow.ClickGuestLogin") > 0; }, 10);
-        playtest->Tap("LoginWindow.ClickGuestLogin");
-        if (!playtest->WaitUntil([] { return Main::m_LobbyManager->GetState() == GAMEROOMSTATE::STAGE; }, 10))
-        {
-            std::fputs("the game did not log in\n", stderr);
-            std::abort();
-        }
+        LogIn(*playtest);
         return playtest;
     }();
     return *game;
@@ -47,8 +58,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Playtest& game = Game();
-    if (game.HasEnded())
-        return -1;
 
     const std::string_view plain(reinterpret_cast<const char*>(data), size);
     PHPServerLayer& link = *Main::m_PHPServerLayer;
@@ -63,5 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // What the handler started, a window, a tween or a task, runs a step.
     game.Frames(1);
+    if (game.HasEnded())
+    {
+        game.Restart();
+        LogIn(game);
+    }
     return 0;
 }

@@ -1,9 +1,14 @@
 // Arbitrary text as a label's mark-up and as the lines of a story. A label shows any text, laid out in its box; a story
-// line whose keys make no sense is passed over.
+// line whose keys make no sense is passed over. The story is read twice: by its parser alone, and by the story window
+// of a game that is built once and kept.
 
+#include "core/Main.h"
 #include "core/Parse.h"
+#include "engine/platform/Log.h"
 #include "engine/render/TextLayout.h"
 #include "engine/widgets/Label.h"
+#include "playtest/Playtest.h"
+#include "ui/story/TalkWindowManager.h"
 #include "ui/story/TalkWindowState.h"
 
 #include <cstdint>
@@ -36,7 +41,34 @@ void LayOut(std::string_view text)
     label.SetMarkUp(false);
     label.Layout();
 }
+
+Playtest& Game()
+{
+    static Playtest* game = [] {
+        Log::Redirect([](std::string_view, bool) {});
+        return new Playtest({});
+    }();
+    return *game;
+}
+
+/// Taps through the whole story, as a player would. Each tap shows a speech, so the story is over after a tap a line.
+void PlayStory(const std::vector<std::string_view>& lines)
+{
+    TalkWindowManager& window = *Main::m_TalkWindowManager;
+    window.OpenWindow(std::vector<std::string>(lines.begin(), lines.end()), 0);
+    for (size_t tap = 0; tap <= lines.size() && window.m_isVisible; ++tap)
+        window.ClickBtn();
+    if (window.m_isVisible)
+        std::abort();
+    Game().Frames(1);
+}
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Game();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -44,11 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LayOut(text);
 
     // The story window reads its script a line at a time up to each speech, which it shows in a label.
+    const std::vector<std::string_view> lines = Split(text, '\n');
     TalkWindowState step;
-    for (const std::string_view line : Split(text, '\n'))
+    for (const std::string_view line : lines)
     {
         if (step.Apply(line).speaks)
             LayOut(step.m_Speech);
     }
+    PlayStory(lines);
     return 0;
 }
