@@ -22,7 +22,7 @@ using namespace cobalt;
 
 /// Noon in UTC on Monday 5 January 2026. Each request moves the clock on, so that days end and pay their rewards.
 constexpr int64_t kStartTime = 1767614400;
-constexpr int64_t kSecondsPerRequest = 600;
+constexpr int64_t kSecondsPerRequest = 60;
 
 [[noreturn]] void Fail(std::string_view what, std::string_view reply)
 {
@@ -55,6 +55,12 @@ struct Server
     Server()
     {
         Log::Redirect([](std::string_view, bool) {});
+        LogIn();
+    }
+
+    /// A login replaces the login key, and so does a reset: after either the player logs in again.
+    void LogIn()
+    {
         const nlohmann::json login{
             {"select", "login"}, {"GoogleID", "fuzz"}, {"UserNickName", "Fuzz"}, {"systemLanguage", "English"}};
         const std::string reply = CheckReply(server.Handle("/", Seal(login.dump())), server.Key());
@@ -119,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     server.now += kSecondsPerRequest;
     const backend::Response response =
         server.server.Handle(isBackup ? "/backup" : "/", isRaw ? text : server.Seal(text));
-    CheckReply(response, server.server.Key());
+    const std::string reply = CheckReply(response, server.server.Key());
+    if (reply.starts_with("login?1&") || reply.starts_with("resetdata?1&"))
+        server.LogIn();
     return 0;
 }
