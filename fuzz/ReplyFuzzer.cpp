@@ -9,6 +9,7 @@
 #include "playtest/ScreenReader.h"
 #include "server/AES256.h"
 #include "server/PHPServerLayer.h"
+#include "server/ReplyHandlers.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -65,7 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     transfer.Succeed(AES256::AESEncrypt256(plain, link.tempkey));
     try
     {
-        link.ParseDownloadData(transfer);
+        // No handler runs for a command that has none, nor for a text that is no reply.
+        const std::string result = link.ParseDownloadData(transfer);
+        const std::string_view command = plain.substr(0, std::min(plain.find('?'), plain.find('&')));
+        const bool isNotice = command == "error" || command == "banuser" || command == "keyerror";
+        if (!isNotice && !std::ranges::count(HandledCommands(), command) && result != "0")
+            std::abort();
     }
     catch (const std::exception&)
     {
