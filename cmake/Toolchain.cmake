@@ -8,6 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 option(COBALT_WERROR "Treat warnings as errors" $ENV{CI})
 option(COBALT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(COBALT_FUZZ "Build the libFuzzer targets in fuzz/, with the sanitizers, by clang" OFF)
 
 # Option structs are filled by designated initialisers that name only what differs from the defaults.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
@@ -19,6 +20,16 @@ if(COBALT_WERROR)
 endif()
 if(COBALT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(COBALT_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "COBALT_FUZZ needs clang, whose libFuzzer the targets link")
+    endif()
+    # The code is instrumented for coverage; only the targets link libFuzzer's main (fuzz/CMakeLists.txt). The check of
+    # calls through function pointers is left out: clang 14 cannot assemble it beside the coverage of a coroutine.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()

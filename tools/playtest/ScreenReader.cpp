@@ -42,10 +42,10 @@ std::vector<Target> Targets()
 
 const Control* Topmost(const std::vector<Target>& targets, Vec2 point)
 {
-    for (const Target& target : targets | std::views::reverse)
+    for (auto target = targets.rbegin(); target != targets.rend(); ++target)
     {
-        if (!target.seen.IsEmpty() && target.seen.Contains(point))
-            return target.control;
+        if (!target->seen.IsEmpty() && target->seen.Contains(point))
+            return target->control;
     }
     return nullptr;
 }

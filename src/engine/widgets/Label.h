@@ -18,15 +18,8 @@ struct TextStyle
     /// A text that does not fit shrinks, but not below this size.
     float smallestSize = 16;
 
-    constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
-    constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
-    constexpr TextStyle Left() const { return With(&TextStyle::align, Align::Left); }
-    constexpr TextStyle Right() const { return With(&TextStyle::align, Align::Right); }
-    constexpr TextStyle Top() const { return With(&TextStyle::verticalAlign, VerticalAlign::Top); }
-    constexpr TextStyle OneLine() const { return With(&TextStyle::wraps, false); }
-    constexpr TextStyle Outlined(float value = 0.11f) const { return With(&TextStyle::outline, value); }
-
 private:
+    // Above its callers, which clang 14 evaluates as constants only so.
     template <class T>
     constexpr TextStyle With(T TextStyle::*field, T value) const
     {
@@ -34,6 +27,15 @@ private:
         style.*field = value;
         return style;
     }
+
+public:
+    constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
+    constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
+    constexpr TextStyle Left() const { return With(&TextStyle::align, Align::Left); }
+    constexpr TextStyle Right() const { return With(&TextStyle::align, Align::Right); }
+    constexpr TextStyle Top() const { return With(&TextStyle::verticalAlign, VerticalAlign::Top); }
+    constexpr TextStyle OneLine() const { return With(&TextStyle::wraps, false); }
+    constexpr TextStyle Outlined(float value = 0.11f) const { return With(&TextStyle::outline, value); }
 };
 
 /// A text that wraps or shrinks to its box. It is laid out only when it is drawn or measured.

@@ -148,8 +148,9 @@ std::string NormalChatting_Window::RES_getnormalchat(const std::string& code, co
         return code;
 
     const std::vector<ReplyRecord> newestFirst = RecordsOf(payload);
-    for (const ReplyRecord& record : newestFirst | std::views::reverse)
+    for (auto oldest = newestFirst.rbegin(); oldest != newestFirst.rend(); ++oldest)
     {
+        const ReplyRecord& record = *oldest;
         const ChatData chat{.m_UserID = record.Text(0), .m_CreateTime = record.Int64(1), .m_Message = record.Text(2)};
         m_ChatList.push_back(chat);
         Main::m_StageWindow->AddNormalChat(chat);

@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/ScrollView.h"
 
-#include <ranges>
+#include <span>
 
 namespace cobalt
 {
@@ -36,7 +36,7 @@ public:
     }
 
     /// The cells that are shown, in order.
-    auto InUse() const { return m_SlotList | std::views::take(m_Used); }
+    std::span<const Ref<Slot>> InUse() const { return {m_SlotList.data(), m_Used}; }
     size_t Count() const { return m_Used; }
 
     /// Lays the list out again, back at its top, that many scaled seconds after it was filled.
