@@ -77,7 +77,9 @@ void ExpectStepsTranslated(const Localized<Steps>& steps, int index)
         {
             EXPECT_FALSE(text.empty()) << "row " << index;
             if (language != Language::English && language != Language::Spanish)
+            {
                 EXPECT_FALSE(LooksUntranslated(text)) << "row " << index << ": " << text;
+            }
         }
     }
 }
