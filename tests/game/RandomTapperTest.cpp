@@ -9,16 +9,18 @@ namespace cobalt
 {
 namespace
 {
-/// A player who taps whatever can be tapped, presses back, holds, waits, and lives with a network that fails, all
-/// drawn from one seed. It never looks at what it taps.
-constexpr std::array<std::string_view, 7> kWaysOn{"MessageBoxManager.ClickNo",
+/// What a player who wants to fight again taps, first things first. The last two lead from the lobby to the tower.
+constexpr std::array<std::string_view, 8> kWaysOn{"MessageBoxManager.ClickNo",
                                                   "LoginWindow.ClickGuestLogin",
                                                   "RewardWindow.ClickGetRuby",
                                                   ".ClickRetry",
                                                   ".ClickNextStage",
-                                                  ".ClickLobbyBtn",
-                                                  ".CloseWindow"};
+                                                  ".CloseWindow",
+                                                  "MainMenuWindow.ClickNormalDungeonBtn",
+                                                  "MainMenuWindow.ClickSubBattleBtn"};
 
+/// A player who taps whatever can be tapped, presses back, holds, waits, and lives with a network that fails, all
+/// drawn from one seed. It never looks at what it taps.
 class RandomTapper
 {
 public:
