@@ -26,6 +26,7 @@
 #include <cstring>
 #include <fstream>
 #include <string_view>
+#include <tuple>
 
 namespace cobalt
 {
@@ -87,6 +88,8 @@ public:
             GoOn(static_cast<int>(seconds) % 60 == 0);
             if (m_Options.upgrades && static_cast<int>(seconds) % 20 == 0)
                 Spend();
+            if (static_cast<int>(seconds) % 300 == 150)
+                ClaimTheRewardLists();
             m_Game.Wait(1);
 
             for (int& milestone : m_Milestones)
@@ -139,6 +142,26 @@ private:
                     m_Game.Wait(TestAdvertising::kSeconds + 2);
                 return;
             }
+        }
+    }
+
+    /// The day's missions and the floors' rewards, each claimed from its own window.
+    void ClaimTheRewardLists()
+    {
+        if (!Main::m_StageManager->IsPlaying())
+            return;
+        for (const auto& [opener, cell, closer] :
+             {std::tuple{"MainMenuWindow.ClickDayMission", "DayMissionSlot.ClickBtn",
+                         "DayMissionRewardWindow.CloseWindow"},
+              std::tuple{"MainMenuWindow.ClickStageClearReward", "FloorRewardSlot.ClickBtn",
+                         "FloorRewardWindow.CloseWindow"}})
+        {
+            TryTap(opener);
+            const std::vector<std::string> controls = ScreenReader::Controls();
+            const int cells = static_cast<int>(std::ranges::count(controls, std::string(cell)));
+            for (int i = 0; i < cells; ++i)
+                TryTap(cell, i);
+            TryTap(closer);
         }
     }
 
