@@ -1,5 +1,6 @@
 #include "backend/GameServer.h"
 #include "backend/HttpFront.h"
+#include "backend/commands/Commands.h"
 #include "battle/hud/StageWindow.h"
 #include "core/GameSpeed.h"
 #include "core/LobbyManager.h"
@@ -12,6 +13,7 @@
 #include "progression/cards/CardWindow.h"
 #include "server/AES256.h"
 #include "server/PHPServerLayer.h"
+#include "server/ReplyHandlers.h"
 #include "ui/messages/MessageBoxManager.h"
 
 #include <fmt/ranges.h>
@@ -395,5 +397,12 @@ TEST(Saves, AreNotMadeWithoutALogin)
     EXPECT_FALSE(game.MessageBox());
     game.Close();
     EXPECT_EQ(game.Requests("saveuserdata"), 0);
+}
+TEST(Replies, EveryCommandThatTheGameHandlesIsOneThatTheServerAnswers)
+{
+    const std::vector<std::string_view> commands = HandledCommands();
+    EXPECT_GE(commands.size(), 37u);
+    for (std::string_view command : commands)
+        EXPECT_NE(backend::FindCommand("/", command), nullptr) << command;
 }
 } // namespace cobalt
