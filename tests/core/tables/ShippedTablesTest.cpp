@@ -2,9 +2,13 @@
 #include "core/ErrorList.h"
 #include "core/tables/Card.h"
 #include "core/tables/GameTableManager.h"
+#include "engine/animation/Models.h"
+#include "engine/audio/Clips.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/Utf8.h"
+#include "engine/render/Sprites.h"
+#include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
 
@@ -359,5 +363,52 @@ TEST_F(ShippedTables, ACardShortensTheCoolTimeOfItsUnitAlone)
 
     EXPECT_FLOAT_EQ(archer.GetCoolTime(), 30);
     EXPECT_FLOAT_EQ(other.GetCoolTime(), 40);
+}
+TEST(ShippedResources, EveryPictureModelAndClipThatATableNamesExists)
+{
+    const Scene scene;
+    // The columns that name a picture or a model, and the sound table's clips.
+    const std::regex pictures("Icon|Image|Model|Face|Frame|Illustration|Background");
+    const std::regex number("-?[0-9.]*");
+    int named = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(COBALT_SOURCE_DIR "/resources/GameTable"))
+    {
+        const std::string table = entry.path().stem().string();
+        const std::string text = Files::Read(entry.path()).value_or("");
+        std::vector<std::vector<std::string>> rows;
+        for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        {
+            std::vector<std::string> cells;
+            const std::string row = text.substr(start, end - start);
+            for (size_t from = 0, bar;; from = bar + 1)
+            {
+                bar = row.find('|', from);
+                cells.push_back(row.substr(from, bar == std::string::npos ? bar : bar - from));
+                if (bar == std::string::npos)
+                    break;
+            }
+            rows.push_back(std::move(cells));
+        }
+        if (rows.empty())
+            continue;
+        for (size_t column = 0; column < rows[0].size(); ++column)
+        {
+            const bool isPicture = std::regex_match(rows[0][column], pictures);
+            const bool isClip = table == "SDT" && rows[0][column] == "File";
+            for (size_t r = 1; r < rows.size() && (isPicture || isClip); ++r)
+            {
+                if (column >= rows[r].size() || std::regex_match(rows[r][column], number))
+                    continue;
+                const std::string& name = rows[r][column];
+                ++named;
+                if (isClip)
+                    EXPECT_NE(FindClip(name), nullptr) << table << " row " << r << ": " << name;
+                else
+                    EXPECT_TRUE(Sprites::Exists(name) || Models::All().contains(name))
+                        << table << " row " << r << " " << rows[0][column] << ": " << name;
+            }
+        }
+    }
+    EXPECT_GT(named, 500);
 }
 } // namespace cobalt
