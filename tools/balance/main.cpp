@@ -3,7 +3,9 @@
 // reward, and spends its jewels on the turret and on packs of cards (unless told to never upgrade). Every ten minutes
 // of game time it prints one line: the floor, the fights lost, the jewels, and what the scene holds.
 //
-//   cobalt-balance [--seed N] [--hours H] [--never-upgrades]
+//   cobalt-balance [--seed N] [--hours H] [--never-upgrades] [--draw]
+//
+// With --draw it also draws a frame each game minute, as a screen would, and reports the texts that the drawing keeps.
 
 #include "core/Main.h"
 #include "battle/stage/StageManager.h"
@@ -11,6 +13,8 @@
 #include "core/ValueController.h"
 #include "economy/rewards/DayRewardWindow.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "playtest/Playtest.h"
@@ -25,6 +29,7 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string_view>
 #include <tuple>
 
@@ -61,12 +66,17 @@ struct Options
     uint64_t seed = 1;
     double hours = 3;
     bool upgrades = true;
+    bool draws = false;
 };
 
 class ScriptedPlayer
 {
 public:
-    explicit ScriptedPlayer(const Options& options) : m_Options(options), m_Game({.seed = options.seed}) {}
+    explicit ScriptedPlayer(const Options& options) : m_Options(options), m_Game({.seed = options.seed})
+    {
+        if (options.draws)
+            m_Canvas = std::make_unique<Canvas>(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
+    }
 
     void Play()
     {
@@ -91,6 +101,12 @@ public:
             if (static_cast<int>(seconds) % 300 == 150)
                 ClaimTheRewardLists();
             m_Game.Wait(1);
+            if (m_Canvas && static_cast<int>(seconds) % 60 == 0)
+            {
+                m_Canvas->BeginFrame();
+                Camera::DrawAll(*m_Canvas);
+                m_Canvas->Flush();
+            }
 
             for (int& milestone : m_Milestones)
             {
@@ -199,15 +215,16 @@ private:
     {
         const UserData& user = User();
         fmt::print("{:5.0f} min  floor {:5}  best {:5}  lost {:3}  jewels {:9.0f}  turret {:3}  objects {:6}  tweens "
-                   "{:5}  MB {:5.0f}  errors {}\n",
+                   "{:5}  MB {:5.0f}  glyphs {:5}  errors {}\n",
                    seconds / 60, user.m_CurStageIndex, user.m_MaxClearStageIndex, m_Losses, user.m_Jewel->m_Value,
                    user.m_TurretLevel, Scene::Current().ObjectCount(), Scene::Current().Tweens().Count(),
-                   ResidentMegabytes(), Log::ErrorCount());
+                   ResidentMegabytes(), m_Canvas ? m_Canvas->CachedGlyphCount() : 0, Log::ErrorCount());
         std::fflush(stdout);
     }
 
     Options m_Options;
     Playtest m_Game;
+    std::unique_ptr<Canvas> m_Canvas;
     int m_Losses = 0;
     /// The floors whose first arrival is told.
     std::array<int, 6> m_Milestones{2, 10, 50, 100, 500, 1000};
@@ -226,8 +243,10 @@ Options ReadOptions(int count, char** arguments)
             options.hours = std::stod(value), ++i;
         else if (argument == "--never-upgrades")
             options.upgrades = false;
+        else if (argument == "--draw")
+            options.draws = true;
         else
-            throw std::invalid_argument("usage: cobalt-balance [--seed N] [--hours H] [--never-upgrades]");
+            throw std::invalid_argument("usage: cobalt-balance [--seed N] [--hours H] [--never-upgrades] [--draw]");
     }
     return options;
 }
