@@ -6,15 +6,22 @@ namespace cobalt
 {
 namespace
 {
-/// Closes what is open over the lobby: with its close button where it has one, else with the back key.
+constexpr std::array kPanels{"MainMenuWindow.ClickSubBattleBtn", "MainMenuWindow.ClickSubMenuBtn"};
+
+/// Closes what is open over the lobby: a box with its button, a window with its close or cancel button where it has
+/// one, else with the back key.
 void ReturnToTheLobby(TestGame& game, size_t lobbyWindows)
 {
-    for (int tries = 0; tries < 8 && ScreenReader::Windows().size() > lobbyWindows; ++tries)
+    for (int tries = 0; tries < 8; ++tries)
     {
         const std::vector<std::string> controls = ScreenReader::Controls();
+        const bool boxIsUp = std::ranges::any_of(
+            controls, [](const std::string& control) { return control.starts_with("MessageBoxManager."); });
+        if (!boxIsUp && ScreenReader::Windows().size() <= lobbyWindows)
+            return;
         const auto close = std::ranges::find_if(controls, [](const std::string& control) {
             return control.ends_with(".CloseWindow") || control.ends_with(".ClickClose") ||
-                   control == "MessageBoxManager.ClickNo";
+                   control.ends_with(".ClickCancel") || control.starts_with("MessageBoxManager.");
         });
         if (close != controls.end())
             game.Tap(*close);
@@ -29,8 +36,8 @@ void ReturnToTheLobby(TestGame& game, size_t lobbyWindows)
 void OpenEveryMenuWindow(TestGame& game)
 {
     const size_t lobby = ScreenReader::Windows().size();
-    std::set<std::string> tapped{"MainMenuWindow.ClickSubBattleBtn", "MainMenuWindow.ClickSubMenuBtn"};
-    for (const char* panel : {"", "MainMenuWindow.ClickSubBattleBtn", "MainMenuWindow.ClickSubMenuBtn"})
+    std::set<std::string> tapped(kPanels.begin(), kPanels.end());
+    for (const char* panel : {"", kPanels[0], kPanels[1]})
     {
         if (*panel)
             game.Tap(panel);
@@ -44,18 +51,21 @@ void OpenEveryMenuWindow(TestGame& game)
         for (const std::string& button : buttons)
         {
             SCOPED_TRACE(button);
-            tapped.insert(button);
             if (*panel && game.CanTap(panel) && !game.CanTap(button))
+            {
                 game.Tap(panel);
+                game.Settle();
+            }
             if (!game.CanTap(button))
                 continue;
+            tapped.insert(button);
             game.Tap(button);
             game.Settle();
             game.ExpectLabelsFit();
             ReturnToTheLobby(game, lobby);
         }
     }
-    EXPECT_GT(tapped.size(), 40u);
+    EXPECT_GE(tapped.size() - kPanels.size(), 40u); // The windows that opened.
 }
 } // namespace
 
