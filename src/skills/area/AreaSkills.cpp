@@ -39,11 +39,6 @@ constexpr int kCullOtherwise = 1;
 constexpr float kCullShrinkSeconds = 1;
 
 constexpr float kTouchRange = 9999;
-
-bool IsRegularLevel(int level)
-{
-    return level >= 1 && level <= 5;
-}
 } // namespace
 
 void Skill3::UseSkill()

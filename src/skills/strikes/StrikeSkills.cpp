@@ -248,7 +248,7 @@ Task Skill4::MainSkill()
     m_Cast.ShowAsRunning(kBurnSeconds);
     // Outside the levels 1 to 5 nothing burns, but the cast still ends and hands the base back.
     float end = kNoBurnEndSixtieths;
-    if (const int level = m_Cast.Level(); level >= 1 && level <= 5)
+    if (const int level = m_Cast.Level(); IsRegularLevel(level))
     {
         const int shots = level + 3;
         for (int shot = 0; shot < shots; ++shot)
