@@ -45,8 +45,7 @@ MiniDirectSword_Field& BuildMiniDirectSwordField(Node& node)
 
 FlowSword_Field& BuildFlowSwordField(Node& node)
 {
-    auto& blade = node.Add<FlowSword_Field>();
-    blade.m_Effect.m_HitEffect = AddHiddenEffect(node, "Blade_Flow");
+    auto& blade = AddEffectBody<FlowSword_Field>(node, "Blade_Flow");
     blade.m_Effect.m_CurAttackInterval = kFlowBladeInterval;
     return blade;
 }

@@ -22,17 +22,14 @@ Ref<Node> AddRing(Node& parent, const std::string& model)
 
 ElectricDamage_Field& BuildElectricDamageField(Node& node)
 {
-    auto& field = node.Add<ElectricDamage_Field>();
-    field.m_Effect.m_HitEffect = AddHiddenEffect(node, "Field_Electric", kOnTheGround);
+    auto& field = AddEffectBody<ElectricDamage_Field>(node, "Field_Electric", kOnTheGround);
     field.m_Effect.m_LifeTime = 10;
     return field;
 }
 
 Sword_Field& BuildSwordField(Node& node)
 {
-    auto& field = node.Add<Sword_Field>();
-    field.m_Effect.m_HitEffect = AddHiddenEffect(node, "Field_Sword");
-    return field;
+    return AddEffectBody<Sword_Field>(node, "Field_Sword");
 }
 
 Ice_Field& BuildIceField(Node& node)
@@ -47,24 +44,19 @@ Ice_Field& BuildIceField(Node& node)
 
 HPRecov_Field& BuildHPRecovField(Node& node)
 {
-    auto& field = node.Add<HPRecov_Field>();
-    field.m_Effect.m_HitEffect = AddHiddenEffect(node, "Field_Spring");
-    return field;
+    return AddEffectBody<HPRecov_Field>(node, "Field_Spring");
 }
 
 Blackhole_Field& BuildBlackholeField(Node& node)
 {
-    auto& field = node.Add<Blackhole_Field>();
-    field.m_Effect.m_HitEffect = AddHiddenEffect(node, "Field_BlackHole", kOnTheGround);
+    auto& field = AddEffectBody<Blackhole_Field>(node, "Field_BlackHole", kOnTheGround);
     field.m_DrawnRadius = kBlackholeDrawnRadius;
     return field;
 }
 
 Pulsal_Field& BuildPulsalField(Node& node)
 {
-    auto& field = node.Add<Pulsal_Field>();
-    field.m_Effect.m_HitEffect = AddHiddenEffect(node, "Field_Pulse", kOnTheGround);
-    return field;
+    return AddEffectBody<Pulsal_Field>(node, "Field_Pulse", kOnTheGround);
 }
 
 Snow_Field& BuildSnowField(Node& node)
@@ -78,22 +70,17 @@ Snow_Field& BuildSnowField(Node& node)
 
 AtkBuff_Field& BuildAtkBuffField(Node& node)
 {
-    auto& field = node.Add<AtkBuff_Field>();
-    field.m_Effect.m_HitEffect = AddHiddenEffect(node, "Field_DamageMark", kOnTheGround);
-    return field;
+    return AddEffectBody<AtkBuff_Field>(node, "Field_DamageMark", kOnTheGround);
 }
 
 AtkSlowBuff_Field& BuildAtkSlowBuffField(Node& node)
 {
-    auto& field = node.Add<AtkSlowBuff_Field>();
-    field.m_Effect.m_HitEffect = AddHiddenEffect(node, "Field_SlowMark", kOnTheGround);
-    return field;
+    return AddEffectBody<AtkSlowBuff_Field>(node, "Field_SlowMark", kOnTheGround);
 }
 
 ArrowRain_Field& BuildArrowRainField(Node& node)
 {
-    auto& field = node.Add<ArrowRain_Field>();
-    field.m_Effect.m_HitEffect = AddHiddenEffect(node, "Field_ArrowRain", kOnTheGround);
+    auto& field = AddEffectBody<ArrowRain_Field>(node, "Field_ArrowRain", kOnTheGround);
     field.m_Effect.m_LifeTime = 5;
     return field;
 }

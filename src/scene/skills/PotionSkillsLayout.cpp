@@ -29,16 +29,14 @@ Potion& BuildPotion(Node& node, const std::string& model)
 
 FireDamage& BuildFireDamage(Node& node)
 {
-    auto& burn = node.Add<FireDamage>();
-    burn.m_Effect.m_HitEffect = AddHiddenEffect(node, "Status_Burn");
+    auto& burn = AddEffectBody<FireDamage>(node, "Status_Burn");
     burn.m_Effect.m_LifeTime = kBurnSeconds;
     return burn;
 }
 
 PoisonDamage& BuildPoisonDamage(Node& node)
 {
-    auto& poison = node.Add<PoisonDamage>();
-    poison.m_Effect.m_HitEffect = AddHiddenEffect(node, "Status_Poison");
+    auto& poison = AddEffectBody<PoisonDamage>(node, "Status_Poison");
     poison.m_Effect.m_LifeTime = kPoisonSeconds;
     return poison;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/SceneParts.h"
+#include "scene/battle/FighterParts.h"
 #include "skills/bar/MyStageSkillManager.h"
 
 namespace cobalt
@@ -64,6 +65,16 @@ void BuildStrikeSkills(SkillScene& scene);
 void BuildSummonSkills(SkillScene& scene);
 void BuildBladeSkills(SkillScene& scene);
 void BuildPotionSkills(SkillScene& scene);
+
+/// What every template of an effect begins with: its component, whose visible body is that model, hidden until the
+/// set-up call shows it.
+template <class Effect>
+Effect& AddEffectBody(Node& node, const std::string& model, const EffectPlace& place = {})
+{
+    auto& effect = node.template Add<Effect>();
+    effect.m_Effect.m_HitEffect = AddHiddenEffect(node, model, place);
+    return effect;
+}
 
 // The templates of what skills lay.
 ElectricDamage_Field& BuildElectricDamageField(Node& node);

@@ -27,8 +27,7 @@ void AddBloodMarks(Skill& skill)
 
 FireDamage_Field& BuildFireDamageField(Node& node)
 {
-    auto& field = node.Add<FireDamage_Field>();
-    field.m_Effect.m_HitEffect = AddHiddenEffect(node, "Field_Fire", kOnTheGround);
+    auto& field = AddEffectBody<FireDamage_Field>(node, "Field_Fire", kOnTheGround);
     field.m_Effect.m_LifeTime = kFireSeconds;
     return field;
 }
