@@ -4,7 +4,6 @@
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
-#include "economy/rewards/DayRewardWindow.h"
 
 namespace cobalt
 {
@@ -13,8 +12,7 @@ void EnterFloor(Playtest& game, int floor)
     game.Wait(1);
     game.Tap("LoginWindow.ClickGuestLogin");
     game.Wait(2);
-    Main::m_DayRewardWindow->m_LastDayRewardGetDay = Main::m_DayRewardWindow->m_CurDay;
-    Main::m_DayRewardWindow->CloseWindow();
+    Playtest::WaiveTheDayReward();
     for (StoryTable& story : Tables().m_STT)
         story.m_ShowStageIndex = -1;
     User().m_CurStageIndex = floor;

@@ -4,7 +4,6 @@
 #include "battle/stage/StageManager.h"
 #include "core/ErrorList.h"
 #include "core/LobbyManager.h"
-#include "economy/rewards/DayRewardWindow.h"
 #include "economy/rewards/ReInWindow.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Utf8.h"
@@ -76,9 +75,7 @@ void TestGame::LogIn()
     Tap("LoginWindow.ClickGuestLogin");
     ASSERT_TRUE(WaitUntil([] { return Main::m_LobbyManager->GetState() == GAMEROOMSTATE::STAGE; }, 5));
     Main::m_ReInWindow->CloseWindow();
-    // An unclaimed daily reward would hold up every load.
-    Main::m_DayRewardWindow->m_LastDayRewardGetDay = Main::m_DayRewardWindow->m_CurDay;
-    Main::m_DayRewardWindow->CloseWindow();
+    WaiveTheDayReward();
     ASSERT_TRUE(WaitUntil([] { return Main::m_StageManager->m_StageState == STAGESTATE::PLAYING; }, 20));
     Settle();
 }

@@ -1,6 +1,8 @@
 #include "playtest/Playtest.h"
 
 #include "backend/GameServer.h"
+#include "core/Main.h"
+#include "economy/rewards/DayRewardWindow.h"
 #include "engine/platform/Crypto.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -173,6 +175,12 @@ void Playtest::Close()
     Application::Current().SetPaused(true);
     Application::Current().Quit();
     Wait(kLongestClosing);
+}
+
+void Playtest::WaiveTheDayReward()
+{
+    Main::m_DayRewardWindow->m_LastDayRewardGetDay = Main::m_DayRewardWindow->m_CurDay;
+    Main::m_DayRewardWindow->CloseWindow();
 }
 
 void Playtest::Restart()

@@ -58,6 +58,9 @@ public:
 
     void Shot(const std::filesystem::path& file) const;
 
+    /// Counts today's reward as claimed and closes its window: an unclaimed one holds up every load.
+    static void WaiveTheDayReward();
+
     // The application's life
 
     /// Minimises the game for that long, and brings it back.
