@@ -18,7 +18,7 @@ void Application::RunFrame(float seconds, Canvas* canvas)
     if (canvas)
     {
         hooks.draw = [canvas] {
-            canvas->BeginFrame();
+            canvas->BeginFrame(Time::UnscaledNow());
             Camera::DrawAll(*canvas);
         };
     }

@@ -133,9 +133,10 @@ Image Canvas::Render(const std::function<void(Canvas&)>& draw)
     return canvas.ReadPixels().Halved();
 }
 
-void Canvas::BeginFrame()
+void Canvas::BeginFrame(double now)
 {
     State& state = *m_State;
+    state.textures.BeginFrame(now);
     SDL_RendererInfo info;
     SDL_GetRendererInfo(&state.renderer, &info);
     state.isSoftware = info.flags & SDL_RENDERER_SOFTWARE;
@@ -274,8 +275,8 @@ const Canvas::Statistics& Canvas::FrameStatistics() const
     return m_State->statistics;
 }
 
-size_t Canvas::CachedGlyphCount() const
+TextureUsage Canvas::CachedTextures() const
 {
-    return m_State->textures.GlyphCount();
+    return m_State->textures.Measure();
 }
 } // namespace cobalt

@@ -40,6 +40,15 @@ struct TextPaint
     float alpha = 1;
 };
 
+/// What a canvas keeps of what it has drawn.
+struct TextureUsage
+{
+    size_t glyphs = 0;
+    size_t textures = 0;
+    /// Of the textures' texels, glyphs included.
+    size_t bytes = 0;
+};
+
 /// Draws pictures and text in screen units, letterboxed into whatever it draws on, and keeps their textures.
 /// Every `toScreen` maps the units of what is drawn to those of the screen.
 class Canvas
@@ -62,7 +71,8 @@ public:
     /// Draws one smooth picture at a pixel to the unit, with no display.
     static Image Render(const std::function<void(Canvas&)>& draw);
 
-    void BeginFrame();
+    /// `now` is the caller's clock in seconds: a texture that has not been drawn for two minutes of it is let go.
+    void BeginFrame(double now = 0);
     void Flush();
     Image ReadPixels();
 
@@ -87,7 +97,7 @@ public:
     Vec2 ToPixels(Vec2 point) const;
 
     const Statistics& FrameStatistics() const;
-    size_t CachedGlyphCount() const;
+    TextureUsage CachedTextures() const;
 
 private:
     class State;

@@ -48,17 +48,18 @@ SDL_Texture* TextureCache::SpriteTexture(const SpriteInfo& sprite, float pixelsP
         for (float density = textures.density; level + 1 < kLevels && density >= 2 * pixelsPerUnit; density /= 2)
             ++level;
 
-        Sdl::Owned<SDL_Texture>& texture = textures.byMaterial[size_t(material)][level];
-        if (!texture)
+        LevelTexture& cached = textures.byMaterial[size_t(material)][level];
+        cached.lastDrawn = m_Now;
+        if (!cached.texture)
         {
             if (image.pixels.empty())
                 image = Image::Load(sprite.file);
             for (int i = 0; i < level; ++i)
                 image = image.Halved();
             ApplyMaterial(image, material);
-            texture = Upload(image);
+            cached.texture = Upload(image);
         }
-        return texture.get();
+        return cached.texture.get();
     }
     catch (const std::runtime_error& error)
     {
@@ -73,12 +74,16 @@ const TextureCache::Glyph& TextureCache::GlyphTexture(char32_t character, int pi
     const uint64_t key = uint64_t{character} << 32 | uint64_t(pixelSize) << 16 | uint64_t(outline) << 4 |
                          uint64_t(Fonts::CurrentScript());
     if (const auto known = m_Glyphs.find(key); known != m_Glyphs.end())
+    {
+        known->second.lastDrawn = m_Now;
         return known->second;
+    }
     if (m_Glyphs.size() >= kMostGlyphs)
         m_Glyphs.clear();
 
     const auto [image, corner] = Fonts::Rasterize(character, pixelSize, outline);
     Glyph& glyph = m_Glyphs[key];
+    glyph.lastDrawn = m_Now;
     if (!image.pixels.empty())
     {
         glyph.texture = Upload(image);
@@ -96,6 +101,78 @@ SDL_Texture* TextureCache::ImageTexture(const std::shared_ptr<const Image>& imag
         m_Image = image;
     }
     return m_ImageTexture.get();
+}
+
+void TextureCache::BeginFrame(double now)
+{
+    if (now < m_Now)
+    {
+        m_Now = m_LastSweep = now;
+        RestampAll();
+        return;
+    }
+    m_Now = now;
+    if (m_Now - m_LastSweep >= kSweepInterval)
+    {
+        m_LastSweep = m_Now;
+        LetGoOfUnused();
+    }
+}
+
+void TextureCache::LetGoOfUnused()
+{
+    const double oldest = m_Now - kKeepUnused;
+    for (SpriteTextures& sprite : m_Sprites)
+    {
+        for (auto& levels : sprite.byMaterial)
+        {
+            for (LevelTexture& level : levels)
+            {
+                if (level.texture && level.lastDrawn < oldest)
+                    level.texture.reset();
+            }
+        }
+    }
+    std::erase_if(m_Glyphs, [oldest](const auto& entry) { return entry.second.lastDrawn < oldest; });
+}
+
+void TextureCache::RestampAll()
+{
+    for (SpriteTextures& sprite : m_Sprites)
+    {
+        for (auto& levels : sprite.byMaterial)
+        {
+            for (LevelTexture& level : levels)
+                level.lastDrawn = m_Now;
+        }
+    }
+    for (auto& [key, glyph] : m_Glyphs)
+        glyph.lastDrawn = m_Now;
+}
+
+TextureUsage TextureCache::Measure() const
+{
+    TextureUsage usage{.glyphs = m_Glyphs.size()};
+    const auto add = [&usage](SDL_Texture* texture) {
+        int width = 0, height = 0;
+        if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0)
+        {
+            ++usage.textures;
+            usage.bytes += size_t(width) * size_t(height) * sizeof(Color);
+        }
+    };
+    for (const SpriteTextures& sprite : m_Sprites)
+    {
+        for (const auto& levels : sprite.byMaterial)
+        {
+            for (const LevelTexture& level : levels)
+                add(level.texture.get());
+        }
+    }
+    for (const auto& [key, glyph] : m_Glyphs)
+        add(glyph.texture.get());
+    add(m_ImageTexture.get());
+    return usage;
 }
 
 Sdl::Owned<SDL_Texture> TextureCache::Upload(const Image& image)

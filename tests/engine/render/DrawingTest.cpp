@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Utf8.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Panel.h"
 #include "engine/render/SpriteRenderer.h"
@@ -117,5 +118,36 @@ TEST(Cameras, ARoundSpriteLooksTheSameTurnedHoweverLargeItIs)
     const Image turned = camera.RenderToImage();
     for (int y = 260; y < 1060; y += 50)
         EXPECT_NEAR(turned.At(320, y).r, upright.At(320, y).r, 8) << y;
+}
+TEST(Canvases, LetGoOfTexturesNotDrawnForTwoMinutesAndMakeThemAgainWhenDrawn)
+{
+    Canvas canvas(64, 64);
+    const SpriteInfo& disc = *Sprites::Find("fx_disc");
+    const TextLayout text = TextLayout::Of(MarkedText::Parse("Ab"), {.box = {200, 50}, .size = 20});
+    const auto drawAt = [&](double now, bool withText) {
+        canvas.BeginFrame(now);
+        canvas.DrawSprite(disc, {}, {.color = Color::Hex(0xFFFFFF)});
+        if (withText)
+            canvas.DrawText(text, {}, {.color = Color::Hex(0xFFFFFF)});
+        return canvas.CachedTextures();
+    };
+
+    const TextureUsage first = drawAt(0, true);
+    EXPECT_EQ(first.glyphs, 2u);
+    EXPECT_EQ(first.textures, 3u);
+    EXPECT_GT(first.bytes, 0u);
+    drawAt(100, false);
+    const TextureUsage later = drawAt(130, false); // the text was last drawn 130 s ago, the disc just now
+    EXPECT_EQ(later.glyphs, 0u);
+    EXPECT_EQ(later.textures, 1u);
+    EXPECT_LT(later.bytes, first.bytes);
+
+    // A new scene's clock starts again from 0: what is held counts as drawn then, not as 130 s old.
+    canvas.BeginFrame(0);
+    canvas.BeginFrame(119);
+    EXPECT_EQ(canvas.CachedTextures().textures, 1u);
+    canvas.BeginFrame(130);
+    EXPECT_EQ(canvas.CachedTextures().textures, 0u);
+    EXPECT_EQ(drawAt(131, true).textures, 3u);
 }
 } // namespace cobalt
