@@ -1,11 +1,13 @@
 // cobalt-balance: a simple scripted player who climbs the tower unattended, for tuning the tables and for the long
 // soak. It plays the real game through the playtest harness, taps what a player taps to go on, takes every card and
 // reward, and spends its jewels on the turret and on packs of cards (unless told to never upgrade). Every ten minutes
-// of game time it prints one line: the floor, the fights lost, the jewels, and what the scene holds.
+// of game time it prints one line: the floor, the fights lost, the jewels, and what the scene holds; each game hour,
+// what it held on average over that hour, sampled each game second, which tells a leak from the ups and downs of play.
 //
 //   cobalt-balance [--seed N] [--hours H] [--never-upgrades] [--draw]
 //
-// With --draw it also draws a frame each game minute, as a screen would, and reports the texts that the drawing keeps.
+// With --draw it also draws a frame each game second, as a screen would, and reports the glyphs and textures that the
+// drawing keeps.
 
 #include "core/Main.h"
 #include "battle/stage/StageManager.h"
@@ -16,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "playtest/Playtest.h"
 #include "playtest/ScreenReader.h"
@@ -61,6 +64,31 @@ double ResidentMegabytes()
     return 0;
 }
 
+/// What the game holds at one moment, or on average over an hour.
+struct Holdings
+{
+    double objects = 0;
+    double tweens = 0;
+    double glyphs = 0;
+    double textureMegabytes = 0;
+    double residentMegabytes = 0;
+
+    Holdings& operator+=(const Holdings& other)
+    {
+        objects += other.objects;
+        tweens += other.tweens;
+        glyphs += other.glyphs;
+        textureMegabytes += other.textureMegabytes;
+        residentMegabytes += other.residentMegabytes;
+        return *this;
+    }
+
+    Holdings operator/(double count) const
+    {
+        return {objects / count, tweens / count, glyphs / count, textureMegabytes / count, residentMegabytes / count};
+    }
+};
+
 struct Options
 {
     uint64_t seed = 1;
@@ -101,12 +129,13 @@ public:
             if (static_cast<int>(seconds) % 300 == 150)
                 ClaimTheRewardLists();
             m_Game.Wait(1);
-            if (m_Canvas && static_cast<int>(seconds) % 60 == 0)
+            if (m_Canvas)
             {
-                m_Canvas->BeginFrame();
+                m_Canvas->BeginFrame(Time::UnscaledNow());
                 Camera::DrawAll(*m_Canvas);
                 m_Canvas->Flush();
             }
+            Sample(seconds);
 
             for (int& milestone : m_Milestones)
             {
@@ -211,21 +240,50 @@ private:
         }
     }
 
+    Holdings Now() const
+    {
+        const TextureUsage textures = m_Canvas ? m_Canvas->CachedTextures() : TextureUsage{};
+        return {.objects = double(Scene::Current().ObjectCount()),
+                .tweens = double(Scene::Current().Tweens().Count()),
+                .glyphs = double(textures.glyphs),
+                .textureMegabytes = double(textures.bytes) / (1 << 20),
+                .residentMegabytes = ResidentMegabytes()};
+    }
+
     void Report(double seconds)
     {
         const UserData& user = User();
-        fmt::print("{:5.0f} min  floor {:5}  best {:5}  lost {:3}  jewels {:9.0f}  turret {:3}  objects {:6}  tweens "
-                   "{:5}  MB {:5.0f}  glyphs {:5}  errors {}\n",
-                   seconds / 60, user.m_CurStageIndex, user.m_MaxClearStageIndex, m_Losses, user.m_Jewel->m_Value,
-                   user.m_TurretLevel, Scene::Current().ObjectCount(), Scene::Current().Tweens().Count(),
-                   ResidentMegabytes(), m_Canvas ? m_Canvas->CachedGlyphCount() : 0, Log::ErrorCount());
+        const Holdings now = Now();
+        fmt::print(
+            "{:5.0f} min  floor {:5}  best {:5}  lost {:3}  jewels {:9.0f}  turret {:3}  objects {:6.0f}  tweens "
+            "{:4.0f}  glyphs {:4.0f}  textures {:3.0f} MB  resident {:4.0f} MB  errors {}\n",
+            seconds / 60, user.m_CurStageIndex, user.m_MaxClearStageIndex, m_Losses, user.m_Jewel->m_Value,
+            user.m_TurretLevel, now.objects, now.tweens, now.glyphs, now.textureMegabytes, now.residentMegabytes,
+            Log::ErrorCount());
         std::fflush(stdout);
+    }
+
+    /// Adds this second to the hour's mean, and tells the mean when the hour is over.
+    void Sample(double seconds)
+    {
+        m_HourTotal += Now();
+        if (++m_HourSamples < 3600)
+            return;
+        const Holdings mean = m_HourTotal / m_HourSamples;
+        fmt::print("hour {:2} on average: objects {:6.0f}  tweens {:4.0f}  glyphs {:4.0f}  textures {:5.1f} MB  "
+                   "resident {:5.1f} MB\n",
+                   static_cast<int>(seconds / 3600 + 0.5), mean.objects, mean.tweens, mean.glyphs,
+                   mean.textureMegabytes, mean.residentMegabytes);
+        m_HourTotal = {};
+        m_HourSamples = 0;
     }
 
     Options m_Options;
     Playtest m_Game;
     std::unique_ptr<Canvas> m_Canvas;
     int m_Losses = 0;
+    Holdings m_HourTotal;
+    int m_HourSamples = 0;
     /// The floors whose first arrival is told.
     std::array<int, 6> m_Milestones{2, 10, 50, 100, 500, 1000};
 };
