@@ -12,32 +12,12 @@ namespace cobalt::ScreenReader
 {
 namespace
 {
-struct Target
-{
-    Control* control;
-    Rect box;
-    /// What is left of the box after clipping.
-    Rect seen;
-};
+using Target = ControlInSight;
 
-/// From back to front.
+/// The controls as the player's taps find them, so that what is listed and aimed at is what a tap reaches.
 std::vector<Target> Targets()
 {
-    std::vector<Target> targets;
-    for (const Camera* camera : Camera::All())
-    {
-        if (camera->GetKind() != Camera::Kind::Interface)
-            continue;
-        for (const Sighting& sighting : camera->Look())
-        {
-            if (sighting.component->GetRole() != Component::Role::Control)
-                continue;
-            auto* control = static_cast<Control*>(sighting.component);
-            const Rect box = sighting.toScreen.Apply(Rect::Around({0, 0}, control->Size()));
-            targets.push_back({control, box, box.Intersection(sighting.clip)});
-        }
-    }
-    return targets;
+    return Input::ControlsInSight();
 }
 
 const Control* Topmost(const std::vector<Target>& targets, Vec2 point)

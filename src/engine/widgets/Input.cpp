@@ -27,9 +27,9 @@ void Input::Dispatch()
         Guarded([&] { Handle(event); });
 }
 
-Control* Input::ControlAt(Vec2 point)
+std::vector<ControlInSight> Input::ControlsInSight()
 {
-    Control* topmost = nullptr;
+    std::vector<ControlInSight> controls;
     for (const Camera* camera : Camera::All())
     {
         if (camera->GetKind() != Camera::Kind::Interface)
@@ -39,10 +39,20 @@ Control* Input::ControlAt(Vec2 point)
             if (sighting.component->GetRole() != Component::Role::Control)
                 continue;
             auto* control = static_cast<Control*>(sighting.component);
-            const Rect box = sighting.toScreen.Apply(Rect::Around({0, 0}, control->Size())).Intersection(sighting.clip);
-            if (!box.IsEmpty() && box.Contains(point))
-                topmost = control;
+            const Rect box = sighting.toScreen.Apply(Rect::Around({0, 0}, control->Size()));
+            controls.push_back({control, box, box.Intersection(sighting.clip)});
         }
+    }
+    return controls;
+}
+
+Control* Input::ControlAt(Vec2 point)
+{
+    Control* topmost = nullptr;
+    for (const ControlInSight& sighted : ControlsInSight())
+    {
+        if (!sighted.seen.IsEmpty() && sighted.seen.Contains(point))
+            topmost = sighted.control;
     }
     return topmost;
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 
 #include <set>
+#include <vector>
 
 namespace cobalt
 {
@@ -35,6 +36,15 @@ struct InputEvent
     std::string text;
 };
 
+/// A control as the interface cameras show it, in screen units.
+struct ControlInSight
+{
+    Control* control;
+    Rect box;
+    /// What is left of the box after clipping: where a tap reaches it, unless a later one covers it.
+    Rect seen;
+};
+
 /// Hands the player's events to the controls, and tells components what is held down.
 class Input final : public SceneService
 {
@@ -44,6 +54,9 @@ public:
     /// Keeps an event for the next frame's Dispatch.
     void Push(InputEvent event) { m_Queue.push_back(std::move(event)); }
     void Dispatch();
+
+    /// Every control that an interface camera shows, from back to front.
+    static std::vector<ControlInSight> ControlsInSight();
 
     /// The topmost control at a point of the screen, or null.
     static Control* ControlAt(Vec2 point);

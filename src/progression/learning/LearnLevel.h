@@ -6,6 +6,7 @@
 #include "engine/render/Color.h"
 #include "engine/scene/Node.h"
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -95,6 +96,35 @@ struct Decks
     static int At(std::span<const int, kDecks * kEntries> decks, int deck, int entry)
     {
         return decks[size_t(deck * kEntries + entry)];
+    }
+
+    /// Fills the cells with the shown entries of the deck, each from its row of the table; an empty entry hides its
+    /// cell.
+    template <class Cell, class Rows>
+    static void Show(std::span<const int, kDecks * kEntries> decks, int deck,
+                     const std::array<Ref<Cell>, kShown>& cells, const Rows& rows)
+    {
+        for (int entry = 0; entry < kShown; ++entry)
+        {
+            const int row = At(decks, deck, entry);
+            Cell& cell = *cells[size_t(entry)];
+            cell.SetActive(row != -1);
+            if (row != -1)
+                cell.SetData(*rows[row]);
+        }
+    }
+
+    /// `Put` for a row, which then shows in the entry's cell. Returns whether it went in.
+    template <class Cell, class Row>
+    static bool PutAndShow(std::span<int, kDecks * kEntries> decks, int deck, int entry, Row& row,
+                           const std::array<Ref<Cell>, kShown>& cells)
+    {
+        if (!Put(decks, deck, entry, row.m_Index, row.m_CurLevel))
+            return false;
+        Cell& cell = *cells[size_t(entry)];
+        cell.SetData(row);
+        cell.SetActive(true);
+        return true;
     }
 };
 } // namespace cobalt

@@ -130,25 +130,13 @@ void MyPetSettingWindow::ClickLevelUpBtn()
 void MyPetSettingWindow::ClickPetDeck(int deck)
 {
     m_SelectDeckIndex = deck;
-    for (int entry = 0; entry < Decks::kShown; ++entry)
-    {
-        const int row = Decks::At(User().m_PetDeckList, deck, entry);
-        PetListSlot& cell = *m_PetList[size_t(entry)];
-        cell.SetActive(row != -1);
-        if (row != -1)
-            cell.SetData(*Tables().Find_PET_Table(row));
-    }
+    Decks::Show(User().m_PetDeckList, deck, m_PetList, Tables().m_PET);
 }
 
 void MyPetSettingWindow::ClickPetSettingBtn(int entry)
 {
-    if (!m_pCurPET ||
-        !Decks::Put(User().m_PetDeckList, m_SelectDeckIndex, entry, m_pCurPET->m_Index, m_pCurPET->m_CurLevel))
-        return;
-    PetListSlot& cell = *m_PetList[size_t(entry)];
-    cell.SetData(*m_pCurPET);
-    cell.SetActive(true);
-    UpdatePetList();
+    if (m_pCurPET && Decks::PutAndShow(User().m_PetDeckList, m_SelectDeckIndex, entry, *m_pCurPET, m_PetList))
+        UpdatePetList();
 }
 
 void PetListWindow::OpenWindow()

@@ -146,25 +146,13 @@ void MySkillSettingWindow::ClickDropPerUpBtn()
 void MySkillSettingWindow::ClickSkillDeck(int deck)
 {
     m_SelectDeckIndex = deck;
-    for (int entry = 0; entry < Decks::kShown; ++entry)
-    {
-        const int row = Decks::At(User().m_SkillDeckList, deck, entry);
-        SkillListSlot& cell = *m_SkillList[size_t(entry)];
-        cell.SetActive(row != -1);
-        if (row != -1)
-            cell.SetData(*Tables().Find_SKT_Table(row));
-    }
+    Decks::Show(User().m_SkillDeckList, deck, m_SkillList, Tables().m_SKT);
 }
 
 void MySkillSettingWindow::ClickSkillSettingBtn(int entry)
 {
-    if (!m_pCurSKT ||
-        !Decks::Put(User().m_SkillDeckList, m_SelectDeckIndex, entry, m_pCurSKT->m_Index, m_pCurSKT->m_CurLevel))
-        return;
-    SkillListSlot& cell = *m_SkillList[size_t(entry)];
-    cell.SetData(*m_pCurSKT);
-    cell.SetActive(true);
-    UpdateSkillList();
+    if (m_pCurSKT && Decks::PutAndShow(User().m_SkillDeckList, m_SelectDeckIndex, entry, *m_pCurSKT, m_SkillList))
+        UpdateSkillList();
 }
 
 void SkillInfoWindow::OpenWindow()
