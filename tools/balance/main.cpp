@@ -2,7 +2,8 @@
 // soak. It plays the real game through the playtest harness, taps what a player taps to go on, takes every card and
 // reward, and spends its jewels on the turret and on packs of cards (unless told to never upgrade). Every ten minutes
 // of game time it prints one line: the floor, the fights lost, the jewels, and what the scene holds; each game hour,
-// what it held on average over that hour, sampled each game second, which tells a leak from the ups and downs of play.
+// what it held on average over that hour, sampled each game second, which tells a leak from the ups and downs of play
+// (most tweens belong to the damage numbers in flight, which follow the rate of hits).
 //
 //   cobalt-balance [--seed N] [--hours H] [--never-upgrades] [--draw]
 //
@@ -10,6 +11,7 @@
 // drawing keeps.
 
 #include "core/Main.h"
+#include "battle/effects/DamageText.h"
 #include "battle/stage/StageManager.h"
 #include "core/UserData.h"
 #include "core/ValueController.h"
@@ -69,6 +71,8 @@ struct Holdings
 {
     double objects = 0;
     double tweens = 0;
+    /// The damage numbers in flight, which hold most of the tweens.
+    double damageNumbers = 0;
     double glyphs = 0;
     double textureMegabytes = 0;
     double residentMegabytes = 0;
@@ -77,6 +81,7 @@ struct Holdings
     {
         objects += other.objects;
         tweens += other.tweens;
+        damageNumbers += other.damageNumbers;
         glyphs += other.glyphs;
         textureMegabytes += other.textureMegabytes;
         residentMegabytes += other.residentMegabytes;
@@ -85,7 +90,8 @@ struct Holdings
 
     Holdings operator/(double count) const
     {
-        return {objects / count, tweens / count, glyphs / count, textureMegabytes / count, residentMegabytes / count};
+        return {objects / count, tweens / count,           damageNumbers / count,
+                glyphs / count,  textureMegabytes / count, residentMegabytes / count};
     }
 };
 
@@ -245,9 +251,20 @@ private:
         const TextureUsage textures = m_Canvas ? m_Canvas->CachedTextures() : TextureUsage{};
         return {.objects = double(Scene::Current().ObjectCount()),
                 .tweens = double(Scene::Current().Tweens().Count()),
+                .damageNumbers = double(DamageNumbersInFlight()),
                 .glyphs = double(textures.glyphs),
                 .textureMegabytes = double(textures.bytes) / (1 << 20),
                 .residentMegabytes = ResidentMegabytes()};
+    }
+
+    static int DamageNumbersInFlight()
+    {
+        int count = 0;
+        Scene::Current().Root().ForEach([&count](Node& node) {
+            if (const auto* text = node.Get<DamageText>())
+                count += text->m_Enable;
+        });
+        return count;
     }
 
     void Report(double seconds)
@@ -270,9 +287,9 @@ private:
         if (++m_HourSamples < 3600)
             return;
         const Holdings mean = m_HourTotal / m_HourSamples;
-        fmt::print("hour {:2} on average: objects {:6.0f}  tweens {:4.0f}  glyphs {:4.0f}  textures {:5.1f} MB  "
-                   "resident {:5.1f} MB\n",
-                   static_cast<int>(seconds / 3600 + 0.5), mean.objects, mean.tweens, mean.glyphs,
+        fmt::print("hour {:2} on average: objects {:6.0f}  tweens {:4.1f}  damage numbers {:4.1f}  glyphs {:4.0f}  "
+                   "textures {:5.1f} MB  resident {:5.1f} MB\n",
+                   static_cast<int>(seconds / 3600 + 0.5), mean.objects, mean.tweens, mean.damageNumbers, mean.glyphs,
                    mean.textureMegabytes, mean.residentMegabytes);
         m_HourTotal = {};
         m_HourSamples = 0;
