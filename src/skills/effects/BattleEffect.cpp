@@ -1,8 +1,12 @@
 #include "skills/effects/BattleEffect.h"
 
 #include "battle/effects/Countdown.h"
+#include "battle/monsters/EnemyManager.h"
 #include "battle/stage/Playing.h"
+#include "core/Main.h"
 #include "engine/scene/Time.h"
+
+#include <algorithm>
 
 namespace cobalt
 {
@@ -50,5 +54,19 @@ void SortByHeight(Node& node, float& secondsLeft, float lift)
         return;
     secondsLeft = 0.25f;
     node.SetDepth(node.Position().y + lift);
+}
+
+int StrikeEachOnce(std::vector<int>& struck, Vec2 place, float reach, bool onlyFirst,
+                   const std::function<void(MonsterCharManager&)>& strike)
+{
+    int count = 0;
+    Main::m_EnemyManager->ForEachWithin(place, reach, [&](MonsterCharManager& monster) {
+        if ((onlyFirst && count > 0) || std::ranges::find(struck, monster.m_Index) != struck.end())
+            return;
+        struck.push_back(monster.m_Index);
+        strike(monster);
+        ++count;
+    });
+    return count;
 }
 } // namespace cobalt

@@ -2,8 +2,13 @@
 
 #include "engine/scene/Node.h"
 
+#include <functional>
+#include <vector>
+
 namespace cobalt
 {
+class MonsterCharManager;
+
 /// How an effect object ends when its life runs out.
 enum class EndOfLife
 {
@@ -52,4 +57,10 @@ struct BattleEffect
 /// The depth step of every effect object, on its own timer: when the timer runs out it starts again from 0.25 s, and
 /// the node's depth becomes its height plus `lift`.
 void SortByHeight(Node& node, float& secondsLeft, float lift = 0);
+
+/// The blow of an effect that strikes each monster once as it passes: `strike` runs for each monster within reach of
+/// the place that the list does not hold yet, which is then put on it; with `onlyFirst`, for the first of them alone.
+/// Returns how many it struck.
+int StrikeEachOnce(std::vector<int>& struck, Vec2 place, float reach, bool onlyFirst,
+                   const std::function<void(MonsterCharManager&)>& strike);
 } // namespace cobalt

@@ -7,8 +7,6 @@
 #include "engine/scene/Time.h"
 #include "skills/model/Laying.h"
 
-#include <algorithm>
-
 namespace cobalt
 {
 namespace
@@ -18,11 +16,6 @@ constexpr float kHuntRange = EnemyManager::kWholeField;
 constexpr float kHunterLift = 10;
 /// How far a straight blade throws what it strikes.
 constexpr float kThrow = 400;
-
-bool Struck(const std::vector<int>& list, const MonsterCharManager& monster)
-{
-    return std::ranges::find(list, monster.m_Index) != list.end();
-}
 
 /// A straight blade's frame: it flies, ages, and at its interval strikes each monster within reach that it has not
 /// struck yet, throwing it back, bosses too.
@@ -42,20 +35,14 @@ void FlyStraight(Blade& blade, float speed, float reach, bool onlyOnce)
     if (tick == EffectTick::Act)
     {
         const Vec2 place = node.Position();
-        bool spent = false;
-        Main::m_EnemyManager->ForEachWithin(place, reach, [&](MonsterCharManager& monster) {
-            if (spent || Struck(blade.m_AttackedMonsterList, monster))
-                return;
-            blade.m_AttackedMonsterList.push_back(monster.m_Index);
-            monster.AddDamage(effect.m_CurATK, "hit-blue-2_1", "hometurretfire", false);
-            monster.HitBack_ForBoss(place, kThrow);
-            // A blade that strikes once is gone on its next frame.
-            if (onlyOnce)
-            {
-                effect.m_LifeTime = 0;
-                spent = true;
-            }
-        });
+        const int struck =
+            StrikeEachOnce(blade.m_AttackedMonsterList, place, reach, onlyOnce, [&](MonsterCharManager& monster) {
+                monster.AddDamage(effect.m_CurATK, "hit-blue-2_1", "hometurretfire", false);
+                monster.HitBack_ForBoss(place, kThrow);
+            });
+        // A blade that strikes once is gone on its next frame.
+        if (onlyOnce && struck > 0)
+            effect.m_LifeTime = 0;
     }
     effect.SortStep(node);
 }
@@ -214,12 +201,9 @@ void ShockWave_Field::Update()
         m_AuraRoot->SetScale(m_CurRange);
 
     const Vec2 centre = GetNode().Position();
-    Main::m_EnemyManager->ForEachWithin(centre, m_CurRange, [&](MonsterCharManager& monster) {
-        if (Struck(m_AttackedMonsterList, monster))
-            return;
-        // Outside the fight the blow does nothing, yet the monster counts as struck: the ring passes it by.
+    // Outside the fight the blow does nothing, yet the monster counts as struck: the ring passes it by.
+    StrikeEachOnce(m_AttackedMonsterList, centre, m_CurRange, false, [&](MonsterCharManager& monster) {
         monster.AddDamage(m_CurATK, "e-lightning-hit-1", "hometurretfire", false);
-        m_AttackedMonsterList.push_back(monster.m_Index);
         monster.HitBack(centre, 0);
     });
 }

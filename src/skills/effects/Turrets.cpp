@@ -9,8 +9,6 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 
-#include <algorithm>
-
 namespace cobalt
 {
 namespace
@@ -262,18 +260,12 @@ void TurretBullet::Update()
 void TurretBullet::Strike()
 {
     const Vec2 place = GetNode().Position();
-    bool ended = false;
-    Main::m_EnemyManager->ForEachWithin(place, kReach, [&](MonsterCharManager& monster) {
-        if (ended || std::ranges::find(m_AttackedMonsterList, monster.m_Index) != m_AttackedMonsterList.end())
-            return;
-        m_AttackedMonsterList.push_back(monster.m_Index);
-        monster.AddDamage(m_Effect.m_CurATK, "hit-blue-2_1", "hometurretfire", false);
-        monster.HitBack(place, 0);
-        if (m_OneAttack)
-        {
-            m_Effect.m_LifeTime = 0;
-            ended = true;
-        }
-    });
+    const int struck =
+        StrikeEachOnce(m_AttackedMonsterList, place, kReach, m_OneAttack, [&](MonsterCharManager& monster) {
+            monster.AddDamage(m_Effect.m_CurATK, "hit-blue-2_1", "hometurretfire", false);
+            monster.HitBack(place, 0);
+        });
+    if (m_OneAttack && struck > 0)
+        m_Effect.m_LifeTime = 0;
 }
 } // namespace cobalt
