@@ -219,7 +219,7 @@ Labels VisibleLabels()
 std::vector<std::string> Windows()
 {
     std::vector<std::string> names;
-    for (const WindowTag* tag : Scene::Current().Root().GetAllInChildren<WindowTag>())
+    for (const WindowTag* tag : WindowTag::All())
     {
         if (tag->IsVisible())
             names.push_back(tag->GetNode().Name());
