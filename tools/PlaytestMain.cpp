@@ -97,7 +97,7 @@ Json Obey(Playtest& game, const std::string& line)
     if (command == "labels")
     {
         const ScreenReader::Labels labels = ScreenReader::VisibleLabels();
-        return {{"labels", labels.texts}, {"overflowing", labels.overflowing}};
+        return {{"labels", labels.texts}, {"overflowing", labels.overflowing}, {"overlapping", labels.overlapping}};
     }
 
     if (command == "shot")

@@ -38,6 +38,8 @@ struct BigNumberStyle
     Units units = kShortUnits;
     size_t maxLength = std::u32string::npos;
     bool dropsLowGroups = false;
+    /// Counted from the highest, zeros too.
+    size_t mostGroups = std::u32string::npos;
 };
 
 /// From the lowest up; each keeps the number's sign.
@@ -66,7 +68,8 @@ std::string BigNumberText(double n, const BigNumberStyle& style)
         return n < 0 ? "-MAX" : "MAX";
 
     std::u32string text;
-    const size_t lowest = style.dropsLowGroups ? LowestMissionGroup(groups) : 0;
+    const size_t lowest = std::max(style.dropsLowGroups ? LowestMissionGroup(groups) : 0,
+                                   groups.size() - std::min(groups.size(), style.mostGroups));
     for (size_t i = groups.size(); i-- > lowest && text.size() < style.maxLength;)
     {
         if (groups[i] != 0)
@@ -120,6 +123,11 @@ std::string CommonFuctions::GetMoneyStringMission(double n)
     return BigNumberText(n, {.dropsLowGroups = true});
 }
 
+std::string CommonFuctions::GetMoneyStringBrief(double n)
+{
+    return BigNumberText(n, {.mostGroups = 2});
+}
+
 std::string CommonFuctions::GetGradeBG(int grade)
 {
     if (grade <= 4)
@@ -148,8 +156,7 @@ std::string CommonFuctions::GetGradeTextForFieldBuff(int grade)
 
 std::string CommonFuctions::GetSkillGradeText(int grade)
 {
-    return Numbered(grade, 1,
-                    {"[AA9D8E]C급[-] ", "[F89A4C]B급[-] ", "[FFEF59]A급[-] ", "[FF5959]S급[-] ", "[59E6FF]SS급[-] "});
+    return Numbered(grade, 1, {"[AA9D8E]C[-]", "[F89A4C]B[-]", "[FFEF59]A[-]", "[FF5959]S[-]", "[59E6FF]SS[-]"});
 }
 
 std::string CommonFuctions::GetRuneGradeName(int grade)

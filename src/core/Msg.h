@@ -80,6 +80,17 @@ enum : int
     ChatAllChannelNotice = 282,
     ChatChannelNotice = 283, ///< {0} channel
     ChatChannelLine = 284,   ///< {0} channel, {1} nickname, {2} text
+    RebirthQuestion = 285,
+    NotEnoughEntryTickets = 286,
+    NotEnoughRebirthTickets = 287,
+    EnergyFull = 288,
+    GoldQuestion = 289,   ///< {0} gold
+    GoldBought = 290,     ///< {0} gold
+    TicketQuestion = 291, ///< {0} offer
+    TicketBought = 292,   ///< {0} offer
+    SkillWithGrade = 293, ///< {0} skill, {1} grade
+    NotEnoughSummonTickets = 294,
+    NoSummonTickets = 295,
     GameTitle = 20000,
     MailClaim = 20090,
     AllMissionsDone = 20140,

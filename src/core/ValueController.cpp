@@ -54,7 +54,8 @@ void ValueController::UpdateText()
 
 void ValueController::ShowAmount()
 {
-    m_Label->SetText(m_NormalNumber ? Format("{0:N0}", m_Value) : CommonFuctions::GetMoneyString(m_Value));
+    // The bar has room for two groups of a big number.
+    m_Label->SetText(m_NormalNumber ? Format("{0:N0}", m_Value) : CommonFuctions::GetMoneyStringBrief(m_Value));
 }
 
 void ValueController::OpenWindow()

@@ -12,12 +12,19 @@ namespace cobalt
 class WindowTag final : public Component
 {
 public:
-    explicit WindowTag(const bool& isVisible) : m_IsVisible(isVisible) {}
+    explicit WindowTag(const bool& isVisible) : m_IsVisible(isVisible) { s_All.push_back(this); }
+    ~WindowTag() override { std::erase(s_All, this); }
+    WindowTag(const WindowTag&) = delete;
+    WindowTag& operator=(const WindowTag&) = delete;
 
     bool IsVisible() const { return m_IsVisible; }
 
+    /// Every tag there is, in the order in which they were made: a tool asks often, and the scene is large.
+    static const std::vector<const WindowTag*>& All() { return s_All; }
+
 private:
     const bool& m_IsVisible;
+    static inline std::vector<const WindowTag*> s_All;
 };
 
 /// What the layouts build into. Nothing gets a callback until the whole scene is built, and then in hierarchy order:

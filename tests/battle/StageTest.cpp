@@ -2,6 +2,7 @@
 #include "battle/hud/StageWindow.h"
 #include "battle/stage/BattleMapManager.h"
 #include "core/GameSpeed.h"
+#include "core/Msg.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
 #include "progression/AddonSettingWindow.h"
@@ -110,7 +111,7 @@ TEST_F(Tower, RebirthTakesATicketAndWithoutOneTheStageWaits)
 
     Lose();
     game.Wait(2.5f);
-    EXPECT_TRUE(game.Shows("환생권이 부족합니다."));
+    EXPECT_TRUE(game.ShowsMessage(Msg::NotEnoughRebirthTickets));
     EXPECT_EQ(Stage().m_StageState, GAMEOVER);
 }
 

@@ -14,6 +14,7 @@ TEST(BigNumbers, AreWrittenInGroupsOfFourDigits)
     constexpr auto money = CommonFuctions::GetMoneyString;
     constexpr auto damage = CommonFuctions::GetMoneyStringDamage;
     constexpr auto mission = CommonFuctions::GetMoneyStringMission;
+    constexpr auto brief = CommonFuctions::GetMoneyStringBrief;
     const struct
     {
         std::string (*write)(double);
@@ -36,6 +37,10 @@ TEST(BigNumbers, AreWrittenInGroupsOfFourDigits)
         {mission, 123456789, "1억", "1B"},
         {mission, 100000001, "1억", "1B"},
         {mission, 12345678901234568.0, "1경 2345조", "1D 2345C"},
+        {brief, 9999, "9999", "9999"},
+        {brief, 999999997800, "9999억 9999만", "9999B 9999A"},
+        {brief, 1000000007800, "1조", "1C"},
+        {brief, -123456789, "-1억 -2345만", "-1B -2345A"},
     };
     const TestGame game;
     for (const auto& [write, number, korean, english] : cases)
@@ -52,7 +57,7 @@ TEST(Grades, OutsideTheirRangeStillHaveAName)
     EXPECT_EQ(CommonFuctions::GetGradeStar(0), "grade_1");
     EXPECT_EQ(CommonFuctions::GetGradeText(99), "SSS");
     EXPECT_EQ(CommonFuctions::GetGradeTextForFieldBuff(-1), "D");
-    EXPECT_EQ(CommonFuctions::GetSkillGradeText(5), "[59E6FF]SS급[-] ");
+    EXPECT_EQ(CommonFuctions::GetSkillGradeText(5), "[59E6FF]SS[-]");
     EXPECT_EQ(CommonFuctions::GetSkillGradeText(6), "");
     EXPECT_EQ(CommonFuctions::GetGradeColor(0), "FFFFFF");
     EXPECT_EQ(CommonFuctions::GetElementSpriteFileName(4), "rune_wind");

@@ -1,3 +1,4 @@
+#include "core/Msg.h"
 #include "economy/items/GiftBoxes.h"
 #include "economy/items/Inventory.h"
 #include "economy/summons/GotchaResultWindow.h"
@@ -111,7 +112,7 @@ TEST(Summons, TheAutomaticChainRunsEverySecondUntilTheTicketsAreGone)
     EXPECT_EQ(tickets, 10);
     game.Wait(2);
     EXPECT_EQ(tickets, 0);
-    EXPECT_TRUE(game.Shows("소환권이 부족합니다."));
+    EXPECT_TRUE(game.ShowsMessage(Msg::NotEnoughSummonTickets));
 }
 
 TEST(Summons, ResultCellsNameWhatTheyShowInThePlayersLanguage)

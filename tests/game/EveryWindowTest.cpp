@@ -1,5 +1,12 @@
 #include "game/TestGame.h"
 
+#include "battle/stage/StageManager.h"
+#include "core/LobbyManager.h"
+#include "engine/platform/Utf8.h"
+
+#include <deque>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace cobalt
@@ -7,22 +14,56 @@ namespace cobalt
 namespace
 {
 constexpr std::array kPanels{"MainMenuWindow.ClickSubBattleBtn", "MainMenuWindow.ClickSubMenuBtn"};
+constexpr const char* kYes = "MessageBoxManager.ClickYes";
+/// The menu button, a tab, a control behind the tab, and Yes to the box that it raises.
+constexpr size_t kLongestRoute = 4;
+/// So that every price can be paid and every summon drawn, with numbers that the bar of currencies still shows.
+constexpr double kJewels = 1e7;
+constexpr double kGold = 1e12;
+constexpr double kSilver = 1e5;
+/// Of each ticket and material.
+constexpr int kStock = 100;
+/// The language window names each language in its own words.
+constexpr std::string_view kKoreansOwnName = "한국어";
 
-/// Closes what is open over the lobby: a box with its button, a window with its close or cancel button where it has
-/// one, else with the back key.
-void ReturnToTheLobby(TestGame& game, size_t lobbyWindows)
+bool IsBoxButton(const std::string& control)
 {
-    for (int tries = 0; tries < 8; ++tries)
+    return control.starts_with("MessageBoxManager.");
+}
+
+bool BoxIsUp()
+{
+    return std::ranges::any_of(ScreenReader::Controls(), IsBoxButton);
+}
+
+/// Whether a tap on it only closes what it sits in.
+bool Closes(const std::string& control)
+{
+    return control.ends_with(".CloseWindow") || control.ends_with(".ClickClose") || control.ends_with(".ClickCancel") ||
+           control == "MessageBoxManager.ClickNo";
+}
+
+/// The menus up over a battle that stands still, as TestGame::InLobby leaves them.
+bool InTheLobby(const TestGame& game)
+{
+    return !game.HasEnded() && Main::m_LobbyManager->GetState() == GAMEROOMSTATE::STAGE &&
+           Main::m_StageManager->m_StageState == STAGESTATE::NONE;
+}
+
+/// Closes what is open above that many windows: a box with No where it has one, a window with its close or cancel
+/// button where it has one, else with the back key.
+void CloseDownTo(TestGame& game, size_t windows)
+{
+    for (int tries = 0; tries < 8 && InTheLobby(game); ++tries)
     {
         const std::vector<std::string> controls = ScreenReader::Controls();
-        const bool boxIsUp = std::ranges::any_of(
-            controls, [](const std::string& control) { return control.starts_with("MessageBoxManager."); });
-        if (!boxIsUp && ScreenReader::Windows().size() <= lobbyWindows)
+        const bool boxIsUp = std::ranges::any_of(controls, IsBoxButton);
+        if (!boxIsUp && ScreenReader::Windows().size() <= windows)
             return;
-        const auto close = std::ranges::find_if(controls, [](const std::string& control) {
-            return control.ends_with(".CloseWindow") || control.ends_with(".ClickClose") ||
-                   control.ends_with(".ClickCancel") || control.starts_with("MessageBoxManager.");
-        });
+        auto close = std::ranges::find_if(
+            controls, [&](const std::string& control) { return Closes(control) && IsBoxButton(control) == boxIsUp; });
+        if (close == controls.end() && boxIsUp)
+            close = std::ranges::find_if(controls, IsBoxButton);
         if (close != controls.end())
             game.Tap(*close);
         else
@@ -31,50 +72,248 @@ void ReturnToTheLobby(TestGame& game, size_t lobbyWindows)
     }
 }
 
-/// Taps every button of the main menu and of its two sub-panels, one at a time from the lobby, and checks that what
-/// opens fits its texts. Back presses and close buttons lead back to the lobby between taps.
-void OpenEveryMenuWindow(TestGame& game)
+/// A text in Korean where the player reads another language was left untranslated.
+void ExpectNoKoreanUnlessChosen()
 {
-    const size_t lobby = ScreenReader::Windows().size();
-    std::set<std::string> tapped(kPanels.begin(), kPanels.end());
-    for (const char* panel : {"", kPanels[0], kPanels[1]})
+    if (CurrentLanguage() == Language::Korean)
+        return;
+    for (const std::string& text : ScreenReader::VisibleLabels().texts)
     {
-        if (*panel)
-            game.Tap(panel);
-        game.Settle();
-        std::vector<std::string> buttons;
-        for (const std::string& control : ScreenReader::Controls())
+        const std::u32string characters = Utf8::Decode(text);
+        const bool korean = std::ranges::any_of(
+            characters, [](char32_t character) { return character >= 0xAC00 && character <= 0xD7A3; });
+        EXPECT_TRUE(!korean || text == kKoreansOwnName) << "in language " << CurrentLanguage() << ": " << text;
+    }
+}
+
+struct Tap
+{
+    std::string control;
+    int index = 0;
+};
+
+/// A way from the lobby into a window: a button of the main menu, raised through its panel if it has one, then the taps
+/// inside what that opens.
+struct Route
+{
+    std::string panel;
+    std::vector<Tap> taps;
+};
+
+std::string Describe(const Route& route)
+{
+    std::string text = route.panel;
+    for (const auto& [control, index] : route.taps)
+        text += (text.empty() ? "" : " > ") + control + (index ? " " + std::to_string(index) : "");
+    return text;
+}
+
+/// Walks every window that the menus open, and one level into each: every control of such a window, with what opens
+/// behind its tabs and what a box's Yes leads to. Each route starts from the lobby, so that nothing that one leaves
+/// behind changes the next. A route that leaves the lobby, as one that starts a fight does, ends that game.
+class WindowWalk
+{
+public:
+    bool IsDone() const { return m_Started && m_Routes.empty(); }
+
+    /// Takes the routes that are left until one leaves the lobby, or leaves open what does not close. Returns how
+    /// many it took.
+    int Continue(TestGame& game)
+    {
+        Provide();
+        m_LobbyWindows = ScreenReader::Windows();
+        m_OpenMenu.clear();
+        if (!std::exchange(m_Started, true))
+            FindMenuButtons(game);
+        int taken = 0;
+        while (!m_Routes.empty())
         {
-            if (control.starts_with("MainMenuWindow.") && control != panel && !tapped.contains(control))
-                buttons.push_back(control);
+            const Route route = m_Routes.front();
+            const std::optional<size_t> done = Resume(game, route);
+            if (!done)
+                break;
+            m_Routes.pop_front();
+            ++taken;
+            if (!Take(game, route, *done))
+                break;
         }
-        for (const std::string& button : buttons)
+        return taken;
+    }
+
+    /// The windows that the menus open.
+    size_t MenuWindows() const { return m_MenuWindows.size(); }
+
+    /// Those that open only from inside them.
+    size_t InnerWindows() const
+    {
+        return size_t(std::ranges::count_if(
+            m_InnerWindows, [&](const std::string& window) { return !m_MenuWindows.contains(window); }));
+    }
+    int Boxes() const { return m_Boxes; }
+
+private:
+    static void Provide()
+    {
+        UserData& user = User();
+        user.m_Gold->SetValue(kGold);
+        for (const Ref<ValueController>& currency : {user.m_Stone, user.m_Silver, user.m_Ticket})
+            currency->SetValue(kSilver);
+        user.m_SummonTicket.fill(kStock);
+        user.m_DungeonTicket.fill(kStock);
+        for (MITTable& material : Tables().m_MIT)
+            material.m_HaveCnt = kStock;
+    }
+
+    void FindMenuButtons(TestGame& game)
+    {
+        std::set<std::string> seen(kPanels.begin(), kPanels.end());
+        for (const char* panel : {"", kPanels[0], kPanels[1]})
         {
-            SCOPED_TRACE(button);
-            if (*panel && game.CanTap(panel) && !game.CanTap(button))
-            {
+            if (*panel)
                 game.Tap(panel);
-                game.Settle();
-            }
-            if (!game.CanTap(button))
-                continue;
-            tapped.insert(button);
-            game.Tap(button);
             game.Settle();
-            game.ExpectLabelsFit();
-            ReturnToTheLobby(game, lobby);
+            for (const std::string& control : ScreenReader::Controls())
+            {
+                m_LobbyControls.insert(control);
+                if (control.starts_with("MainMenuWindow.") && seen.insert(control).second)
+                    m_Routes.push_back({panel, {{control}}});
+            }
+            CloseDownTo(game, m_LobbyWindows.size());
         }
     }
-    EXPECT_GE(tapped.size() - kPanels.size(), 40u); // The windows that opened.
-}
+
+    /// Closes what the last route opened: down to the menu window that this one begins with, if that is still open
+    /// and the route's next tap is there, else down to the lobby. Returns how many of the route's taps are behind
+    /// the game then, or nothing when what is open does not close.
+    std::optional<size_t> Resume(TestGame& game, const Route& route)
+    {
+        const std::string& menuButton = route.taps[0].control;
+        if (m_OpenMenu == menuButton && route.taps.size() > 1)
+        {
+            const std::vector<std::string>& windows = m_WindowsOf[menuButton];
+            CloseDownTo(game, windows.size());
+            const auto& [control, index] = route.taps[1];
+            if (InTheLobby(game) && !BoxIsUp() && ScreenReader::Windows() == windows &&
+                std::ranges::count(ScreenReader::Controls(), control) > index)
+                return 1;
+        }
+        m_OpenMenu.clear();
+        CloseDownTo(game, m_LobbyWindows.size());
+        if (!InTheLobby(game) || BoxIsUp() || ScreenReader::Windows() != m_LobbyWindows)
+            return std::nullopt;
+        return 0;
+    }
+
+    /// Takes the rest of the route. Returns whether the game is still in the lobby.
+    bool Take(TestGame& game, const Route& route, size_t done)
+    {
+        SCOPED_TRACE(Describe(route));
+        if (done == 0 && !route.panel.empty() && !game.CanTap(route.taps[0].control))
+        {
+            game.Tap(route.panel);
+            game.Settle();
+        }
+        for (size_t i = done; i < route.taps.size(); ++i)
+        {
+            const auto& [control, index] = route.taps[i];
+            // What an earlier route bought may have changed the window since.
+            if (std::ranges::count(ScreenReader::Controls(), control) <= index)
+                return true;
+            game.Tap(control, index);
+            game.Settle();
+            if (!InTheLobby(game))
+                return false;
+        }
+        game.ExpectLabelsFit();
+        ExpectNoKoreanUnlessChosen();
+        Extend(route);
+        m_OpenMenu = route.taps[0].control;
+        return true;
+    }
+
+    /// Queues the taps that lead on from where the route ends. Each control is tried once for each menu window, and
+    /// the cells of a list at their first and last.
+    void Extend(const Route& route)
+    {
+        const std::vector<std::string> windows = ScreenReader::Windows();
+        const std::string& menuButton = route.taps[0].control;
+        std::vector<Route> next;
+        const auto lead = [&](const std::string& control, int index) {
+            next.push_back(route);
+            next.back().taps.push_back({control, index});
+        };
+        if (BoxIsUp())
+        {
+            ++m_Boxes;
+            if (route.taps.back().control != kYes)
+                lead(kYes, 0);
+        }
+        else if (route.taps.size() == 1)
+        {
+            if (windows.size() <= m_LobbyWindows.size())
+                return;
+            for (const std::string& window : windows)
+            {
+                if (!std::ranges::count(m_LobbyWindows, window))
+                    m_MenuWindows.insert(window);
+            }
+            m_WindowsOf[menuButton] = windows;
+        }
+        else if (windows != m_WindowsOf[menuButton])
+        {
+            // Another window: what it holds is one level further than this walk goes.
+            for (const std::string& window : windows)
+            {
+                if (!std::ranges::count(m_WindowsOf[menuButton], window))
+                    m_InnerWindows.insert(window);
+            }
+            return;
+        }
+        if (route.taps.size() < kLongestRoute && next.empty())
+        {
+            const std::vector<std::string> controls = ScreenReader::Controls();
+            for (const std::string& control : controls)
+            {
+                if (Closes(control) || IsBoxButton(control) || m_LobbyControls.contains(control) ||
+                    !m_Tried[menuButton].insert(control).second)
+                    continue;
+                lead(control, 0);
+                if (const int count = int(std::ranges::count(controls, control)); count > 1)
+                    lead(control, count - 1);
+            }
+        }
+        m_Routes.insert(m_Routes.begin(), next.begin(), next.end());
+    }
+
+    bool m_Started = false;
+    std::vector<std::string> m_LobbyWindows;
+    /// The menu button whose window the last route went through, if it is still open.
+    std::string m_OpenMenu;
+    std::deque<Route> m_Routes;
+    /// What can be tapped in the lobby, also with a panel up.
+    std::set<std::string> m_LobbyControls;
+    /// By menu button.
+    std::map<std::string, std::set<std::string>> m_Tried;
+    std::map<std::string, std::vector<std::string>> m_WindowsOf;
+    std::set<std::string> m_MenuWindows;
+    std::set<std::string> m_InnerWindows;
+    int m_Boxes = 0;
+};
 } // namespace
 
-TEST(EveryWindow, OpenedFromTheMenuFitsItsTextsInEveryLanguage)
+TEST(EveryWindow, OpenedFromTheMenusOrFromInsideTheirWindowsFitsItsTextsInEveryLanguage)
 {
     for (SystemLanguage language : kAllLanguages)
     {
-        TestGame game = TestGame::InLobby({.jewels = 100000, .language = language});
-        OpenEveryMenuWindow(game);
+        WindowWalk walk;
+        while (!walk.IsDone())
+        {
+            TestGame game = TestGame::InLobby({.jewels = kJewels, .language = language});
+            ASSERT_GT(walk.Continue(game), 0);
+        }
+        EXPECT_GE(walk.MenuWindows(), 36u);
+        EXPECT_GE(walk.InnerWindows(), 16u);
+        EXPECT_GE(walk.Boxes(), 3);
     }
 }
 } // namespace cobalt

@@ -118,6 +118,8 @@ void TestGame::ExpectLabelsFit() const
     const ScreenReader::Labels labels = ScreenReader::VisibleLabels();
     for (const std::string& text : labels.overflowing)
         ADD_FAILURE() << "in language " << CurrentLanguage() << " this overflows: " << text;
+    for (const auto& [one, other] : labels.overlapping)
+        ADD_FAILURE() << "in language " << CurrentLanguage() << " these overlap: " << one << " | " << other;
     for (const std::string& text : labels.texts)
     {
         for (const char32_t character : Utf8::Decode(text))

@@ -65,7 +65,8 @@ public:
     /// The text of the message box that is up, if one is.
     std::optional<std::string> MessageBox() const;
 
-    /// Fails the test for each shown label that does not fit its box or has a character that the font lacks.
+    /// Fails the test for each shown label that does not fit its box, is drawn over another text of its window, or has
+    /// a character that the font lacks.
     void ExpectLabelsFit() const;
 
     /// How many requests of that command have been posted to the main server since the last start.

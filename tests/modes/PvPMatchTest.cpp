@@ -1,3 +1,4 @@
+#include "core/Msg.h"
 #include "core/tables/GameTableManager.h"
 #include "economy/mail/MailBoxWindow.h"
 #include "engine/widgets/Label.h"
@@ -111,7 +112,7 @@ TEST(PvPMatches, RepeatedMatchesStartAtTheEvenLevelUntilTheTicketsRunOut)
 
         ASSERT_TRUE(game.WaitUntil([&] { return game.Requests(mode.endCommand) == 2; }, 60));
         game.Settle();
-        EXPECT_TRUE(game.Shows("입장권이 부족합니다."));
+        EXPECT_TRUE(game.ShowsMessage(Msg::NotEnoughEntryTickets));
         game.Wait(10);
         EXPECT_EQ(game.Requests(mode.startCommand), 2);
         EXPECT_FALSE(game.IsOpen(mode.lobby));

@@ -4,6 +4,7 @@
 #include "battle/monsters/EnemyStat.h"
 #include "battle/monsters/MonsterCharManager.h"
 #include "battle/stage/StageManager.h"
+#include "core/Msg.h"
 #include "engine/widgets/Label.h"
 #include "modes/ModeTaps.h"
 #include "modes/dungeons/DefenceTowerTurret.h"
@@ -167,7 +168,7 @@ TEST(RankedModes, TheFreeStartsBeginBelowTheBestLevelAndTheFirstLevelTakesATicke
         OpenFromBattlePanel(game, dungeon.menu);
         game.Tap(dungeon.window + "." + dungeon.start + "Lv1");
         game.Frames(1);
-        EXPECT_TRUE(game.Shows("입장권이 부족합니다."));
+        EXPECT_TRUE(game.ShowsMessage(Msg::NotEnoughEntryTickets));
         EXPECT_TRUE(game.IsOpen(dungeon.window));
         EXPECT_EQ(Main::m_StageManager->m_StageType, StageType::Normal);
     }

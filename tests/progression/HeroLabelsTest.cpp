@@ -30,6 +30,8 @@ TEST(HeroLabels, FitInEveryLanguage)
         game.Tap("MainMenuWindow.ClickMyEquipBtn");
         game.Settle();
         game.Tap("MyEquipWindow.ClickMergeAllBtn");
+        // Until the toasts before it have made room.
+        game.Settle();
         game.ExpectLabelsFit();
         game.Tap("MyEquipWindow.CloseWindow");
         game.Tap("MyCharStatWindow.CloseWindow");
@@ -37,6 +39,7 @@ TEST(HeroLabels, FitInEveryLanguage)
 
         open("MainMenuWindow.ClickStatBtn");
         game.Tap("StatWindow.NextSTLBtn");
+        game.Settle();
         game.ExpectLabelsFit();
         game.Tap("StatWindow.CloseWindow");
         game.Settle();

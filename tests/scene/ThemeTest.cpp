@@ -113,6 +113,23 @@ TEST_F(Widgets, AWindowCoversWhatLiesBeneathAndItsTextsFit)
     m_Game.Shot(Files::ProgramFolder() / "every-widget.png");
 }
 
+TEST_F(Widgets, TextsDrawnOverOneAnotherAreToldUnlessSomethingCoversThem)
+{
+    using testing::Contains, testing::Pair, testing::Not, testing::_;
+    const Box spot = Box(m_Window->GetNode(), {240, 40}).Moved({-160, 560});
+    spot.AddLabel(theme::Body, "Storm the tower");
+    spot.Moved({60, 10}).AddLabel(theme::Body, "Asalta la torre");
+    spot.Moved({0, 40}).AddLabel(theme::Body, "Just beneath");
+    m_Game.Frames(1);
+    const auto overlapping = [] { return ScreenReader::VisibleLabels().overlapping; };
+    EXPECT_THAT(overlapping(), Contains(Pair("Storm the tower", "Asalta la torre")));
+    EXPECT_THAT(overlapping(), Not(Contains(Pair(_, "Just beneath"))));
+
+    spot.Moved({30, 0}).AddBlocker();
+    m_Game.Frames(1);
+    EXPECT_THAT(overlapping(), Not(Contains(Pair("Storm the tower", _))));
+}
+
 TEST_F(Widgets, ADragScrollsTheListWithoutClickingAndGlidesOn)
 {
     ScrollView& view = *m_Window->rows.m_UIScrollView;

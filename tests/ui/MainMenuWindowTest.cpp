@@ -32,7 +32,7 @@ TEST(MainMenu, ADungeonTakesOneTicket)
 
     menu.ClickRubyDungeonBtn();
     game.Wait(0.2f);
-    EXPECT_TRUE(game.Shows("입장권이 부족합니다."));
+    EXPECT_TRUE(game.ShowsMessage(Msg::NotEnoughEntryTickets));
     EXPECT_EQ(User().m_DungeonTicket[Ticket::RubyDungeon], 0);
 }
 

@@ -20,6 +20,8 @@ struct Labels
     std::vector<std::string> texts;
     /// Those that do not fit their box.
     std::vector<std::string> overflowing;
+    /// Pairs of texts of one window, or of what is outside every window, that are drawn over each other.
+    std::vector<std::pair<std::string, std::string>> overlapping;
 };
 
 /// The texts that are drawn, also beneath a window, without their mark-up.

@@ -1,6 +1,7 @@
 #include "economy/exchange/Exchanges.h"
 
 #include "core/CommonFuctions.h"
+#include "core/ErrorList.h"
 #include "core/Guidance.h"
 #include "core/Main.h"
 #include "core/UserData.h"
@@ -41,7 +42,7 @@ void Purchase(const ChangeGoldTable& offer)
     if (!SpendJewelsOrToast(offer.m_NeedRuby))
         return;
     User().m_Gold->AddValue(offer.m_Gold);
-    ShowToast(Format("{0}달러를 구매하였습니다.", CommonFuctions::GetMoneyString(offer.m_Gold)));
+    ShowToast(Format(ErrorList::GetErrorText(Msg::GoldBought), CommonFuctions::GetMoneyString(offer.m_Gold)));
 }
 
 void Purchase(const ChangeTicketTable& offer)
@@ -52,7 +53,7 @@ void Purchase(const ChangeTicketTable& offer)
         User().m_DungeonTicket.at(offer.m_RewardIndex) += offer.m_RewardCnt;
     else if (offer.m_iType == kSummonTicket)
         User().m_SummonTicket.at(offer.m_RewardIndex) += offer.m_RewardCnt;
-    ShowToast(Format("{0}을 {1}장 구매하였습니다.", offer.m_Name.Current(), offer.m_RewardCnt));
+    ShowToast(Format(ErrorList::GetErrorText(Msg::TicketBought), offer.m_Name.Current()));
     Main::m_ChangeTicketWindow->UpdateTicketCnt();
     Main::m_MainMenuWindow->UpdateDungeonTicketCntLabel();
 }
@@ -90,7 +91,7 @@ void ChangeGoldSlot::SetData(ChangeGoldTable& offer)
 void ChangeGoldSlot::ClickBuy()
 {
     Offer(m_pEXG->m_NeedRuby, GameMessageType::BuyGold,
-          Format("{0}달러를 구매하시겠습니까?", CommonFuctions::GetMoneyString(m_pEXG->m_Gold)),
+          Format(ErrorList::GetErrorText(Msg::GoldQuestion), CommonFuctions::GetMoneyString(m_pEXG->m_Gold)),
           [offer = *m_pEXG] { Purchase(offer); });
 }
 
@@ -110,7 +111,8 @@ void ChangeTicketSlot::SetData(const ChangeTicketTable& offer)
 
 void ChangeTicketSlot::ClickBuy()
 {
-    Offer(m_pEXT->m_NeedRuby, GameMessageType::BuyTicket, Format("{0}을 구매하시겠습니까?", m_pEXT->m_Name.Current()),
+    Offer(m_pEXT->m_NeedRuby, GameMessageType::BuyTicket,
+          Format(ErrorList::GetErrorText(Msg::TicketQuestion), m_pEXT->m_Name.Current()),
           [offer = m_pEXT] { Purchase(*offer); });
 }
 

@@ -1,6 +1,7 @@
 #include "economy/summons/GotchaResultWindow.h"
 
 #include "core/Main.h"
+#include "core/Msg.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
@@ -124,7 +125,7 @@ void GotchaResultWindow::ClickGotcha()
     Tween::Cancel(GetNode());
     if (User().SummonTickets(m_SummonType) <= 0)
     {
-        ShowToast("소환권이 부족합니다.");
+        ShowToast(Msg::NotEnoughSummonTickets);
         return;
     }
 

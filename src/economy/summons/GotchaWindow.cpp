@@ -3,6 +3,7 @@
 #include "battle/base/MyCharManager.h"
 #include "core/Guidance.h"
 #include "core/Main.h"
+#include "core/Msg.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
 #include "economy/rewards/QuestWindow.h"
@@ -97,7 +98,7 @@ void GotchaWindow::DrawUpTo(int most)
     int& tickets = User().SummonTickets(m_SummonType);
     if (tickets <= 0)
     {
-        ShowToast(most == 1 ? "소환권이 부족합니다." : "소환권이 없습니다.");
+        ShowToast(most == 1 ? Msg::NotEnoughSummonTickets : Msg::NoSummonTickets);
         return;
     }
 

@@ -155,6 +155,8 @@ TextLayout TextLayout::Of(const MarkedText& text, const Options& options)
     }
 
     const float top = options.box.y / 2 - (options.box.y - layout.extent.y) * float(options.verticalAlign) / 2;
+    const float left = -options.box.x / 2 + (options.box.x - layout.extent.x) * float(options.align) / 2;
+    layout.area = {{left, top - layout.extent.y}, {left + layout.extent.x, top}};
     float baseline = top - (0.5f + kBaselineDrop) * layout.size;
     for (const Line& line : lines.lines)
     {

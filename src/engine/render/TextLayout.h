@@ -64,6 +64,8 @@ struct TextLayout
     std::vector<Glyph> glyphs;
     float size = 0;
     Vec2 extent{0};
+    /// Where the lines stand in the box: the extent, aligned as they are.
+    Rect area;
     bool overflows = false;
 };
 } // namespace cobalt

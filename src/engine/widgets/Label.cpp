@@ -22,6 +22,12 @@ std::string Label::PlainText() const
     return Utf8::Encode(Marked().characters);
 }
 
+void Label::SetWraps(bool wraps)
+{
+    m_Style.wraps = wraps;
+    m_LaidOutFor.reset();
+}
+
 void Label::SetMarkUp(bool enabled)
 {
     m_HasMarkUp = enabled;

@@ -54,6 +54,8 @@ public:
     void SetMarkUp(bool enabled);
 
     void SetOutline(float share) { m_Style.outline = share; }
+    /// Without wrapping, a text that does not fit only shrinks.
+    void SetWraps(bool wraps);
     void SetOutlineColor(Color color) { m_Style.outlineColor = color; }
 
     /// With the gradient on, each glyph runs from the label's colour at its top to this one.

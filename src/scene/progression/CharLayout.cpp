@@ -265,9 +265,13 @@ void BuildCharactersWindow(MyCharWindow& window)
                                     BIND(window, MyCharWindow::ReleaseLevelUpBtn));
     window.m_NeedGoldLabel = price.price;
     const std::vector<Box> editors = actions.Columns(3, 6);
-    editors[0].AddButton(Tone::Blue, kRunes, BIND(window, MyCharWindow::ClickRuneBtn));
-    editors[1].AddButton(Tone::Blue, kWeaponsButton, BIND(window, MyCharWindow::ClickSpeialWeaponBtn));
-    editors[2].AddButton(Tone::Blue, kStatsButton, BIND(window, MyCharWindow::ClickHeroStatBtn));
+    const std::array editorButtons{
+        editors[0].AddButton(Tone::Blue, kRunes, BIND(window, MyCharWindow::ClickRuneBtn)),
+        editors[1].AddButton(Tone::Blue, kWeaponsButton, BIND(window, MyCharWindow::ClickSpeialWeaponBtn)),
+        editors[2].AddButton(Tone::Blue, kStatsButton, BIND(window, MyCharWindow::ClickHeroStatBtn))};
+    // Each is one word, which reads better smaller than broken across two lines, as a word of kana would be.
+    for (const ButtonParts& button : editorButtons)
+        button.label->SetWraps(false);
 
     Box gear = body.CutTop(76, 8).AddSurface(Surface::Well, 4);
     window.m_CoolTimeLabel = gear.CutRight(150, 6).AddLabel(theme::Small.Colored(theme::Gold));

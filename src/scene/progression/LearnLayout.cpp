@@ -55,13 +55,18 @@ LearnCellParts BuildLearnCell(const Box& place, Binding onClick)
     const float side = std::min(picture.Size().x, picture.Size().y);
     Sprite& stars = starStrip.Centred({starStrip.Size().y * 120 / 28, starStrip.Size().y}).AddSprite();
     item.count.SetText("");
-    Label& grade =
-        picture.Inset(8, 6).Anchored({-1, 1}, {side * 0.3f, 22}).AddLabel(theme::Overlay.Colored(theme::Gold).Left());
+    constexpr float kGradeInset = 8, kCornerInset = 5, kBetween = 2;
+    const float gradeWidth = side * 0.3f;
+    Label& grade = picture.Inset(kGradeInset, 6)
+                       .Anchored({-1, 1}, {gradeWidth, 22})
+                       .AddLabel(theme::Overlay.Colored(theme::Gold).Left());
+    // From the grade to the cell's edge, past the picture's where the cell is wider than tall.
+    const float gradeEnd = (face.Size().x - side) / 2 + kGradeInset + gradeWidth;
     Label& corner =
-        picture.Inset(5, 6)
-            .Anchored({1, 1}, {side * 0.84f, 22})
-            .AddLabel(TextStyle{.size = 16, .color = theme::Green, .outline = 0.14f, .wraps = false, .smallestSize = 10}
-                          .Right());
+        face.Centred({face.Size().x, side})
+            .Inset(kCornerInset, 6)
+            .Anchored({1, 1}, {face.Size().x - kCornerInset - gradeEnd - kBetween, 40})
+            .AddLabel(TextStyle{.size = 16, .color = theme::Green, .outline = 0.14f, .smallestSize = 12}.Right().Top());
 
     Label& unlockLevel = Box(item.lock, Vec2(side)).Anchored({0, -1}, {side, 26}).AddLabel(theme::Overlay);
     const Box mark = picture.Anchored({1, -1}, Vec2(side * 0.34f)).HiddenGroup("Used");

@@ -83,6 +83,8 @@ void BuildSkillWindow(SceneParts& scene)
         kDeckHint, [](SkillListSlot& slot, const Box& cell) {
             slot.m_SkillListSlotType = SkillListSlotType::SkillDeck;
             FillSkillCell(slot, cell, {});
+            // Too narrow beside the grade for the drop level, which the list beneath shows.
+            slot.m_SkillIndexLabel->GetNode().SetActive(false);
         });
     frame.body.AddList(window.m_SlotList, kListColumns, kListCellHeight, [](SkillListSlot& slot, const Box& cell) {
         FillSkillCell(slot, cell, BIND(slot, SkillListSlot::ClickBtn));

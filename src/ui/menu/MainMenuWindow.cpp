@@ -127,7 +127,7 @@ void MainMenuWindow::HideAllWindow()
     Slide(*m_SubMenuPanelRoot, kLowered);
 }
 
-bool MainMenuWindow::SpendTicketOrToast(int ticket, const char* refusal)
+bool MainMenuWindow::SpendTicketOrToast(int ticket, int refusal)
 {
     int& held = User().m_DungeonTicket.at(ticket);
     if (held <= 0)
@@ -166,16 +166,15 @@ void MainMenuWindow::ClickChestDungeonBtn()
 void MainMenuWindow::ClicRevivalBtn()
 {
     if (User().m_DungeonTicket[Ticket::Revival] <= 0)
-        ShowToast(kNoRevivalTicket);
+        ShowToast(Msg::NotEnoughRebirthTickets);
     else
-        Main::m_MessageBoxManager->Add_Message(
-            GameMessageType::ClickRevival,
-            "능력치를 유지하고 1층으로 돌아갑니다. 획득달러는 최상층을 기준으로 지급됩니다. 100층씩 올라갑니다.");
+        Main::m_MessageBoxManager->Add_Message(GameMessageType::ClickRevival,
+                                               ErrorList::GetErrorText(Msg::RebirthQuestion));
 }
 
 void MainMenuWindow::Revive()
 {
-    if (!SpendTicketOrToast(Ticket::Revival, kNoRevivalTicket))
+    if (!SpendTicketOrToast(Ticket::Revival, Msg::NotEnoughRebirthTickets))
         return;
     ++User().m_RevivalCnt;
     User().m_CurStageIndex = 1;
@@ -220,7 +219,7 @@ void MainMenuWindow::ClickChargeEnergyBtn()
     UserData& user = User();
     const float most = Tables().Find_HOM_Table(user.m_HomeLevel)->m_iMaxEnergy;
     if (most <= user.m_HomeEnergy + kEnergySlack)
-        ShowToast("에너지가 가득 찼습니다.");
+        ShowToast(Msg::EnergyFull);
     else if (SpendJewelsOrToast(kEnergyPrice))
     {
         ++user.m_UseHomeEnergyBuyCnt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Msg.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -25,15 +26,12 @@ public:
     /// The row of the shop table that is the beginner set.
     static constexpr int kBeginnerSet = 11;
 
-    // What a toast says when a ticket is lacking.
-    static constexpr const char* kNoEntryTicket = "입장권이 부족합니다.";
-    static constexpr const char* kNoRevivalTicket = "환생권이 부족합니다.";
-
     void OpenWindow();
     void CloseWindow();
     void UpdateDungeonTicketCntLabel();
-    /// Takes one ticket of that entry, for good, and refreshes the counts. With none, a toast says the refusal.
-    bool SpendTicketOrToast(int ticket, const char* refusal = kNoEntryTicket);
+    /// Takes one ticket of that entry, for good, and refreshes the counts. With none, a toast says the refusal, a
+    /// message of the message table.
+    bool SpendTicketOrToast(int ticket, int refusal = Msg::NotEnoughEntryTickets);
     void UpdateMailCnt();
     void UpdatePetMark();
     void UpdateCharMark() {}
