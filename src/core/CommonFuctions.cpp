@@ -38,8 +38,6 @@ struct BigNumberStyle
     Units units = kShortUnits;
     size_t maxLength = std::u32string::npos;
     bool dropsLowGroups = false;
-    /// Counted from the highest, zeros too.
-    size_t mostGroups = std::u32string::npos;
 };
 
 /// From the lowest up; each keeps the number's sign.
@@ -68,8 +66,7 @@ std::string BigNumberText(double n, const BigNumberStyle& style)
         return n < 0 ? "-MAX" : "MAX";
 
     std::u32string text;
-    const size_t lowest = std::max(style.dropsLowGroups ? LowestMissionGroup(groups) : 0,
-                                   groups.size() - std::min(groups.size(), style.mostGroups));
+    const size_t lowest = style.dropsLowGroups ? LowestMissionGroup(groups) : 0;
     for (size_t i = groups.size(); i-- > lowest && text.size() < style.maxLength;)
     {
         if (groups[i] != 0)
@@ -121,11 +118,6 @@ std::string CommonFuctions::GetMoneyStringDamage(double n)
 std::string CommonFuctions::GetMoneyStringMission(double n)
 {
     return BigNumberText(n, {.dropsLowGroups = true});
-}
-
-std::string CommonFuctions::GetMoneyStringBrief(double n)
-{
-    return BigNumberText(n, {.mostGroups = 2});
 }
 
 std::string CommonFuctions::GetGradeBG(int grade)

@@ -24,9 +24,6 @@ public:
     /// Without its lowest groups.
     static std::string GetMoneyStringMission(double n);
 
-    /// Its two highest groups, for a box that has room for no more.
-    static std::string GetMoneyStringBrief(double n);
-
     // A grade outside its range counts as the nearest one.
 
     /// The frame sprite of a grade from 1 to 14.

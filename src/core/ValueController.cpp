@@ -54,8 +54,7 @@ void ValueController::UpdateText()
 
 void ValueController::ShowAmount()
 {
-    // The bar has room for two groups of a big number.
-    m_Label->SetText(m_NormalNumber ? Format("{0:N0}", m_Value) : CommonFuctions::GetMoneyStringBrief(m_Value));
+    m_Label->SetText(m_NormalNumber ? Format("{0:N0}", m_Value) : CommonFuctions::GetMoneyString(m_Value));
 }
 
 void ValueController::OpenWindow()

@@ -14,7 +14,6 @@ TEST(BigNumbers, AreWrittenInGroupsOfFourDigits)
     constexpr auto money = CommonFuctions::GetMoneyString;
     constexpr auto damage = CommonFuctions::GetMoneyStringDamage;
     constexpr auto mission = CommonFuctions::GetMoneyStringMission;
-    constexpr auto brief = CommonFuctions::GetMoneyStringBrief;
     const struct
     {
         std::string (*write)(double);
@@ -37,10 +36,6 @@ TEST(BigNumbers, AreWrittenInGroupsOfFourDigits)
         {mission, 123456789, "1억", "1B"},
         {mission, 100000001, "1억", "1B"},
         {mission, 12345678901234568.0, "1경 2345조", "1D 2345C"},
-        {brief, 9999, "9999", "9999"},
-        {brief, 999999997800, "9999억 9999만", "9999B 9999A"},
-        {brief, 1000000007800, "1조", "1C"},
-        {brief, -123456789, "-1억 -2345만", "-1B -2345A"},
     };
     const TestGame game;
     for (const auto& [write, number, korean, english] : cases)
