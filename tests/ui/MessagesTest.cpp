@@ -83,6 +83,23 @@ TEST(Currencies, ShowTheAmountAndFloatTheChange)
     EXPECT_THAT(ScreenReader::VisibleLabels().texts, testing::IsSupersetOf({"1,234,567", "-300", "+1B 2345A 6789"}));
 }
 
+TEST(Currencies, WriteTheLongestAmountsWholeInTheirBoxesInEveryLanguage)
+{
+    for (SystemLanguage language : kAllLanguages)
+    {
+        TestGame game = TestGame::InLobby({.language = language});
+        User().m_Gold->SetValue(999999999999);
+        User().m_Jewel->SetValue(99999999);
+        User().m_Silver->SetValue(9999999);
+        User().m_Stone->SetValue(999999);
+        User().m_Ticket->SetValue(999999);
+        game.Wait(3); // the changes float away
+        EXPECT_THAT(ScreenReader::VisibleLabels().texts,
+                    testing::Contains(language == SystemLanguage::Korean ? "9999억 9999만 9999" : "9999B 9999A 9999"));
+        game.ExpectLabelsFit();
+    }
+}
+
 TEST(GoldPanels, FindTheirPartsById)
 {
     TestGame game;

@@ -97,7 +97,10 @@ ValueController& BuildCurrency(const Box& place, Currency currency, bool entersF
 
     panel.Inset(4, 3).Moved({4, 0}).AddSurface(Surface::Well);
     counter.m_Root = panel.CutLeft(38, 0).AddSprite(IconOf(currency)).GetNode();
-    counter.m_Label = panel.Inset(3, 0).Moved({-3, 0}).AddLabel(theme::Overlay.Sized(20).Right());
+    // A big amount is written whole, in smaller type where the box needs it.
+    TextStyle amount = theme::Overlay.Sized(20).Right().OneLine();
+    amount.smallestSize = 11;
+    counter.m_Label = panel.Inset(3, 0).Moved({-3, 0}).AddLabel(amount);
     return counter;
 }
 
@@ -108,10 +111,10 @@ void BuildPlayer(SceneParts& scene)
 {
     auto& user = Publish(scene.main.temp_UserData, scene.services);
     Box bar = Box::Screen(scene.currencies).CutTop(theme::CurrencyBarHeight).Inset(6, 8);
-    user.m_Gold = BuildCurrency(bar.CutLeft(164, 4), Currency::Gold, true);
-    user.m_Jewel = BuildCurrency(bar.CutLeft(168, 4), Currency::Jewel, true);
-    user.m_Silver = BuildCurrency(bar.CutLeft(116, 4), Currency::Silver, false);
-    user.m_Stone = BuildCurrency(bar.CutLeft(82, 4), Currency::Stone, false);
+    user.m_Gold = BuildCurrency(bar.CutLeft(156, 4), Currency::Gold, true);
+    user.m_Jewel = BuildCurrency(bar.CutLeft(144, 4), Currency::Jewel, true);
+    user.m_Silver = BuildCurrency(bar.CutLeft(112, 4), Currency::Silver, false);
+    user.m_Stone = BuildCurrency(bar.CutLeft(100, 4), Currency::Stone, false);
     user.m_Ticket = BuildCurrency(bar, Currency::Ticket, false);
     // Prices are written in plain digits, so what they are paid from is too.
     user.m_Jewel->m_NormalNumber = true;
