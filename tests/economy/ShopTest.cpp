@@ -146,6 +146,10 @@ TEST(TicketExchange, AsksAboveAThousandAndRefusesWhatCannotBePaid)
         game.Tap("ChangeTicketSlot.ClickBuy");
         EXPECT_EQ(game.MessageBox().has_value(), expected.asks);
         EXPECT_EQ(User().m_SummonTicket[3], expected.tickets);
+        const bool toldTheCount = std::ranges::any_of(ScreenReader::VisibleLabels().texts, [](const std::string& text) {
+            return text.starts_with("You bought ") && text.ends_with(" (10 tickets).");
+        });
+        EXPECT_EQ(toldTheCount, expected.tickets > 0);
     }
 }
 

@@ -53,7 +53,7 @@ void Purchase(const ChangeTicketTable& offer)
         User().m_DungeonTicket.at(offer.m_RewardIndex) += offer.m_RewardCnt;
     else if (offer.m_iType == kSummonTicket)
         User().m_SummonTicket.at(offer.m_RewardIndex) += offer.m_RewardCnt;
-    ShowToast(Format(ErrorList::GetErrorText(Msg::TicketBought), offer.m_Name.Current()));
+    ShowToast(Format(ErrorList::GetErrorText(Msg::TicketBought), offer.m_Name.Current(), offer.m_RewardCnt));
     Main::m_ChangeTicketWindow->UpdateTicketCnt();
     Main::m_MainMenuWindow->UpdateDungeonTicketCntLabel();
 }
