@@ -148,7 +148,8 @@ std::string CommonFuctions::GetGradeTextForFieldBuff(int grade)
 
 std::string CommonFuctions::GetSkillGradeText(int grade)
 {
-    return Numbered(grade, 1, {"[AA9D8E]C[-]", "[F89A4C]B[-]", "[FFEF59]A[-]", "[FF5959]S[-]", "[59E6FF]SS[-]"});
+    return Numbered(grade, 1,
+                    {"[AA9D8E]C급[-] ", "[F89A4C]B급[-] ", "[FFEF59]A급[-] ", "[FF5959]S급[-] ", "[59E6FF]SS급[-] "});
 }
 
 std::string CommonFuctions::GetRuneGradeName(int grade)

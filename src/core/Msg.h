@@ -88,7 +88,6 @@ enum : int
     GoldBought = 290,     ///< {0} gold
     TicketQuestion = 291, ///< {0} offer
     TicketBought = 292,   ///< {0} offer, {1} count
-    SkillWithGrade = 293, ///< {0} skill, {1} grade
     NotEnoughSummonTickets = 294,
     NoSummonTickets = 295,
     GameTitle = 20000,

@@ -52,7 +52,7 @@ TEST(Grades, OutsideTheirRangeStillHaveAName)
     EXPECT_EQ(CommonFuctions::GetGradeStar(0), "grade_1");
     EXPECT_EQ(CommonFuctions::GetGradeText(99), "SSS");
     EXPECT_EQ(CommonFuctions::GetGradeTextForFieldBuff(-1), "D");
-    EXPECT_EQ(CommonFuctions::GetSkillGradeText(5), "[59E6FF]SS[-]");
+    EXPECT_EQ(CommonFuctions::GetSkillGradeText(5), "[59E6FF]SS급[-] ");
     EXPECT_EQ(CommonFuctions::GetSkillGradeText(6), "");
     EXPECT_EQ(CommonFuctions::GetGradeColor(0), "FFFFFF");
     EXPECT_EQ(CommonFuctions::GetElementSpriteFileName(4), "rune_wind");

@@ -1,7 +1,6 @@
 #include "progression/characters/CharListSlot.h"
 
 #include "core/CommonFuctions.h"
-#include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/tables/GameTableManager.h"
 #include "engine/platform/Format.h"
@@ -68,8 +67,7 @@ void CharSkillSlot::SetData(int skill, int grade, int characterLevel)
     m_pSKT = Tables().Find_SKT_Table(skill);
     m_SkillLevel = grade;
     m_SkillIcon->SetSprite(m_pSKT->m_IconFileName);
-    m_SkillName->SetText(Format(ErrorList::GetErrorText(Msg::SkillWithGrade), m_pSKT->m_Name.Current(),
-                                CommonFuctions::GetSkillGradeText(grade)));
+    m_SkillName->SetText(Format("{0} {1}", m_pSKT->m_Name.Current(), CommonFuctions::GetSkillGradeText(grade)));
     m_Explain->SetText(m_pSKT->m_Description3.Current().at(grade - 1));
 
     const bool current = SkillGradeAt(characterLevel) == grade;
