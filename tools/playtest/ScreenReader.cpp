@@ -67,12 +67,56 @@ bool IsReachable(const std::vector<Target>& targets, const Target& target)
     return overView && ViewAround(*overView) == view;
 }
 
-/// Pairs of texts of one window, or of what is outside every window, that are drawn over each other where nothing
-/// covers them. Of the interface only: the battlefield's texts float over one another by design, and beneath it.
-std::vector<std::pair<std::string, std::string>> OverlappingTexts()
+/// Finds the pairs of texts of one window, or of what is outside every window, that are drawn over each other where
+/// nothing covers them, from the interface's sightings in the order they are drawn. Of the interface only: the
+/// battlefield's texts float over one another by design, and beneath it.
+class OverlapFinder
 {
-    // Glyphs of neighbouring lines may touch by a pixel or two without either being harder to read.
-    constexpr float kTouch = 2;
+public:
+    void Add(const Sighting& sighting)
+    {
+        ++m_DrawnAt;
+        const Component* component = sighting.component;
+        if (component->GetRole() == Component::Role::Control)
+        {
+            const Vec2 size = static_cast<const Control*>(component)->Size();
+            m_Controls.emplace_back(m_DrawnAt,
+                                    sighting.toScreen.Apply(Rect::Around({0, 0}, size)).Intersection(sighting.clip));
+        }
+        const auto* label = dynamic_cast<const Label*>(component);
+        // One that fades in or out, as a rising number does, is on its way.
+        if (!label || label->Text().empty() || sighting.alpha < 1)
+            return;
+        const Rect area = sighting.toScreen.Apply(label->Layout().area).Intersection(sighting.clip);
+        if (!area.IsEmpty())
+            m_Texts.push_back({label, area, label->GetNode().GetInParents<WindowTag>(), m_DrawnAt});
+    }
+
+    std::vector<std::pair<std::string, std::string>> Pairs()
+    {
+        // Glyphs of neighbouring lines may touch by a pixel or two without either being harder to read.
+        constexpr float kTouch = 2;
+        // A panel drawn over a text, as one that slides in over another does, hides it.
+        std::erase_if(m_Texts, [&](const Text& text) {
+            return std::ranges::any_of(m_Controls, [&](const std::pair<size_t, Rect>& control) {
+                return control.first > text.drawnAt && control.second.Contains(text.area.Centre());
+            });
+        });
+
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (auto one = m_Texts.begin(); one != m_Texts.end(); ++one)
+        {
+            for (auto other = std::next(one); other != m_Texts.end(); ++other)
+            {
+                const Vec2 shared = one->area.Intersection(other->area).Size();
+                if (one->window == other->window && shared.x > kTouch && shared.y > kTouch)
+                    pairs.emplace_back(one->label->PlainText(), other->label->PlainText());
+            }
+        }
+        return pairs;
+    }
+
+private:
     struct Text
     {
         const Label* label;
@@ -81,51 +125,11 @@ std::vector<std::pair<std::string, std::string>> OverlappingTexts()
         const WindowTag* window;
         size_t drawnAt;
     };
-    std::vector<Text> texts;
-    std::vector<std::pair<size_t, Rect>> controls;
-    size_t drawnAt = 0;
-    for (const Camera* camera : Camera::All())
-    {
-        if (camera->GetKind() != Camera::Kind::Interface)
-            continue;
-        for (const Sighting& sighting : camera->Look())
-        {
-            ++drawnAt;
-            const Component* component = sighting.component;
-            if (component->GetRole() == Component::Role::Control)
-            {
-                const Vec2 size = static_cast<const Control*>(component)->Size();
-                controls.emplace_back(drawnAt,
-                                      sighting.toScreen.Apply(Rect::Around({0, 0}, size)).Intersection(sighting.clip));
-            }
-            const auto* label = dynamic_cast<const Label*>(component);
-            // One that fades in or out, as a rising number does, is on its way.
-            if (!label || label->Text().empty() || sighting.alpha < 1)
-                continue;
-            const Rect area = sighting.toScreen.Apply(label->Layout().area).Intersection(sighting.clip);
-            if (!area.IsEmpty())
-                texts.push_back({label, area, label->GetNode().GetInParents<WindowTag>(), drawnAt});
-        }
-    }
-    // A panel drawn over a text, as one that slides in over another does, hides it.
-    std::erase_if(texts, [&](const Text& text) {
-        return std::ranges::any_of(controls, [&](const std::pair<size_t, Rect>& control) {
-            return control.first > text.drawnAt && control.second.Contains(text.area.Centre());
-        });
-    });
 
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (auto one = texts.begin(); one != texts.end(); ++one)
-    {
-        for (auto other = std::next(one); other != texts.end(); ++other)
-        {
-            const Vec2 shared = one->area.Intersection(other->area).Size();
-            if (one->window == other->window && shared.x > kTouch && shared.y > kTouch)
-                pairs.emplace_back(one->label->PlainText(), other->label->PlainText());
-        }
-    }
-    return pairs;
-}
+    std::vector<Text> m_Texts;
+    std::vector<std::pair<size_t, Rect>> m_Controls;
+    size_t m_DrawnAt = 0;
+};
 } // namespace
 
 std::vector<std::string> Controls()
@@ -178,10 +182,13 @@ Vec2 Aim(const std::string& name, int index)
 Labels VisibleLabels()
 {
     Labels labels;
+    OverlapFinder overlaps;
     for (const Camera* camera : Camera::All())
     {
         for (const Sighting& sighting : camera->Look())
         {
+            if (camera->GetKind() == Camera::Kind::Interface)
+                overlaps.Add(sighting);
             const auto* label = dynamic_cast<const Label*>(sighting.component);
             if (!label || label->Text().empty())
                 continue;
@@ -192,7 +199,7 @@ Labels VisibleLabels()
                 labels.overflowing.push_back(label->PlainText());
         }
     }
-    labels.overlapping = OverlappingTexts();
+    labels.overlapping = overlaps.Pairs();
     return labels;
 }
 
