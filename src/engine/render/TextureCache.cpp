@@ -122,30 +122,16 @@ void TextureCache::BeginFrame(double now)
 void TextureCache::LetGoOfUnused()
 {
     const double oldest = m_Now - kKeepUnused;
-    for (SpriteTextures& sprite : m_Sprites)
-    {
-        for (auto& levels : sprite.byMaterial)
-        {
-            for (LevelTexture& level : levels)
-            {
-                if (level.texture && level.lastDrawn < oldest)
-                    level.texture.reset();
-            }
-        }
-    }
+    ForEachLevel(*this, [oldest](LevelTexture& level) {
+        if (level.lastDrawn < oldest)
+            level.texture.reset();
+    });
     std::erase_if(m_Glyphs, [oldest](const auto& entry) { return entry.second.lastDrawn < oldest; });
 }
 
 void TextureCache::RestampAll()
 {
-    for (SpriteTextures& sprite : m_Sprites)
-    {
-        for (auto& levels : sprite.byMaterial)
-        {
-            for (LevelTexture& level : levels)
-                level.lastDrawn = m_Now;
-        }
-    }
+    ForEachLevel(*this, [this](LevelTexture& level) { level.lastDrawn = m_Now; });
     for (auto& [key, glyph] : m_Glyphs)
         glyph.lastDrawn = m_Now;
 }
@@ -161,14 +147,7 @@ TextureUsage TextureCache::Measure() const
             usage.bytes += size_t(width) * size_t(height) * sizeof(Color);
         }
     };
-    for (const SpriteTextures& sprite : m_Sprites)
-    {
-        for (const auto& levels : sprite.byMaterial)
-        {
-            for (const LevelTexture& level : levels)
-                add(level.texture.get());
-        }
-    }
+    ForEachLevel(*this, [&add](const LevelTexture& level) { add(level.texture.get()); });
     for (const auto& [key, glyph] : m_Glyphs)
         add(glyph.texture.get());
     add(m_ImageTexture.get());

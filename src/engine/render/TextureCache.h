@@ -61,6 +61,21 @@ private:
     };
 
     Sdl::Owned<SDL_Texture> Upload(const Image& image);
+
+    /// Every sprite's texture of every level and material, made or not.
+    template <class Cache, class Visit>
+    static void ForEachLevel(Cache& cache, Visit&& visit)
+    {
+        for (auto& sprite : cache.m_Sprites)
+        {
+            for (auto& levels : sprite.byMaterial)
+            {
+                for (auto& level : levels)
+                    visit(level);
+            }
+        }
+    }
+
     void LetGoOfUnused();
     void RestampAll();
 
