@@ -144,7 +144,20 @@ CREATE TABLE chat (
 CREATE INDEX chat_by_room ON chat (channel, language);
 )sql";
 
-constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat};
+constexpr const char* kCredits = R"sql(
+CREATE TABLE credits (
+    serial      INTEGER PRIMARY KEY AUTOINCREMENT, -- Never reused: a save names the credits that it holds by it.
+    account     INTEGER NOT NULL REFERENCES accounts,
+    credited_at INTEGER NOT NULL,
+    jewels      INTEGER NOT NULL,
+    shop_row    INTEGER NOT NULL, -- The product's row for an order; -1 for a mail.
+    order_id    TEXT UNIQUE,
+    mail        INTEGER UNIQUE
+);
+CREATE INDEX credits_by_account ON credits (account, serial);
+)sql";
+
+constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat, kCredits};
 } // namespace
 
 std::span<const char* const> SchemaSteps()

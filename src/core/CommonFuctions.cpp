@@ -184,9 +184,9 @@ void CommonFuctions::ActiveSubBtnState(const Button& button)
     }
 }
 
-int CommonFuctions::GetRealTimeSec()
+int64_t CommonFuctions::GetRealTimeSec()
 {
-    return static_cast<int>(static_cast<int64_t>(Time::UtcNow()));
+    return static_cast<int64_t>(Time::UtcNow());
 }
 
 int CommonFuctions::GetKorTime(int hour)

@@ -46,7 +46,7 @@ public:
     static void ActiveSubBtnState(const Button& button);
 
     /// Whole seconds since 1970 began in UTC.
-    static int GetRealTimeSec();
+    static int64_t GetRealTimeSec();
 
     /// The seconds from midnight UTC to that hour of the day in Korea.
     static int GetKorTime(int hour);

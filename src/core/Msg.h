@@ -99,5 +99,6 @@ enum : int
     MailInfinityRank = 20352,
     MailTotalPvPRank = 20353,
     MailSpecialBossRank = 20354,
+    LateCredits = 22900, ///< {0} jewels
 };
 } // namespace cobalt::Msg

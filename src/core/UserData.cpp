@@ -79,8 +79,8 @@ void UserData::SetNickName(std::string nickName)
 
 void UserData::AddRewardPoint()
 {
-    const int now = CommonFuctions::GetRealTimeSec();
-    const int away = m_LastPauseTime == 0 ? 0 : now - m_LastPauseTime;
+    const int64_t now = CommonFuctions::GetRealTimeSec();
+    const int64_t away = m_LastPauseTime == 0 ? 0 : now - m_LastPauseTime;
     m_LastPauseTime = now;
     if (away > kShortestAbsence)
     {

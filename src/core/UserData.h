@@ -6,11 +6,14 @@
 #include "engine/platform/FlatJson.h"
 #include "engine/scene/Task.h"
 
+#include <span>
+
 namespace cobalt
 {
 class Label;
 
-/// The player's state for the whole run. Only what the save form carries survives a restart.
+/// The player's state for the whole run. What the save form carries survives a restart: the form's first keys, and
+/// after them the further state of Lasting().
 class UserData final : public Component
 {
 public:
@@ -48,8 +51,26 @@ public:
     void SaveUserData();
     bool IsSaving() const { return m_SaveToken.use_count() > 1; }
 
-    /// The keys that the main and the backup form share.
+    /// The keys that the main and the backup form share: the form's first keys, then those of Lasting().
     TextDictionary SavedProgress() const;
+
+    /// A part of the state that a save carries after the form's first keys, and a login returns after its first fields,
+    /// in this order. An empty text, which a server that has never had the key returns, changes nothing.
+    struct LastingKey
+    {
+        const char* key;
+        std::string (*write)();
+        /// Throws at a text that `read` would not take whole.
+        void (*check)(std::string_view text);
+        void (*read)(std::string_view text);
+    };
+    static std::span<const LastingKey> Lasting();
+
+    /// Marks a credit of the server (a purchase or a mail that it has paid, by its serial) as held in this state.
+    /// False when this state holds it already, so that nothing is paid twice.
+    bool TakeCredit(int64_t serial);
+    /// Forgets the list once every credit up to `serial` is held.
+    void HoldCreditsUpTo(int64_t serial);
     void GetStageRank();
 
     Task REQ_saveuserdata();
@@ -193,11 +214,11 @@ public:
     double m_Reward_KillGetGold = 0;
     double m_Reward_KillGetRuby = 0;
     int m_CurBP = 0;
-    double m_LastGetBPTime = 0; ///< Server time.
-    int m_LastPauseTime = 0;    ///< Unix time.
+    double m_LastGetBPTime = 0;  ///< Server time.
+    int64_t m_LastPauseTime = 0; ///< Unix time.
     int64_t m_GetPauseTimeRewardPoint = 0;
     int m_iWeek = 0;
-    int m_iWeekEndTime = 0; ///< Unix time.
+    int64_t m_iWeekEndTime = 0; ///< Unix time.
     int m_SpawnRankingBoss2Index = 0;
     int m_SpawnRankingBoss2Level = 0;
     double m_LastSaveTime = 0; ///< Server time.
@@ -248,6 +269,11 @@ public:
     int64_t m_DMC = 0; ///< How many hits it has taken.
     int m_LastMakeWeaponID = 0;
     std::vector<WeaponData> m_WeaponInven;
+
+    // The server's credits that this state holds: every one up to the first serial, and those listed above it.
+
+    int64_t m_HeldCreditsUpTo = 0;
+    std::vector<int> m_HeldCredits;
 
 private:
     void Awake() override;

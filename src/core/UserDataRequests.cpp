@@ -38,7 +38,7 @@ Task UserData::Counted(Task save, std::shared_ptr<int> token)
 TextDictionary UserData::SavedProgress() const
 {
     // clang-format off
-    return {
+    TextDictionary progress{
         {"Jewel", FormText(m_Jewel->m_Value)},
         {"SelectedSkillDeckIndex", FormText(m_SelectedSkillDeckIndex)},
         {"SkillDeckState", CreateSkillDeckState()},
@@ -72,6 +72,9 @@ TextDictionary UserData::SavedProgress() const
         {"UseSpeedAdsCnt", FormText(m_UseSpeedAdsCnt)},
     };
     // clang-format on
+    for (const LastingKey& lasting : Lasting())
+        progress.emplace_back(lasting.key, lasting.write());
+    return progress;
 }
 
 Task UserData::REQ_saveuserdata()

@@ -361,9 +361,8 @@ std::string UserData::CreateStatState() const
 
 void UserData::LoadStatState(std::string_view text)
 {
-    constexpr size_t kRestoredStats = 10;
-    StateString::ReadGroups(text, Tables().m_SLT,
-                            [](StatListTable& page) { return std::span(page.m_CurLevel).first(kRestoredStats); });
+    // Every level that was written: a page has up to eleven stats.
+    StateString::ReadGroups(text, Tables().m_SLT, &StatListTable::m_CurLevel);
 }
 
 std::string UserData::CreateWeaponInvenState() const

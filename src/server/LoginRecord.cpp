@@ -1,15 +1,21 @@
 #include "server/LoginRecord.h"
 
 #include "battle/hud/StageWindow.h"
+#include "core/ErrorList.h"
 #include "core/Main.h"
+#include "core/Msg.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
 #include "economy/rewards/DayMissionRewardWindow.h"
 #include "economy/rewards/DayRewardWindow.h"
 #include "economy/rewards/FloorRewardWindow.h"
 #include "economy/rewards/RewardWindow.h"
+#include "economy/shops/ShopManager.h"
+#include "engine/platform/Format.h"
 #include "engine/widgets/Button.h"
 #include "progression/cards/CardWindow.h"
+#include "progression/characters/MyCharWindow.h"
+#include "ui/messages/Notices.h"
 
 namespace cobalt
 {
@@ -35,10 +41,42 @@ public:
         return text;
     }
 
+    bool AtEnd() const { return m_Next >= m_Record.Size(); }
+
+    /// A field that an older server does not send: empty when it is missing.
+    std::string Further(void (*check)(std::string_view))
+    {
+        if (AtEnd())
+            return {};
+        std::string text = Text();
+        if (!text.empty())
+            check(text);
+        return text;
+    }
+
 private:
     const ReplyRecord& m_Record;
     size_t m_Next = 0;
 };
+
+void CheckList(std::string_view text)
+{
+    std::ranges::for_each(Split(text, ','), ParseNumber<int>);
+}
+
+/// Groups of a serial, jewels and a shop row.
+void CheckCredits(std::string_view text)
+{
+    for (const std::string_view credit : Split(text, '|'))
+    {
+        const std::vector<std::string_view> values = Split(credit, ',');
+        if (values.size() != 3)
+            throw std::invalid_argument("a credit is not a serial, jewels and a row");
+        ParseNumber<int64_t>(values[0]);
+        ParseNumber<int>(values[1]);
+        ParseNumber<int>(values[2]);
+    }
+}
 
 /// The value brought inside [lowest, highest]; a table that holds nothing leaves only the lowest.
 int Inside(int value, int lowest, int highest)
@@ -58,62 +96,87 @@ void BringInsideTables(UserData& user, const GameTableManager& tables)
         card.m_CurLevel = card.m_CurLevel < 0 ? card.m_iDefaultLevel : std::min(card.m_CurLevel, tables.LastLevel());
     for (int& addon : user.m_AddonList)
         addon = tables.m_ADO.Contains(addon) ? addon : -1;
+
+    // Seven decks of ten, as the skill, pet and character decks each are.
+    const int lastDeck = static_cast<int>(user.m_CharDeckList.size() / MyCharWindow::kDeckSlots) - 1;
+    user.m_SelectedSkillDeckIndex = Inside(user.m_SelectedSkillDeckIndex, 0, lastDeck);
+    user.m_SelectedCharDeckIndex = Inside(user.m_SelectedCharDeckIndex, 0, lastDeck);
+    user.m_SelectedPetDeckIndex = Inside(user.m_SelectedPetDeckIndex, -1, lastDeck);
 }
 } // namespace
 
 LoginRecord LoginRecord::Parse(const ReplyRecord& record)
 {
     FieldReader next(record);
-    return {.publicId = next.Int(),
-            .transferCode = next.Int(),
-            .nickName = next.Text(),
-            .accountId = next.Text(),
-            .securityCode = next.Text(),
-            .loginKey = next.Int(),
-            .jewels = next.Double(),
-            .language = next.Int(),
-            .floor = next.Int(),
-            .highestFloor = next.Int(),
-            .revivals = next.Int(),
-            .skillLevels = next.State(),
-            .itemCounts = next.State(),
-            .purchaseCounts = next.State(),
-            .serverTime = next.Double(),
-            .serverState = next.Int(),
-            .maintenanceMessage = next.Text(),
-            .week = next.Int(),
-            .weekEnd = next.Int(),
-            .cardLevels = next.State(),
-            .cardsBought = next.Int(),
-            .turretLevel = next.Int(),
-            .playTime = next.Float(),
-            .stageClearAds = next.Int(),
-            .addons = next.State(),
-            .addonCounts = next.State(),
-            .unitAutoToggles = next.State(),
-            .autoSkills = next.Int(),
-            .cardAutoPass = next.Int(),
-            .resultAutoPass = next.Int(),
-            .dayRewardsClaimed = next.Int(),
-            .lastDayRewardDay = next.Int(),
-            .today = next.Int(),
-            .lastFloorReward = next.Int(),
-            .dayMissionProgress = next.State(),
-            .dayMissionsClaimed = next.State(),
-            .recoveryAds = next.Int(),
-            .largestHit = next.Double(),
-            .hitsTaken = next.Int64(),
-            .secondsInAds = next.Float(),
-            .speedSecondsLeft = next.Float(),
-            .lastSaveTime = next.Int()};
+    LoginRecord login{.publicId = next.Int(),
+                      .transferCode = next.Int(),
+                      .nickName = next.Text(),
+                      .accountId = next.Text(),
+                      .securityCode = next.Text(),
+                      .loginKey = next.Int(),
+                      .jewels = next.Double(),
+                      .language = next.Int(),
+                      .floor = next.Int(),
+                      .highestFloor = next.Int(),
+                      .revivals = next.Int(),
+                      .skillLevels = next.State(),
+                      .itemCounts = next.State(),
+                      .purchaseCounts = next.State(),
+                      .serverTime = next.Double(),
+                      .serverState = next.Int(),
+                      .maintenanceMessage = next.Text(),
+                      .week = next.Int(),
+                      .weekEnd = next.Int64(),
+                      .cardLevels = next.State(),
+                      .cardsBought = next.Int(),
+                      .turretLevel = next.Int(),
+                      .playTime = next.Float(),
+                      .stageClearAds = next.Int(),
+                      .addons = next.State(),
+                      .addonCounts = next.State(),
+                      .unitAutoToggles = next.State(),
+                      .autoSkills = next.Int(),
+                      .cardAutoPass = next.Int(),
+                      .resultAutoPass = next.Int(),
+                      .dayRewardsClaimed = next.Int(),
+                      .lastDayRewardDay = next.Int(),
+                      .today = next.Int(),
+                      .lastFloorReward = next.Int(),
+                      .dayMissionProgress = next.State(),
+                      .dayMissionsClaimed = next.State(),
+                      .recoveryAds = next.Int(),
+                      .largestHit = next.Double(),
+                      .hitsTaken = next.Int64(),
+                      .secondsInAds = next.Float(),
+                      .speedSecondsLeft = next.Float(),
+                      .lastSaveTime = next.Int64()};
+
+    if (!next.AtEnd())
+        login.latestCredit = next.Int64();
+    const std::string credits = next.Further(CheckCredits);
+    for (const std::string_view credit : Split(credits, '|'))
+    {
+        if (credit.empty())
+            continue;
+        const std::vector<std::string_view> values = Split(credit, ',');
+        login.pendingCredits.push_back(
+            {ParseNumber<int64_t>(values.at(0)), ParseNumber<int>(values.at(1)), ParseNumber<int>(values.at(2))});
+    }
+    login.skillDeckIndex = next.Further([](std::string_view text) { ParseNumber<int>(text); });
+    login.skillDecks = next.Further(CheckList);
+    for (const UserData::LastingKey& lasting : UserData::Lasting())
+        login.lasting.push_back(next.Further(lasting.check));
+    return login;
 }
 
 void LoginRecord::Apply() const
 {
     Main::m_ServerTime = serverTime;
     ApplyToUser();
+    ApplyLasting();
     BringInsideTables(User(), Tables());
     User().m_Jewel->SetValue(jewels);
+    ApplyCredits();
     ApplyToWindows();
 }
 
@@ -150,6 +213,37 @@ void LoginRecord::ApplyToUser() const
     user.m_AdsShowTime = secondsInAds;
     user.m_fSppedAdsTime = speedSecondsLeft;
     user.m_LastSaveTime = lastSaveTime;
+}
+
+void LoginRecord::ApplyLasting() const
+{
+    UserData& user = User();
+    if (!skillDeckIndex.empty())
+        user.m_SelectedSkillDeckIndex = ParseNumber<int>(skillDeckIndex);
+    user.LoadSkillDeckState(skillDecks);
+
+    const std::span<const UserData::LastingKey> keys = UserData::Lasting();
+    for (size_t key = 0; key < keys.size(); ++key)
+    {
+        if (!lasting.at(key).empty())
+            keys[key].read(lasting[key]);
+    }
+}
+
+void LoginRecord::ApplyCredits() const
+{
+    UserData& user = User();
+    double jewels = 0;
+    for (const Credit& credit : pendingCredits)
+    {
+        if (user.TakeCredit(credit.serial))
+            jewels += ShopManager::JewelsOf(credit.jewels, credit.shopRow);
+    }
+    user.HoldCreditsUpTo(latestCredit);
+    if (jewels == 0)
+        return;
+    user.m_Jewel->AddValue(jewels);
+    ShowMessageBox(Format(ErrorList::GetErrorText(Msg::LateCredits), jewels));
 }
 
 void LoginRecord::ApplyToWindows() const

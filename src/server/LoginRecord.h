@@ -4,10 +4,23 @@
 
 namespace cobalt
 {
-/// The 42 fields of a login reply, in their order. It is read whole before any of it is applied, so that a damaged
-/// reply never leaves half a state to be saved over a good one.
+/// The fields of a login reply, in their order: the first 42, then the server's credits, the skill decks and the
+/// further state of UserData::Lasting(). An older server sends only the first 42, and then the rest keeps its start
+/// values. It is read whole before any of it is applied, so that a damaged reply never leaves half a state to be saved
+/// over a good one.
 struct LoginRecord
 {
+    static constexpr size_t kFirstFields = 42;
+
+    /// A purchase or a mail that the server has paid and the last save did not hold.
+    struct Credit
+    {
+        int64_t serial;
+        int jewels;
+        /// The shop row of a purchase; -1 for a mail.
+        int shopRow;
+    };
+
     /// Throws when a field is missing or malformed.
     static LoginRecord Parse(const ReplyRecord& record);
 
@@ -32,7 +45,7 @@ struct LoginRecord
     int serverState;
     std::string maintenanceMessage;
     int week;
-    int weekEnd;
+    int64_t weekEnd;
     std::string cardLevels;
     int cardsBought;
     int turretLevel;
@@ -55,10 +68,21 @@ struct LoginRecord
     int64_t hitsTaken;
     float secondsInAds;
     float speedSecondsLeft;
-    int lastSaveTime;
+    int64_t lastSaveTime;
+
+    /// The newest credit of the account.
+    int64_t latestCredit = 0;
+    std::vector<Credit> pendingCredits;
+    /// Empty where the server sent none.
+    std::string skillDeckIndex;
+    std::string skillDecks;
+    /// By UserData::Lasting(); empty where the server sent none.
+    std::vector<std::string> lasting;
 
 private:
     void ApplyToUser() const;
+    void ApplyLasting() const;
+    void ApplyCredits() const;
     void ApplyToWindows() const;
 };
 } // namespace cobalt

@@ -1,4 +1,5 @@
 #include "backend/ServerFixture.h"
+#include "backend/commands/Saves.h"
 #include "engine/platform/Crypto.h"
 #include "support/ErrorWatch.h"
 
@@ -7,14 +8,33 @@ namespace cobalt::backend
 namespace
 {
 using LoginAndSave = ServerFixture;
+using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The first 42 fields, which every server sends.
+Record FirstFields(const Record& record)
+{
+    return {record.begin(), record.begin() + std::min<ptrdiff_t>(record.size(), LoginField::LatestCredit)};
+}
+
+std::string Further(const Record& record, std::string_view key)
+{
+    const auto keys = FurtherSaveKeys();
+    const auto found = std::ranges::find(keys, key);
+    return record.at(LoginField::FirstFurther + static_cast<size_t>(found - keys.begin()));
+}
 
 TEST_F(LoginAndSave, AFirstLoginStartsOnFloorOneInTheSystemLanguage)
 {
     for (const auto& [language, index] : Keys{{"Korean", "0"}, {"ChineseTraditional", "4"}, {"Unknown", "1"}})
     {
         const Record record = Device(language).Login({{"systemLanguage", language}, {"UserNickName", "NoName1234"}});
-        ASSERT_EQ(record.size(), 42u);
+        ASSERT_EQ(record.size(), LoginField::FirstFurther + FurtherSaveKeys().size());
+        EXPECT_THAT(std::vector(record.begin() + LoginField::LatestCredit, record.begin() + LoginField::FirstFurther),
+                    ElementsAre("0", "", "0", ""));
+        EXPECT_THAT(std::vector(record.begin() + LoginField::FirstFurther, record.end()), Each(IsEmpty()))
+            << "the game keeps its own start values";
         EXPECT_EQ(record[LoginField::Language], index);
         EXPECT_EQ(record[LoginField::Floor], "1");
         EXPECT_EQ(record[LoginField::SavedAt], "0");
@@ -32,7 +52,9 @@ TEST_F(LoginAndSave, AllThatWasSavedComesBackAfterARestart)
     m_Now += 60;
     Restart({.notice = "Fish & chips"});
     const Record record = ann.Login();
-    EXPECT_THAT(record,
+    EXPECT_EQ(record.at(LoginField::SkillDeckIndex), "4");
+    EXPECT_EQ(record.at(LoginField::SkillDecks), "-1,5");
+    EXPECT_THAT(FirstFields(record),
                 ElementsAre(before.publicId, before.transferCode, "코발트", before.userId, "",
                             testing::Ne(before.loginKey), "1.5E+20", "5", "8", "9", "10", "11,1", "12,0", "0,0,0",
                             "1700000060", "1", "Fish ＆ chips", "2811", "1700438400", "19,2", "20", "21", "22.5", "23",
@@ -56,6 +78,34 @@ TEST_F(LoginAndSave, ASaveThatWouldBreakTheNextLoginIsRefusedWhole)
     EXPECT_EQ(ann.Send("saveuserdata", incomplete).head, "saveuserdata?0");
 
     EXPECT_EQ(ann.Login().at(LoginField::Jewels), "7");
+}
+
+TEST_F(LoginAndSave, AFurtherKeyComesBackUntilAFormWithItChangesIt)
+{
+    Player ann = LoggedIn("Ann");
+    const Keys further{{"Gold", "1.25E+30"},
+                       {"RuneDeckState", "1,-1|||4,5"},
+                       {"WeaponInvenState", "1,2,9007199254740993,4"},
+                       {"MonsterKillCnt", "9007199254740993"},
+                       {"HeldCredits", "3,4"}};
+    ASSERT_EQ(ann.Save(further), "saveuserdata?1");
+    ASSERT_EQ(ann.Save(), "saveuserdata?1") << "an older game's form, with none of them";
+    ASSERT_EQ(ann.Save({{"Gold", "7"}}), "saveuserdata?1");
+
+    const Record record = ann.Login();
+    EXPECT_EQ(Further(record, "Gold"), "7");
+    for (const char* key : {"RuneDeckState", "WeaponInvenState", "MonsterKillCnt", "HeldCredits"})
+        EXPECT_EQ(Further(record, key), further.at(key)) << key;
+    EXPECT_EQ(Further(record, "Silver"), "");
+
+    const std::pair<std::string, std::string> refused[] = {{"Gold", "NaN"},         {"Stone", ""},
+                                                           {"HomeLevel", "1.5"},    {"CharCurLevelState", "1,,2"},
+                                                           {"StatState", "1,x|2"},  {"HeldCredits", "1|2"},
+                                                           {"MineState", "1,2`3"},  {"MonsterKillCnt", "1e3"},
+                                                           {"CurBP", "2147483648"}, {"CharDeckState", "1,2,"}};
+    for (const auto& [key, value] : refused)
+        EXPECT_EQ(ann.Save({{key, value}}), "saveuserdata?0") << key << '=' << value;
+    EXPECT_EQ(Further(ann.Login(), "Gold"), "7");
 }
 
 TEST_F(LoginAndSave, ASaveKeepsItsStateButNotANicknameThatCannotBeHad)

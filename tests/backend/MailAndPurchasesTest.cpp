@@ -29,8 +29,11 @@ TEST_F(MailAndPurchases, AMailIsClaimedOnceAndOnlyByItsOwner)
     EXPECT_THAT(eve.Mailbox(), IsEmpty());
     EXPECT_THAT(claim(eve, "2,3").records, IsEmpty());
     EXPECT_EQ(claim(ann, "2,x").head, "getmailboxreward?0");
-    EXPECT_THAT(claim(ann, "1,2,2,3,4").records, ElementsAre(Record{ann.userId, "2,3"}));
-    EXPECT_THAT(claim(ann, "2"), testing::FieldsAre("getmailboxreward?1", IsEmpty()));
+    // Ids, the credits' serials and their jewels: a service mail only shows its text.
+    EXPECT_THAT(claim(ann, "1,2,2,3,4").records, ElementsAre(Record{ann.userId, "2,3", "1,2", "5,0"}));
+    EXPECT_THAT(claim(ann, "2").records, ElementsAre(Record{ann.userId, "2", "1", "5"}))
+        << "a claim whose reply was lost is answered again, with the same credit";
+    EXPECT_THAT(claim(eve, "2").records, IsEmpty());
     EXPECT_THAT(ann.Mailbox(), ElementsAre("Mail Bob 0"));
 }
 
@@ -40,8 +43,9 @@ TEST_F(MailAndPurchases, AnOrderIsCreditedOnceFromTheServersOwnTable)
     EXPECT_EQ(Buy(ann, "A", "gems").head, "buymoneyitem?0") << "test purchases are off";
 
     Restart({.acceptTestPurchases = true});
-    EXPECT_THAT(Buy(ann, "A", "gems").records, ElementsAre(Record{ann.userId, "500", "A", "gems", "0"}));
-    EXPECT_EQ(Buy(ann, "A", "gems").head, "buymoneyitem?3");
+    const Record credited{ann.userId, "500", "A", "gems", "0", "1"};
+    EXPECT_THAT(Buy(ann, "A", "gems").records, ElementsAre(credited));
+    EXPECT_THAT(Buy(ann, "A", "gems").records, ElementsAre(credited)) << "a repeated order is answered as the first";
     EXPECT_EQ(Buy(LoggedIn("Eve"), "A", "hero").head, "buymoneyitem?3");
     EXPECT_EQ(Buy(ann, "B", "").head, "buymoneyitem?0");
     EXPECT_EQ(Buy(ann, "B", "unknown").head, "buymoneyitem?0");
@@ -50,6 +54,28 @@ TEST_F(MailAndPurchases, AnOrderIsCreditedOnceFromTheServersOwnTable)
     Buy(ann, "C", "hero");
 
     EXPECT_EQ(ann.Login().at(LoginField::Purchases), "1,0,2");
+}
+
+TEST_F(MailAndPurchases, ALoginHandsOverTheCreditsThatTheLastSaveDoesNotHold)
+{
+    Restart({.acceptTestPurchases = true});
+    Player ann = LoggedIn("Ann");
+    Operator().Execute("INSERT INTO mail (account, kind, sender, jewels) VALUES (?, 'PvP', '1', 5)", ann.publicId);
+    Buy(ann, "A", "gems");
+    ann.Send("getmailboxreward", {{"MailUniqueIndexArray", "1"}});
+    Buy(ann, "B", "hero");
+
+    const auto unheld = [&ann](Keys held) {
+        if (!held.empty())
+            EXPECT_EQ(ann.Save(std::move(held)), "saveuserdata?1");
+        const Record record = ann.Login();
+        return record.at(LoginField::LatestCredit) + " " + record.at(LoginField::UnheldCredits);
+    };
+    EXPECT_EQ(unheld({}), "3 1,500,0|2,5,-1|3,0,2") << "serial, jewels and shop row";
+    EXPECT_EQ(unheld({{"HeldCreditsUpTo", "0"}, {"HeldCredits", "1,3"}}), "3 2,5,-1");
+    EXPECT_EQ(unheld({{"HeldCreditsUpTo", "2"}, {"HeldCredits", "3"}}), "3 ");
+    EXPECT_EQ(unheld({{"HeldCreditsUpTo", "1"}, {"HeldCredits", ""}}), "3 2,5,-1|3,0,2");
+    EXPECT_EQ(LoggedIn("Eve").Login().at(LoginField::UnheldCredits), "");
 }
 
 TEST_F(MailAndPurchases, AMalformedShopTableStopsTheStartWithItsLine)

@@ -66,7 +66,7 @@ TEST_F(OverHttp, AStalledRequestIsCutOffAndHoldsNobodyUp)
     constexpr std::string_view kHalf = "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\ndata=";
     ASSERT_GT(write(stalled, kHalf.data(), kHalf.size()), 0);
 
-    EXPECT_EQ(RemoteDevice(front.Address(), m_Server->Key(), "Ann").Login().size(), 42u);
+    EXPECT_GT(RemoteDevice(front.Address(), m_Server->Key(), "Ann").Login().size(), size_t(LoginField::SavedAt));
     char byte = 0;
     EXPECT_EQ(read(stalled, &byte, 1), 0);
     close(stalled);

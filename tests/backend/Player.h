@@ -37,7 +37,13 @@ enum : size_t
     Notice = 16,
     MissionProgress = 34,
     MissionsClaimed = 35,
-    SavedAt = 41
+    SavedAt = 41,
+    LatestCredit = 42,
+    UnheldCredits = 43,
+    SkillDeckIndex = 44,
+    SkillDecks = 45,
+    /// Where the keys after the save form's first ones come back, in their order.
+    FirstFurther = 46
 };
 } // namespace LoginField
 

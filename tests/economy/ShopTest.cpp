@@ -55,18 +55,6 @@ TEST(Purchases, OneCutOffByADeadServerIsCreditedOnceAfterARestart)
     }
 }
 
-TEST(Purchases, OneThatTheServerHasAlreadyCreditedIsOnlyConfirmed)
-{
-    TestGame game = TestGame::InLobby();
-    game.Network().condition = Condition::LosingReplies;
-    BuyFirstPack(game);
-    game.Network().condition = Condition::Working;
-    Main::m_ShopManager->Init();
-    game.Settle();
-    EXPECT_EQ(game.MessageBox(), "이미 지급되었습니다.");
-    EXPECT_EQ(PendingPurchases(), 0u);
-}
-
 TEST(Purchases, OneThatArrivesDuringAnotherWaitsItsTurn)
 {
     TestGame game = TestGame::InLobby();

@@ -1,6 +1,7 @@
 #include "backend/GameServer.h"
 #include "backend/HttpFront.h"
 #include "backend/commands/Commands.h"
+#include "backend/commands/Saves.h"
 #include "battle/hud/StageWindow.h"
 #include "core/GameSpeed.h"
 #include "core/LobbyManager.h"
@@ -281,16 +282,49 @@ TEST(Saves, TheBackupCopyCarriesTheAccountAndTheSpeedAdCountIsSentOnce)
     User().m_UseSpeedAdsCnt = 3;
     User().SaveUserData();
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_THAT(KeysOf(copies[0]),
-                testing::ElementsAre(
-                    "select", "UserID", "GoogleUserNickName", "GoogleID", "UserNickName", "Code", "id", "issubserver",
-                    "Jewel", "SelectedSkillDeckIndex", "SkillDeckState", "SelectedLanguageIndex", "CurStageIndex",
-                    "MaxStageIndex", "RevivalCnt", "SkillCurLevelState", "InvenItemCntState", "CardLevelState",
-                    "CardBuyCnt", "TurretLevel", "PlayTime", "ShowStageClearAdsCnt", "AddonIndex", "AddonCurCntState",
-                    "UnitAutoToggleState", "RandomSkillAutoToggleState", "CardWindowAutoPass", "ResultWindowAutoPass",
-                    "DayRewardGetState", "LastDayRewardGetDay", "FloorRewardGetFloor", "DayMissionCurState",
-                    "DayMissionGetState", "AdsHPrecvCnt", "MGD", "DMC", "AdsShowTime", "LeftX2SpeedTime",
-                    "UseSpeedAdsCnt", "UserIDLoginKey", "LoginKey"));
+    std::vector<std::string> keys{"select",
+                                  "UserID",
+                                  "GoogleUserNickName",
+                                  "GoogleID",
+                                  "UserNickName",
+                                  "Code",
+                                  "id",
+                                  "issubserver",
+                                  "Jewel",
+                                  "SelectedSkillDeckIndex",
+                                  "SkillDeckState",
+                                  "SelectedLanguageIndex",
+                                  "CurStageIndex",
+                                  "MaxStageIndex",
+                                  "RevivalCnt",
+                                  "SkillCurLevelState",
+                                  "InvenItemCntState",
+                                  "CardLevelState",
+                                  "CardBuyCnt",
+                                  "TurretLevel",
+                                  "PlayTime",
+                                  "ShowStageClearAdsCnt",
+                                  "AddonIndex",
+                                  "AddonCurCntState",
+                                  "UnitAutoToggleState",
+                                  "RandomSkillAutoToggleState",
+                                  "CardWindowAutoPass",
+                                  "ResultWindowAutoPass",
+                                  "DayRewardGetState",
+                                  "LastDayRewardGetDay",
+                                  "FloorRewardGetFloor",
+                                  "DayMissionCurState",
+                                  "DayMissionGetState",
+                                  "AdsHPrecvCnt",
+                                  "MGD",
+                                  "DMC",
+                                  "AdsShowTime",
+                                  "LeftX2SpeedTime",
+                                  "UseSpeedAdsCnt"};
+    for (const char* key : backend::FurtherSaveKeys())
+        keys.emplace_back(key);
+    keys.insert(keys.end(), {"UserIDLoginKey", "LoginKey"});
+    EXPECT_EQ(KeysOf(copies[0]), keys);
     EXPECT_EQ(ValueIn(copies[0], "issubserver"), "1");
     EXPECT_EQ(ValueIn(copies[0], "GoogleID"), User().m_GoogleID);
     EXPECT_EQ(ValueIn(copies[0], "Code"), std::to_string(User().m_Code));
@@ -319,6 +353,15 @@ TEST(Saves, TheBackupCopyCarriesTheAccountAndTheSpeedAdCountIsSentOnce)
     EXPECT_EQ(copies.size(), 2u);
     EXPECT_EQ(game.LastSent("saveuserdata", "UseSpeedAdsCnt"), "5");
     EXPECT_EQ(User().m_UseSpeedAdsCnt, 5);
+}
+
+TEST(Saves, TheGameAndTheServerAgreeOnTheFurtherKeysAndTheirOrder)
+{
+    std::vector<std::string> game;
+    for (const UserData::LastingKey& lasting : UserData::Lasting())
+        game.emplace_back(lasting.key);
+    const std::span<const char* const> server = backend::FurtherSaveKeys();
+    EXPECT_EQ(game, std::vector<std::string>(server.begin(), server.end()));
 }
 
 TEST(Saves, ASilentBackupServerIsGivenUpAfterTenSecondsWithoutAWord)

@@ -24,16 +24,22 @@ void InProcessTransport::Poll()
 
 void InProcessTransport::Deliver(const Request& request)
 {
-    if (condition == Condition::Refusing)
+    const bool isMain = request.path == "/";
+    std::string plainRequest;
+    if (isMain && (onHandled || refuses || losesReply))
+        plainRequest = AES256::Decrypt256(request.data, m_Server->Key()).value_or("");
+    if (condition == Condition::Refusing || (isMain && refuses && refuses(plainRequest)))
         return request.transfer->Fail("The connection was refused.");
 
     backend::Response response = m_Server->Handle(request.path, request.data);
-    if (condition == Condition::LosingReplies)
+    if (isMain && onHandled && response.status == backend::Response::kOk)
+        onHandled(plainRequest, AES256::Decrypt256(response.body, m_Server->Key()).value_or(""));
+    if (condition == Condition::LosingReplies || (isMain && losesReply && losesReply(plainRequest)))
         return request.transfer->Fail("The connection was lost.");
     if (response.status != backend::Response::kOk)
         return request.transfer->Fail(response.body);
 
-    if (onReply && request.path == "/")
+    if (onReply && isMain)
     {
         std::string reply = AES256::Decrypt256(response.body, m_Server->Key()).value();
         onReply(reply);

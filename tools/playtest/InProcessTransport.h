@@ -46,6 +46,16 @@ public:
     /// May change the plain text of each of the main server's replies.
     std::function<void(std::string& reply)> onReply;
 
+    /// Sees each request to the main server that the server has acted on, and its plain reply, whether or not the
+    /// reply then reaches the game.
+    std::function<void(const std::string& request, const std::string& reply)> onHandled;
+
+    /// Asked before the server sees a request to the main server: true fails it unseen.
+    std::function<bool(const std::string& request)> refuses;
+
+    /// Asked after the server has acted on a request to the main server: true loses its reply.
+    std::function<bool(const std::string& request)> losesReply;
+
 private:
     struct Request
     {

@@ -190,6 +190,12 @@ void Playtest::Restart()
     OnLaunch();
 }
 
+void Playtest::KillAndRestart()
+{
+    Launch();
+    OnLaunch();
+}
+
 void Playtest::RestartOnDevice(const std::string& name)
 {
     m_Device = name;

@@ -73,6 +73,10 @@ public:
     /// Closes the game and starts it again, at the title, on the same device.
     void Restart();
 
+    /// Ends the game at once, as a crash or the system would: nothing is saved, and what was posted but not yet
+    /// delivered is lost. Then starts it again at the title, on the same device.
+    void KillAndRestart();
+
     /// The same on another device, by name, that shares the server. The first device's name is empty.
     void RestartOnDevice(const std::string& name);
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "backend/commands/Accounts.h"
+#include "backend/commands/Credits.h"
 #include "backend/commands/Nicknames.h"
 #include "backend/commands/Purchases.h"
 #include "backend/commands/Saves.h"
@@ -55,7 +56,7 @@ Reply Login(Call& call)
     const int64_t week = (call.Today() + kWeekdayOfDayZero) / kDaysPerWeek;
     const int64_t weekEnd = ((week + 1) * kDaysPerWeek - kWeekdayOfDayZero) * kSecondsPerDay;
 
-    return Reply().AddFields({
+    std::vector<std::string> fields{
         std::to_string(account.id),
         std::to_string(account.transferCode),
         account.nickname,
@@ -98,6 +99,13 @@ Reply Login(Call& call)
         saved("AdsShowTime"),
         saved("LeftX2SpeedTime"),
         std::to_string(save.savedAt),
-    });
+        std::to_string(LatestCredit(call)),
+        UnheldCredits(call, ParseNumber<int64_t>(saved("HeldCreditsUpTo")).value_or(0), saved("HeldCredits")),
+        saved("SelectedSkillDeckIndex"),
+        saved("SkillDeckState"),
+    };
+    for (const char* key : FurtherSaveKeys())
+        fields.push_back(saved(key));
+    return Reply().AddFields(fields);
 }
 } // namespace cobalt::backend

@@ -1,11 +1,17 @@
 #include "backend/commands/Mail.h"
 
+#include <algorithm>
+
+#include "backend/commands/Credits.h"
+
 namespace cobalt::backend
 {
 namespace
 {
 /// The newest are listed; older ones appear as those are claimed.
 constexpr int kLongestList = 100;
+
+constexpr std::string_view kServiceKind = "Service";
 } // namespace
 
 void SendMail(const Call& call, int64_t account, const Mail& mail)
@@ -35,17 +41,37 @@ Reply GetMailBoxReward(Call& call)
     if (!wanted)
         throw BadRequest("MailUniqueIndexArray");
 
-    std::vector<int32_t> claimed;
+    std::vector<int64_t> claimed;
+    std::vector<int64_t> serials;
+    std::vector<int64_t> jewels;
     for (const int32_t id : *wanted)
     {
-        if (call.database.Execute("DELETE FROM mail WHERE id = ? AND account = ? AND kind != 'Mail'", id,
-                                  call.account.id))
-            claimed.push_back(id);
+        if (std::ranges::count(claimed, id) > 0)
+            continue;
+        // A mail claimed before, whose reply may have been lost, is answered as it was then.
+        std::optional<Credit> credit = CreditFor(call, {.mail = id});
+        if (!credit)
+        {
+            Rows mail = call.database.Query(
+                "SELECT kind, jewels FROM mail WHERE id = ? AND account = ? AND kind != 'Mail'", id, call.account.id);
+            if (!mail.Next())
+                continue;
+            // A service mail only shows its text.
+            credit = Credit{.jewels = mail.Text(0) == kServiceKind ? 0 : mail.Integer(1)};
+        }
+        if (credit->serial == 0)
+        {
+            call.database.Execute("DELETE FROM mail WHERE id = ?", id);
+            credit->serial = AddCredit(call, *credit, {.mail = id});
+        }
+        claimed.push_back(id);
+        serials.push_back(credit->serial);
+        jewels.push_back(credit->jewels);
     }
 
     Reply reply;
     if (!claimed.empty())
-        reply.AddRecord(call.account.userId, fmt::join(claimed, ","));
+        reply.AddRecord(call.account.userId, fmt::join(claimed, ","), fmt::join(serials, ","), fmt::join(jewels, ","));
     return reply;
 }
 } // namespace cobalt::backend

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "backend/commands/Credits.h"
+
 namespace cobalt::backend
 {
 namespace
@@ -23,7 +25,16 @@ Reply BuyMoneyItem(Call& call)
     if (orderId.empty() || orderId.size() > kLongestOrderId)
         throw BadRequest("orderId");
     if (call.database.Integer("SELECT 1 FROM orders WHERE order_id = ?", orderId))
-        return Reply(kAlreadyCredited);
+    {
+        // The same answer as the first time, whose reply may have been lost. Another account's order, or one credited
+        // before the server kept credits, is only said to be credited.
+        const std::optional<Credit> credit = CreditFor(call, {.orderId = orderId});
+        if (!credit)
+            return Reply(kAlreadyCredited);
+        const ShopRow& row = call.tables.shop.at(static_cast<size_t>(credit->shopRow));
+        return Reply().AddRecord(call.account.userId, credit->jewels, orderId, row.productId, row.index,
+                                 credit->serial);
+    }
     if (!call.options.acceptTestPurchases)
         return Reply(Code::kFailure);
 
@@ -34,7 +45,8 @@ Reply BuyMoneyItem(Call& call)
 
     call.database.Execute("INSERT INTO orders (order_id, account, product_id, credited_at) VALUES (?, ?, ?, ?)",
                           orderId, call.account.id, productId, call.now);
-    return Reply().AddRecord(call.account.userId, row->jewels, orderId, productId, row->index);
+    const int64_t serial = AddCredit(call, {.jewels = row->jewels, .shopRow = row->index}, {.orderId = orderId});
+    return Reply().AddRecord(call.account.userId, row->jewels, orderId, productId, row->index, serial);
 }
 
 std::string PurchaseCounts(const Call& call)

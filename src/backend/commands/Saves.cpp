@@ -1,5 +1,7 @@
 #include "backend/commands/Saves.h"
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/commands/Accounts.h"
@@ -21,6 +23,29 @@ template <class Number>
 constexpr Kind kNumber{[](std::string_view text) { return ParseNumber<Number>(text).has_value(); }, "0"};
 constexpr Kind kInt = kNumber<int32_t>;
 constexpr Kind kList{[](std::string_view text) { return ParseIntegers(text).has_value(); }, ""};
+
+/// Lists joined by "|", each of them possibly empty, whose entries may be 64-bit.
+bool IsListOfLists(std::string_view text)
+{
+    for (const std::string_view group : Split(text, "|"))
+    {
+        if (group.empty())
+            continue;
+        for (const std::string_view entry : Split(group, ","))
+        {
+            if (!ParseNumber<int64_t>(entry))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The further keys have no start value: a server that has never had one returns it empty, and the game keeps its own.
+template <class Number>
+constexpr Kind kFurther{kNumber<Number>.accepts, ""};
+constexpr Kind kFurtherInt = kFurther<int32_t>;
+constexpr Kind kFurtherList = kList;
+constexpr Kind kFurtherGroups{IsListOfLists, ""};
 
 constexpr std::pair<const char*, Kind> kSaveKeys[] = {
     {"Jewel", kNumber<double>},
@@ -56,8 +81,83 @@ constexpr std::pair<const char*, Kind> kSaveKeys[] = {
     {"UseSpeedAdsCnt", kInt},
 };
 
-/// The form's state as it is stored. Throws BadRequest unless every key is there and sound.
-std::string CheckedState(const Request& request)
+/// After the first keys, in the order in which the login returns them. An older game sends none of them, and a save
+/// without one leaves what was stored under it.
+constexpr std::pair<const char*, Kind> kFurtherKeys[] = {
+    {"Gold", kFurther<double>},
+    {"Stone", kFurther<double>},
+    {"Silver", kFurther<double>},
+    {"Ticket", kFurther<double>},
+    {"SummonTicketCntState", kFurtherList},
+    {"DungeonTicketCntState", kFurtherList},
+    {"CharCurLevelState", kFurtherList},
+    {"CurCharCardCntState", kFurtherList},
+    {"CharDeckState", kFurtherList},
+    {"SelectedCharDeckIndex", kFurtherInt},
+    {"CharDeckLockState", kFurtherList},
+    {"RuneDeckState", kFurtherGroups},
+    {"RuneCurCntState", kFurtherList},
+    {"SpecialWeaponDeckState", kFurtherGroups},
+    {"SpecialWeaponCurCntState", kFurtherList},
+    {"HeroStatAddLvState", kFurtherGroups},
+    {"VizAddLvState", kFurtherList},
+    {"SelectedCharIndex", kFurtherInt},
+    {"WeaponCurLevelState", kFurtherList},
+    {"CurWeaponCardCntState", kFurtherList},
+    {"SelectedWeaponIndex", kFurtherInt},
+    {"EquipCurLevelState", kFurtherList},
+    {"CurEquipCardCntState", kFurtherList},
+    {"SelectedEquipIndex", kFurtherInt},
+    {"WeaponInvenState", kFurtherGroups},
+    {"LastMakeWeaponID", kFurtherInt},
+    {"SkillSpawnCurLevelState", kFurtherList},
+    {"PassiveSkillCurLevelState", kFurtherList},
+    {"PetCurLevelState", kFurtherList},
+    {"CurPetCardCntState", kFurtherList},
+    {"PetDeckState", kFurtherList},
+    {"SelectedPetDeckIndex", kFurtherInt},
+    {"StatState", kFurtherGroups},
+    {"TowerLevelState", kFurtherList},
+    {"RelicCntState", kFurtherList},
+    {"MITCntState", kFurtherList},
+    {"SpecialBossLevelState", kFurtherList},
+    {"QuestCurSuccessCntState", kFurtherList},
+    {"QuestRewardGetCntState", kFurtherList},
+    {"SummonCntState", kFurtherList},
+    {"Left10CardBuyCnt", kFurtherInt},
+    {"PetGiftCnt", kFurtherInt},
+    {"FaceBookRubyEventState", kFurtherInt},
+    {"HomeLevel", kFurtherInt},
+    {"HomeEnergy", kFurther<float>},
+    {"UseHomeEnergyBuyCnt", kFurtherInt},
+    {"CurBP", kFurtherInt},
+    {"LastGetBPTime", kFurther<double>},
+    {"SpawnRankingBoss2Index", kFurtherInt},
+    {"SpawnRankingBoss2Level", kFurtherInt},
+    {"LobbyCharIndex", kFurtherInt},
+    {"LobbyBGIndex", kFurtherInt},
+    {"GetRewardStageIndex", kFurtherInt},
+    {"CurMissionIndex", kFurtherInt},
+    {"CurMissionCnt", kFurtherInt},
+    {"AllMissionsDone", kFurtherInt},
+    {"AddDeal", kFurther<double>},
+    {"RewardDealLevel", kFurtherInt},
+    {"MonsterKillCnt", kFurther<int64_t>},
+    {"MonsterKillGetRewardCnt", kFurtherInt},
+    {"MineState", kFurtherGroups},
+    {"HeldCreditsUpTo", kFurther<int64_t>},
+    {"HeldCredits", kFurtherList},
+};
+
+void Append(std::string& json, std::string_view key, std::string_view value)
+{
+    // Numbers and lists of them need no escaping.
+    json.append(json.empty() ? "{\"" : ",\"").append(key).append("\":\"").append(value).append("\"");
+}
+
+/// The form's state as it is stored. Throws BadRequest unless every first key is there and every key is sound. A
+/// further key that the form lacks keeps its value from `stored`, which reads the state stored before, if any.
+std::string CheckedState(const Request& request, const std::function<std::optional<std::string>()>& stored)
 {
     std::string json;
     for (const auto& [key, kind] : kSaveKeys)
@@ -65,11 +165,36 @@ std::string CheckedState(const Request& request)
         const std::string& value = request.Text(key);
         if (!request.Has(key) || !kind.accepts(value))
             throw BadRequest(key);
+        Append(json, key, value);
+    }
 
-        // Numbers and lists of them need no escaping.
-        json.append(json.empty() ? "{\"" : ",\"").append(key).append("\":\"").append(value).append("\"");
+    std::optional<nlohmann::json> before;
+    for (const auto& [key, kind] : kFurtherKeys)
+    {
+        if (request.Has(key))
+        {
+            const std::string& value = request.Text(key);
+            if (!kind.accepts(value))
+                throw BadRequest(key);
+            Append(json, key, value);
+            continue;
+        }
+        if (!before)
+        {
+            const std::optional<std::string> text = stored();
+            before = text ? nlohmann::json::parse(*text) : nlohmann::json::object();
+        }
+        if (const auto kept = before->find(key); kept != before->end())
+            Append(json, key, kept->get<std::string>());
     }
     return json + '}';
+}
+
+template <class... Values>
+std::optional<std::string> StoredState(Database& database, Sql sql, const Values&... values)
+{
+    Rows rows = database.Query(sql, values...);
+    return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
 }
 
 void ZeroEntries(std::string& list)
@@ -83,6 +208,8 @@ Save LoadSave(Call& call)
 {
     Save save;
     for (const auto& [key, kind] : kSaveKeys)
+        save.values[key] = kind.start;
+    for (const auto& [key, kind] : kFurtherKeys)
         save.values[key] = kind.start;
 
     Rows row = call.database.Query("SELECT state, saved_at, mission_day FROM saves WHERE account = ?", call.account.id);
@@ -101,12 +228,26 @@ Save LoadSave(Call& call)
     return save;
 }
 
+std::span<const char* const> FurtherSaveKeys()
+{
+    static const std::vector<const char*> keys = [] {
+        std::vector<const char*> names;
+        for (const auto& [key, kind] : kFurtherKeys)
+            names.push_back(key);
+        return names;
+    }();
+    return keys;
+}
+
 Reply SaveUserData(Call& call)
 {
     // The game learns the day only at login, so missions saved after midnight are still those of the login's day.
     call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state) VALUES (?1, ?2, ?3, ?4) "
                           "ON CONFLICT DO UPDATE SET saved_at = ?2, mission_day = ?3, state = ?4",
-                          call.account.id, call.now, call.account.loginDay, CheckedState(call.request));
+                          call.account.id, call.now, call.account.loginDay, CheckedState(call.request, [&call] {
+                              return StoredState(call.database, "SELECT state FROM saves WHERE account = ?",
+                                                 call.account.id);
+                          }));
 
     const int language = call.request.Read<int>("SelectedLanguageIndex", 0, kLanguageCount - 1);
     if (language != call.account.language)
@@ -128,8 +269,13 @@ Reply SaveBackupCopy(Call& call)
             return *refusal;
     }
 
+    const std::string loginHash = LoginHash(call.request);
+    const auto stored = [&] {
+        return StoredState(call.database, "SELECT state FROM backups WHERE user_id = ? AND login_hash = ?", userId,
+                           loginHash);
+    };
     call.database.Execute("INSERT OR REPLACE INTO backups (user_id, login_hash, saved_at, state) VALUES (?, ?, ?, ?)",
-                          userId, LoginHash(call.request), call.now, CheckedState(call.request));
+                          userId, loginHash, call.now, CheckedState(call.request, stored));
     return Reply();
 }
 } // namespace cobalt::backend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "backend/commands/Call.h"
 
@@ -17,6 +18,9 @@ struct Save
 
 /// The caller's last save, or a new player's state. Daily missions of an earlier day come back as zeros.
 Save LoadSave(Call& call);
+
+/// The keys that a save may carry after its first ones, in the order in which the login returns them.
+std::span<const char* const> FurtherSaveKeys();
 
 Reply SaveUserData(Call& call);
 Reply SaveBackupCopy(Call& call);

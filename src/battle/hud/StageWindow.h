@@ -249,6 +249,8 @@ public:
     Ref<Label> m_DealRewardRubyLabel;
     Ref<Node> m_DealMissionRewradRoot;
     bool m_GetRewardAble = false;
+    /// The last mission's reward is taken.
+    bool m_AllMissionsDone = false;
     HeldButton m_AutoLevelUp;  ///< The floor button.
     HeldButton m_AutoLevelUp2; ///< The kill button.
 
@@ -261,7 +263,6 @@ private:
     /// Null once the last mission is claimed.
     MissionTable* CurrentMission() const;
 
-    bool m_AllMissionsDone = false;
     TimeHold m_PauseHold;
     TimeHold m_RecoveryHold;
 };

@@ -7,6 +7,7 @@
 #include "engine/platform/Format.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "server/Messages.h"
 #include "server/PHPServerLayer.h"
 #include "ui/framework/PlainWindow.h"
 #include "ui/menu/MainMenuWindow.h"
@@ -139,6 +140,26 @@ void MailBoxWindow::RemoveMail(std::string_view ids)
     UpdateBadge();
 }
 
+void MailBoxWindow::RemoveMail(const ReplyRecord& claim)
+{
+    const std::vector<std::string_view> ids = Split(claim.Text(1), ',');
+    const std::vector<std::string_view> serials = Split(claim.Text(2), ',');
+    const std::vector<std::string_view> jewels = Split(claim.Text(3), ',');
+    for (size_t claimed = 0; claimed < ids.size(); ++claimed)
+    {
+        const auto mail = std::ranges::find(m_MailList, ParseNumber<int>(ids[claimed]), &MailBoxData::m_UniqueIndex);
+        if (User().TakeCredit(ParseNumber<int64_t>(serials.at(claimed))))
+        {
+            User().m_Jewel->AddValue(ParseNumber<int>(jewels.at(claimed)));
+            if (mail != m_MailList.end() && mail->m_MailType == kServiceMail)
+                ShowMessageBox(mail->m_Message);
+        }
+        if (mail != m_MailList.end())
+            m_MailList.erase(mail);
+    }
+    UpdateBadge();
+}
+
 Task MailBoxWindow::REQ_GetMailBoxReward(std::string ids)
 {
     return Main::m_PHPServerLayer->Request("getmailboxreward", [ids] {
@@ -150,11 +171,16 @@ std::string MailBoxWindow::RES_GetMailBoxReward(const std::string& code, const s
 {
     if (!Succeeded(code))
         return code;
+    constexpr size_t kCreditFields = 4;
     for (const ReplyRecord& record : RecordsOf(payload))
     {
-        RemoveMail(record.Text(1));
+        if (record.Size() >= kCreditFields)
+            RemoveMail(record);
+        else
+            RemoveMail(record.Text(1));
         UpdateWindow();
-        // The server has dropped these mails, so until this save their jewels exist nowhere else.
+        // The server has dropped these mails: this save holds their jewels, and until it is answered the server
+        // keeps their credits for the next login.
         User().SaveUserData();
     }
     return code;

@@ -5,6 +5,8 @@
 
 namespace cobalt
 {
+class ReplyRecord;
+
 class Label;
 class Sprite;
 
@@ -58,6 +60,8 @@ public:
 
     /// Credits and drops the mails with those ids.
     void RemoveMail(std::string_view ids);
+    /// The same for a server that tells the credit of each mail: only one that this state does not hold yet pays.
+    void RemoveMail(const ReplyRecord& claim);
 
     Task REQ_GetMailBoxReward(std::string ids);
     std::string RES_GetMailBoxReward(const std::string& code, const std::string& payload);

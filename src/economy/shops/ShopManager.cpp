@@ -181,14 +181,25 @@ std::string ShopManager::RES_BuyMoneyItem(const std::string& code, const std::st
     return code;
 }
 
+double ShopManager::JewelsOf(int jewels, int shopRow)
+{
+    return jewels + (shopRow == kBeginnerPackageRow ? kBeginnerJewels : 0);
+}
+
 void ShopManager::Credit(const ReplyRecord& record)
 {
+    // The server answers a repeated order as it answered the first time; the credit's serial tells whether this
+    // state holds it already, as it does when the first answer was lost and the login brought the credit.
+    constexpr size_t kSerialField = 5;
     UserData& user = User();
+    if (record.Size() > kSerialField && !user.TakeCredit(record.Int64(kSerialField)))
+        return;
+
     const int jewels = record.Int(1);
     const bool isBeginnerPackage = record.Text(3) == kBeginnerPackage;
     ShopTable& product = *Tables().Find_SHT_Table(record.Int(4));
 
-    user.m_Jewel->AddValue(jewels + (isBeginnerPackage ? kBeginnerJewels : 0));
+    user.m_Jewel->AddValue(JewelsOf(jewels, isBeginnerPackage ? kBeginnerPackageRow : -1));
     ++product.m_BuyCnt;
     Main::m_StageManager->UpdateUnitMaxSpawnCnt();
     if (isBeginnerPackage)

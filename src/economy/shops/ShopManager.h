@@ -46,6 +46,9 @@ public:
     void ProcessPurchase(const Store::Purchase& purchase);
     void OnPurchaseFailed(const std::string& productId, const std::string& reason);
 
+    /// The jewels that a credit of the server pays: the beginner's package pays more than its row says.
+    static double JewelsOf(int jewels, int shopRow);
+
     Task REQ_BuyMoneyItem(PurchaseStructure purchase);
     std::string RES_BuyMoneyItem(const std::string& code, const std::string& payload);
 

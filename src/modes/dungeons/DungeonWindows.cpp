@@ -123,10 +123,10 @@ void InfinityDungeon2RankingWindow::Update()
 
 void InfinityDungeon2RankingWindow::ShowTimeLeft()
 {
-    constexpr int kWeek = 604800;
-    int& weekEnd = User().m_iWeekEndTime;
-    const double left = weekEnd - std::trunc(Main::m_ServerTime);
-    if (left < 0 && weekEnd <= std::numeric_limits<int>::max() - kWeek)
+    constexpr int64_t kWeek = 604800;
+    int64_t& weekEnd = User().m_iWeekEndTime;
+    const double left = static_cast<double>(weekEnd) - std::trunc(Main::m_ServerTime);
+    if (left < 0)
         weekEnd += kWeek;
 
     const auto seconds = static_cast<int64_t>(std::max(left, -double(kWeek)));
