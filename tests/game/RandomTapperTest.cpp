@@ -1,7 +1,11 @@
 #include "battle/stage/StageManager.h"
 #include "core/ValueController.h"
+#include "economy/shops/ShopManager.h"
 #include "engine/scene/Time.h"
 #include "game/TestGame.h"
+#include "server/Messages.h"
+
+#include <nlohmann/json.hpp>
 
 #include <random>
 
@@ -131,6 +135,132 @@ void RunTapper(uint64_t seed, int actions)
         << ", windows " << testing::PrintToString(ScreenReader::Windows()) << ", controls "
         << testing::PrintToString(ScreenReader::Controls());
 }
+/// Watches the main server's side of a network that loses one reply in twenty: the last save that the server took,
+/// whether or not its answer arrived, and every credit that it has made.
+class ServerWitness
+{
+public:
+    explicit ServerWitness(uint64_t seed) : m_Random(seed) {}
+
+    /// The network is new after each start.
+    void Watch(InProcessTransport& network)
+    {
+        network.losesReply = [this](const std::string&) { return std::uniform_int_distribution(1, 20)(m_Random) == 1; };
+        network.onHandled = [this](const std::string& request, const std::string& reply) { See(request, reply); };
+    }
+
+    /// What a login must bring back: the last save taken, with the credits that it does not hold added to its jewels.
+    std::map<std::string, std::string> Expected() const
+    {
+        std::map<std::string, std::string> expected = m_LastSave;
+        if (expected.empty())
+            return expected;
+        const int64_t heldUpTo = std::stoll(expected.at("HeldCreditsUpTo"));
+        std::vector<int> held;
+        UserData::DotSplit(held, expected.at("HeldCredits"));
+        double jewels = std::stod(expected.at("Jewel"));
+        for (const auto& [serial, paid] : m_Credits)
+        {
+            if (serial > heldUpTo && std::ranges::count(held, serial) == 0)
+                jewels += paid;
+        }
+        expected["Jewel"] = FormText(jewels);
+        // A login replaces what it held by what it holds now, the skill decks aside, and the speed-ad count is the
+        // backup copy's alone.
+        for (const char* key : {"HeldCreditsUpTo", "HeldCredits", "UseSpeedAdsCnt", "UserID", "UserNickName"})
+            expected.erase(key);
+        return expected;
+    }
+
+    size_t Credits() const { return m_Credits.size(); }
+    size_t Saves() const { return m_SavesTaken; }
+
+private:
+    void See(const std::string& request, const std::string& reply)
+    {
+        const nlohmann::json form = nlohmann::json::parse(request);
+        const std::string command = form.value("select", "");
+        if (command == "saveuserdata" && reply.starts_with("saveuserdata?1"))
+        {
+            m_LastSave.clear();
+            for (const auto& [key, value] : form.items())
+            {
+                if (value.is_string() && key != "select" && key != "UserIDLoginKey" && key != "LoginKey")
+                    m_LastSave[key] = value.get<std::string>();
+            }
+            ++m_SavesTaken;
+        }
+        else if (command == "buymoneyitem" && reply.starts_with("buymoneyitem?1&"))
+        {
+            // account, jewels, order, product, shop row, serial
+            const ReplyRecord record = RecordsOf(reply.substr(reply.find('&') + 1)).at(0);
+            m_Credits[record.Int64(5)] = ShopManager::JewelsOf(record.Int(1), record.Int(4));
+        }
+        else if (command == "getmailboxreward" && reply.starts_with("getmailboxreward?1&") &&
+                 reply != "getmailboxreward?1&")
+        {
+            // account, mails, serials, jewels
+            const ReplyRecord record = RecordsOf(reply.substr(reply.find('&') + 1)).at(0);
+            std::vector<int> serials;
+            std::vector<int> jewels;
+            UserData::DotSplit(serials, record.Text(2));
+            UserData::DotSplit(jewels, record.Text(3));
+            for (size_t credit = 0; credit < serials.size(); ++credit)
+                m_Credits[serials[credit]] = jewels.at(credit);
+        }
+    }
+
+    std::mt19937_64 m_Random;
+    std::map<std::string, std::string> m_LastSave;
+    std::map<int64_t, double> m_Credits;
+    size_t m_SavesTaken = 0;
+};
+
+std::map<std::string, std::string> AsMap(const TextDictionary& form)
+{
+    std::map<std::string, std::string> map;
+    for (const auto& [key, value] : form)
+        map[key] = value.value_or("");
+    return map;
+}
+
+/// Plays on a network that loses replies, and kills the game every few hundred actions. After each start the state is
+/// that of the last save that the server took, and every credit is in it once.
+void RunTapperThroughKills(uint64_t seed, int actions)
+{
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    TestGame game = TestGame::InBattle({.seed = seed});
+    RandomTapper tapper(game, seed);
+    ServerWitness witness(seed);
+    witness.Watch(game.Network());
+    std::mt19937_64 random(seed);
+    int kills = 0;
+    for (int action = 0, nextKill = 150; action < actions; ++action)
+    {
+        tapper.Act();
+        witness.Watch(game.Network());
+        if (action < nextKill)
+            continue;
+        nextKill += std::uniform_int_distribution(150, 350)(random);
+
+        const std::map<std::string, std::string> expected = witness.Expected();
+        game.KillAndRestart();
+        game.Network().losesReply = nullptr;
+        game.Tap("LoginWindow.ClickGuestLogin");
+        ASSERT_TRUE(game.WaitUntil([] { return User().m_isLoginEnd; }, 5)) << "after action " << action;
+        ++kills;
+        const std::map<std::string, std::string> back = AsMap(User().SavedProgress());
+        for (const auto& [key, value] : expected)
+            EXPECT_EQ(back.at(key), value) << key << ", after action " << action;
+        witness.Watch(game.Network());
+        if (testing::Test::HasFailure())
+            return;
+    }
+    EXPECT_GT(kills, 0);
+    EXPECT_GT(witness.Saves(), 0u);
+    game.Network().losesReply = nullptr;
+    EXPECT_TRUE(tapper.FindsItsWayBackToAFight());
+}
 } // namespace
 
 TEST(RandomTapper, LeavesNoErrorNoDebtAndAWayBackToAFight)
@@ -139,9 +269,20 @@ TEST(RandomTapper, LeavesNoErrorNoDebtAndAWayBackToAFight)
         RunTapper(seed, 400);
 }
 
+TEST(RandomTapper, FindsTheLastSaveThatTheServerTookAfterEveryKill)
+{
+    for (uint64_t seed : {4, 5})
+        RunTapperThroughKills(seed, 1200);
+}
+
 // By hand: game-tests --gtest_also_run_disabled_tests --gtest_filter='*LongRun*'
 TEST(RandomTapper, DISABLED_LongRun)
 {
     RunTapper(7, 100'000);
+}
+
+TEST(RandomTapper, DISABLED_LongRunThroughKills)
+{
+    RunTapperThroughKills(8, 20'000);
 }
 } // namespace cobalt
