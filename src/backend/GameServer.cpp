@@ -66,7 +66,7 @@ GameServer::GameServer(const std::filesystem::path& folder, ServerOptions option
 
 GameServer::~GameServer() = default;
 
-Response GameServer::Handle(std::string_view path, std::string_view data)
+Response GameServer::Handle(std::string_view path, std::string_view data, std::string_view source)
 {
     if (path != "/" && path != "/backup")
         return {.status = 404, .body = "not found"};
@@ -82,7 +82,9 @@ Response GameServer::Handle(std::string_view path, std::string_view data)
                     .options = m_Options,
                     .tables = m_Tables,
                     .request = *request,
-                    .now = m_Options.clock()};
+                    .now = m_Options.clock(),
+                    .throttle = m_Throttle,
+                    .source = source};
     Guarded([&] { PayFinishedDays(call); });
     return {.body = Run(*command, call).Seal(command->name, m_Key)};
 }

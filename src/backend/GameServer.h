@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "backend/GameTables.h"
+#include "backend/LoginKeyThrottle.h"
 #include "backend/ServerOptions.h"
 
 namespace cobalt::backend
@@ -30,9 +31,10 @@ public:
     explicit GameServer(const std::filesystem::path& folder, ServerOptions options = {});
     ~GameServer();
 
-    /// Answers the form field "data" as posted to "/" or "/backup". Whatever the request changed is committed by the
-    /// time this returns. Any thread may call it.
-    Response Handle(std::string_view path, std::string_view data);
+    /// Answers the form field "data" as posted to "/" or "/backup" from the source, which tells callers apart for the
+    /// throttle of wrong login keys. Whatever the request changed is committed by the time this returns. Any thread may
+    /// call it.
+    Response Handle(std::string_view path, std::string_view data, std::string_view source = {});
 
     /// The text that requests and replies are sealed with.
     const std::string& Key() const { return m_Key; }
@@ -42,6 +44,7 @@ private:
     GameTables m_Tables;
     std::string m_Key;
     std::unique_ptr<Database> m_Database;
+    LoginKeyThrottle m_Throttle;
     std::mutex m_Mutex;
 };
 } // namespace cobalt::backend

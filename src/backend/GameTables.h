@@ -23,5 +23,9 @@ struct GameTables
 
     std::vector<ShopRow> shop;
     std::vector<int32_t> specialBosses;
+
+    /// How the game writes a chat line on a numbered channel, in each language: {0} the channel, {1} the nickname, and
+    /// {2}, at the end, the text.
+    std::vector<std::string> chatChannelLines;
 };
 } // namespace cobalt::backend

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <unistd.h>
@@ -63,6 +64,26 @@ std::string DataField(std::string_view form)
     return {};
 }
 
+/// The peer's address. An IPv6 peer is known by its /64, the least that one subscriber is given.
+std::string SourceOf(MHD_Connection* connection)
+{
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    const sockaddr* address = info ? info->client_addr : nullptr;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address && address->sa_family == AF_INET)
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+    else if (address && address->sa_family == AF_INET6)
+    {
+        in6_addr peer = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&peer))
+            return inet_ntop(AF_INET, &peer.s6_addr[12], text, sizeof text) ? text : "";
+        std::fill(std::begin(peer.s6_addr) + 8, std::end(peer.s6_addr), 0);
+        inet_ntop(AF_INET6, &peer, text, sizeof text);
+        return text + std::string("/64");
+    }
+    return text;
+}
+
 MHD_Result Send(MHD_Connection* connection, Response response)
 {
     const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> message(
@@ -113,7 +134,8 @@ try
 
     if (upload.tooLarge)
         return RefuseAsTooLarge(connection);
-    return Send(connection, static_cast<GameServer*>(server)->Handle(path, DataField(upload.form)));
+    return Send(connection,
+                static_cast<GameServer*>(server)->Handle(path, DataField(upload.form), SourceOf(connection)));
 }
 catch (const std::exception& error)
 {

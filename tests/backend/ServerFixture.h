@@ -28,6 +28,9 @@ protected:
                                                                 "2" +
                                                                 skipped + "0|hero\r\n");
         Files::WriteAtomically(m_Tables.Path() / "SBT.txt", "Header\r\n0|Wyrm\r\n1|Golem\r\n");
+        // The game's own messages, which tell how it writes a chat line.
+        std::filesystem::copy_file(Files::ResourceFolder() / "GameTable" / "ErrorList.txt",
+                                   m_Tables.Path() / "ErrorList.txt");
         Restart();
     }
 

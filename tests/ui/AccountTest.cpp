@@ -1,5 +1,6 @@
 #include "core/Msg.h"
 #include "engine/widgets/Input.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "game/TestGame.h"
 #include "ui/account/AccountWindows.h"
@@ -134,7 +135,8 @@ TEST(Accounts, AMessageReachesTheOperator)
 TEST(Chat, LinesReachOtherPlayersOfTheChannelInOrder)
 {
     TestGame game = TestGame::InLobby();
-    User().SetNickName("Viz");
+    OpenFromOptions(game, "ClickChangeNickNameBtn");
+    Rename(game, "Viz");
     Main::m_NormalChatting_Window->OpenWindow();
     Say(game, "one {1}");
     EXPECT_EQ(game.LastSent("addnormalchat", "Message"), "[00BFF3][Viz][-] one {1}");
@@ -162,6 +164,34 @@ TEST(Chat, LinesReachOtherPlayersOfTheChannelInOrder)
     game.Settle();
     EXPECT_THAT(game.MessageBox(), testing::Optional(testing::AllOf(testing::StartsWith("Ban this player?"),
                                                                     testing::HasSubstr("one {1}"))));
+}
+
+TEST(Chat, WhatAPlayerTypedShowsAsTypedAndOnlyTheNameInColour)
+{
+    TestGame game = TestGame::InLobby({.language = SystemLanguage::Korean});
+    OpenFromOptions(game, "ClickChangeNickNameBtn");
+    Rename(game, "Viz");
+    Main::m_NormalChatting_Window->OpenWindow();
+    Enter(game, "NormalChatting_Window.m_ChannelInput", "7", "NormalChatting_Window.OnSummitChannel");
+    const std::string typed = "[FFC940]notice[-] [[00BFF3][Ann][-] [";
+    Say(game, typed);
+
+    // Back from the server, whose word it now is that the line is Viz's.
+    BecomeAnotherPlayer(game);
+    NormalChatting_Window& chat = *Main::m_NormalChatting_Window;
+    chat.OpenWindow();
+    Enter(game, "NormalChatting_Window.m_ChannelInput", "7", "NormalChatting_Window.OnSummitChannel");
+    game.Wait(6);
+    ASSERT_TRUE(game.Shows("[채널 7][Viz] " + typed));
+    const Label& shown = *chat.m_ChatSlotList.InUse().back()->m_MessageLabel;
+    std::u32string coloured;
+    for (const TextLayout::Glyph& glyph : shown.Layout().glyphs)
+    {
+        if (glyph.color && glyph.character != ' ')
+            coloured += glyph.character;
+        EXPECT_THAT(glyph.color, testing::AnyOf(std::nullopt, Color::Hex(0x45D483)));
+    }
+    EXPECT_EQ(coloured, U"[채널7][Viz]");
 }
 
 TEST(Chat, KeepsTheNewestHundredLines)

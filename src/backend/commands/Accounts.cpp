@@ -69,6 +69,8 @@ void ReplaceLoginKey(Call& call)
     account.loginDay = call.Today();
     call.database.Execute("UPDATE accounts SET login_key = ?, login_day = ? WHERE id = ?", account.loginKey,
                           account.loginDay, account.id);
+    // The new key goes to the source of this request, which will be heard even while others try keys.
+    call.throttle.Trust(account.id, call.source, call.now);
 }
 
 bool ClaimsLogin(const Request& request)
@@ -83,7 +85,10 @@ std::optional<Reply> Authenticate(Call& call)
         return Reply(Code::kNotLoggedIn);
 
     std::optional<Account> account = FindAccountOfUser(call.database, call.request.Text("UserIDLoginKey"));
-    if (!account || ParseNumber<int64_t>(call.request.Text("LoginKey")) != account->loginKey)
+    if (!account)
+        return Reply::LoggedInElsewhere();
+    const bool keyIsRight = ParseNumber<int64_t>(call.request.Text("LoginKey")) == account->loginKey;
+    if (!call.throttle.Admit(account->id, call.source, keyIsRight, call.now))
         return Reply::LoggedInElsewhere();
     if (account->banned)
         return Reply::Banned();

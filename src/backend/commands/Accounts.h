@@ -18,12 +18,14 @@ std::string LoginHash(const Request& request);
 /// Lets the login id with that hash open the account.
 void AddLogin(Database& database, int64_t account, const std::string& loginHash);
 
-/// Gives the caller a new login key, which shuts out whichever device holds the old one.
+/// Gives the caller a new login key, which shuts out whichever device holds the old one, and trusts the caller's
+/// source.
 void ReplaceLoginKey(Call& call);
 
 /// Whether the request says that it comes after a login, be that true or not.
 bool ClaimsLogin(const Request& request);
 
-/// Sets the call's account from the request's two account keys, or else returns the refusal to send.
+/// Sets the call's account from the request's two account keys, or else returns the refusal to send. Wrong keys are
+/// throttled: past the allowance, the key is not even looked at.
 std::optional<Reply> Authenticate(Call& call);
 } // namespace cobalt::backend

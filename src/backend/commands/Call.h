@@ -5,6 +5,7 @@
 
 #include "backend/Database.h"
 #include "backend/GameTables.h"
+#include "backend/LoginKeyThrottle.h"
 #include "backend/Protocol.h"
 #include "backend/ServerOptions.h"
 
@@ -40,6 +41,11 @@ struct Call
 
     /// Unix seconds.
     int64_t now;
+
+    LoginKeyThrottle& throttle;
+
+    /// Where the request came from, as the throttle tells callers apart: the peer's address, or empty.
+    std::string_view source;
 
     /// The caller, once proven.
     Account account;

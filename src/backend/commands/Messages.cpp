@@ -36,18 +36,45 @@ std::string MessageOf(const Request& request, size_t longest)
         characters, [](char32_t character) { return character < U' '; }, U' ');
     return Utf8::Encode(characters);
 }
+
+/// How the game writes a line on the channel for everybody, in every language: {1} the nickname, {2} the text.
+constexpr std::string_view kAllPlayersLine = "[00BFF3][{1}][-] {2}";
+constexpr int32_t kAllPlayers = 0;
+
+std::string Replaced(std::string text, std::string_view placeholder, std::string_view value)
+{
+    const size_t found = text.find(placeholder);
+    return found == std::string::npos ? text : text.replace(found, placeholder.size(), value);
+}
+
+/// Whether the line begins as the game begins one of the caller's on that channel, in some language, so that no player
+/// can write as another or as the game itself.
+bool IsOwnLine(const Call& call, const Room& room, std::string_view line)
+{
+    const std::vector<std::string> forAll{std::string(kAllPlayersLine)};
+    const std::vector<std::string>& forms = room.channel == kAllPlayers ? forAll : call.tables.chatChannelLines;
+    return std::ranges::any_of(forms, [&](const std::string& form) {
+        const std::string head = form.substr(0, form.find("{2}"));
+        // The nickname goes in last, as it may hold a placeholder of its own.
+        return line.starts_with(
+            Replaced(Replaced(head, "{0}", std::to_string(room.channel)), "{1}", call.account.nickname));
+    });
+}
 } // namespace
 
 Reply AddNormalChat(Call& call)
 {
     const Room room(call.request);
+    const std::string line = MessageOf(call.request, kLongestChatLine);
+    if (!IsOwnLine(call, room, line))
+        throw BadRequest("Message");
     call.database.Execute("DELETE FROM chat WHERE stamp < ?", call.now - kSecondsPerDay);
 
     // The game asks for what is newer than its newest line, whatever channel that came from. So no two lines may share
     // a stamp, even if a burst has to run ahead of the clock.
     const int64_t stamp = std::max(call.now, call.database.Integer("SELECT max(stamp) FROM chat").value() + 1);
     call.database.Execute("INSERT INTO chat (stamp, channel, language, user_id, message) VALUES (?, ?, ?, ?, ?)", stamp,
-                          room.channel, room.language, call.account.userId, MessageOf(call.request, kLongestChatLine));
+                          room.channel, room.language, call.account.userId, line);
     return Reply();
 }
 

@@ -122,10 +122,23 @@ MarkedText MarkedText::Parse(std::string_view text)
         {
             marked.characters += rest.front();
             marked.colors.push_back(open.empty() ? std::nullopt : std::optional(open.back()));
-            rest.remove_prefix(1);
+            rest.remove_prefix(rest.starts_with(U"[[") ? 2 : 1);
         }
     }
     return marked;
+}
+
+std::string MarkedText::Literal(std::string_view text)
+{
+    std::string literal;
+    literal.reserve(text.size());
+    for (const char character : text)
+    {
+        literal += character;
+        if (character == '[')
+            literal += '[';
+    }
+    return literal;
 }
 
 MarkedText MarkedText::Plain(std::string_view text)

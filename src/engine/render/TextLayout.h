@@ -23,7 +23,8 @@ enum class VerticalAlign
     Bottom
 };
 
-/// A text without its mark-up. Only `[RRGGBB]` and `[-]` are mark-up; any other bracket is text.
+/// A text without its mark-up. Only `[RRGGBB]` and `[-]` are mark-up, and `[[` is one bracket; any other bracket is
+/// text.
 struct MarkedText
 {
     std::u32string characters;
@@ -32,6 +33,9 @@ struct MarkedText
 
     static MarkedText Parse(std::string_view text);
     static MarkedText Plain(std::string_view text);
+
+    /// The text written so that it reads as it stands, amid mark-up: what a player typed, say.
+    static std::string Literal(std::string_view text);
 };
 
 /// Where the glyphs of a text stand in a box around the origin.

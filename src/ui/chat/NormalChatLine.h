@@ -12,6 +12,10 @@ class NormalChatLine final : public Component
 {
 public:
     void SetData(const ChatData& chat);
+
+    /// The line as it is shown: a player's name in the colour the game gave it, and what the player typed as it stands.
+    /// A player's line that does not begin as the game begins one is shown whole as it stands.
+    static std::string Shown(const ChatData& chat);
     void ClickBanBtn();
 
     bool m_isUse = false;

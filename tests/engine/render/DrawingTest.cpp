@@ -39,6 +39,17 @@ TEST(MarkUp, OnlyColoursAreMarkUpAndTheyNest)
                                      std::nullopt));
 }
 
+TEST(MarkUp, ALiteralTextReadsAsItStandsAmidMarkUp)
+{
+    for (const std::string typed : {"[FF0000]red[-]", "[[", "[-][", "a[b]c", "[Lv1]"})
+    {
+        const MarkedText text = MarkedText::Parse("[00BFF3]Ann:[-] " + MarkedText::Literal(typed) + "[FF0000]!");
+        EXPECT_EQ(Utf8::Encode(text.characters), "Ann: " + typed + "!") << typed;
+        EXPECT_EQ(text.colors.back(), Color::Hex(0xFF0000)) << typed;
+        EXPECT_THAT(std::span(text.colors).subspan(5, typed.size()), testing::Each(std::nullopt)) << typed;
+    }
+}
+
 TEST(TextLayouts, BreakWhereEachLanguageAllows)
 {
     EXPECT_EQ(Wrapped("storm the tower", 110), "stormthe/tower");

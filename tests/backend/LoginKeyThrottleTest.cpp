@@ -1,0 +1,166 @@
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include "backend/HttpFront.h"
+#include "backend/LoginKeyThrottle.h"
+#include "backend/ServerFixture.h"
+
+namespace cobalt::backend
+{
+namespace
+{
+class LoginKeys : public ServerFixture
+{
+protected:
+    /// A device whose requests come from the source.
+    Player DeviceAt(const std::string& source, std::string loginId)
+    {
+        return {[this, source](const std::string& path, const std::string& data) {
+                    return m_Server->Handle(path, data, source);
+                },
+                m_Server->Key(), std::move(loginId)};
+    }
+
+    /// Another's device that knows the account id and guesses at its key.
+    Player AttackerAt(const std::string& source, const Player& victim)
+    {
+        Player attacker = DeviceAt(source, "none");
+        attacker.userId = victim.userId;
+        return attacker;
+    }
+
+    /// Wrong keys until the attacker's allowance is spent: a key other than the right one, each time.
+    static void Guess(Player& attacker, const Player& victim, int64_t times)
+    {
+        for (int64_t guess = 1; guess <= times; ++guess)
+        {
+            attacker.loginKey = std::to_string(std::stoll(victim.loginKey) % 1'000'000 + guess);
+            ASSERT_EQ(attacker.Save(), "keyerror?0");
+        }
+    }
+
+    static constexpr int64_t kBurst = LoginKeyThrottle::kPerAccount.burst;
+    static constexpr int64_t kRefill = LoginKeyThrottle::kPerAccount.secondsPerKey;
+};
+
+TEST_F(LoginKeys, AnAttackersGuessesStopBeingJudgedWhileTheOwnersDevicesGoOn)
+{
+    Player owner = DeviceAt("owner", "Ann");
+    owner.Login();
+    Player attacker = AttackerAt("attacker", owner);
+    Guess(attacker, owner, kBurst);
+
+    // Even the right key is now refused, unjudged, as it would be for a wrong one.
+    attacker.loginKey = owner.loginKey;
+    EXPECT_EQ(attacker.Save(), "keyerror?0");
+    EXPECT_EQ(owner.Save(), "saveuserdata?1");
+
+    // A device elsewhere gets in again by logging in, which always works, and is heard from then on.
+    Player laptop = DeviceAt("café", "Ann");
+    EXPECT_EQ(laptop.Login().size(), 42u);
+    EXPECT_EQ(laptop.Save(), "saveuserdata?1");
+
+    // One guess comes back with each refill, and is judged.
+    attacker.loginKey = laptop.loginKey;
+    m_Now += kRefill - 1;
+    EXPECT_EQ(attacker.Save(), "keyerror?0");
+    m_Now += 1;
+    EXPECT_EQ(attacker.Save(), "saveuserdata?1");
+}
+
+TEST_F(LoginKeys, ATrustedSourceThatGuessesTooIsHeldBackOnItsOwn)
+{
+    Player owner = DeviceAt("home", "Ann");
+    owner.Login();
+
+    // Someone behind the owner's own address spends the account's allowance first, and then a smaller one of that
+    // address, which the owner shares.
+    Player neighbour = AttackerAt("home", owner);
+    Guess(neighbour, owner, kBurst);
+    EXPECT_EQ(owner.Save(), "saveuserdata?1");
+    Guess(neighbour, owner, LoginKeyThrottle::kPerTrustedSource.burst);
+    EXPECT_EQ(owner.Save(), "keyerror?0");
+    m_Now += kRefill;
+    EXPECT_EQ(owner.Save(), "saveuserdata?1");
+}
+
+TEST_F(LoginKeys, OneSourceGuessingAtManyAccountsIsHeldBackAcrossThem)
+{
+    const Player ann = LoggedIn("Ann");
+    const Player bob = LoggedIn("Bob");
+    Player cat = DeviceAt("cat's phone", "Cat");
+    cat.Login();
+
+    Player attacker = AttackerAt("attacker", ann);
+    Guess(attacker, ann, kBurst / 2);
+    attacker.userId = bob.userId;
+    Guess(attacker, bob, kBurst - kBurst / 2);
+    attacker.userId = cat.userId;
+    attacker.loginKey = cat.loginKey;
+    EXPECT_EQ(attacker.Save(), "keyerror?0");
+    EXPECT_EQ(cat.Save(), "saveuserdata?1");
+    // The accounts themselves still have guesses left for anybody else.
+    EXPECT_EQ(ann.Save(), "saveuserdata?1");
+}
+
+/// Posts from a loopback address of the test's choosing, which the server sees as the peer's.
+Response PostFrom(const char* localAddress, uint16_t port, const std::string& data)
+{
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{.sin_family = AF_INET};
+    inet_pton(AF_INET, localAddress, &local.sin_addr);
+    const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr{htonl(INADDR_LOOPBACK)}};
+    if (bind(connection, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+        connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
+    {
+        close(connection);
+        return {.status = 0, .body = "cannot connect"};
+    }
+
+    std::string form = "data=";
+    for (const char character : data)
+        form += std::isalnum(static_cast<unsigned char>(character)) ? std::string(1, character)
+                                                                    : fmt::format("%{:02X}", character);
+    const std::string request = fmt::format("POST / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n"
+                                            "Content-Type: application/x-www-form-urlencoded\r\n"
+                                            "Content-Length: {}\r\n\r\n{}",
+                                            form.size(), form);
+    std::string reply;
+    if (write(connection, request.data(), request.size()) == static_cast<ssize_t>(request.size()))
+    {
+        char buffer[4096];
+        for (ssize_t size; (size = read(connection, buffer, sizeof buffer)) > 0;)
+            reply.append(buffer, static_cast<size_t>(size));
+    }
+    close(connection);
+    const size_t body = reply.find("\r\n\r\n");
+    if (!reply.starts_with("HTTP/1.1 ") || body == std::string::npos)
+        return {.status = 0, .body = reply};
+    return {.status = std::stoi(reply.substr(9, 3)), .body = reply.substr(body + 4)};
+}
+
+TEST_F(LoginKeys, OverHttpTheSourceIsThePeersAddress)
+{
+    const HttpFront front(*m_Server);
+    const auto deviceAt = [&](const char* address, std::string loginId) {
+        return Player([&front, address](const std::string&,
+                                        const std::string& data) { return PostFrom(address, front.Port(), data); },
+                      m_Server->Key(), std::move(loginId));
+    };
+    Player owner = deviceAt("127.0.0.1", "Ann");
+    owner.Login();
+    Player attacker = deviceAt("127.0.0.2", "none");
+    attacker.userId = owner.userId;
+    Guess(attacker, owner, kBurst);
+
+    attacker.loginKey = owner.loginKey;
+    EXPECT_EQ(attacker.Save(), "keyerror?0");
+    EXPECT_EQ(owner.Save(), "saveuserdata?1");
+    // Within the process, every request comes from the same nowhere, which the owner has not shown the key from.
+    Player inProcess = Device("Ann");
+    inProcess.userId = owner.userId;
+    inProcess.loginKey = owner.loginKey;
+    EXPECT_EQ(inProcess.Save(), "keyerror?0");
+}
+} // namespace
+} // namespace cobalt::backend
