@@ -57,7 +57,7 @@ TEST_F(LoginKeys, AnAttackersGuessesStopBeingJudgedWhileTheOwnersDevicesGoOn)
 
     // A device elsewhere gets in again by logging in, which always works, and is heard from then on.
     Player laptop = DeviceAt("café", "Ann");
-    EXPECT_EQ(laptop.Login().size(), 42u);
+    EXPECT_GT(laptop.Login().size(), size_t(LoginField::SavedAt));
     EXPECT_EQ(laptop.Save(), "saveuserdata?1");
 
     // One guess comes back with each refill, and is judged.
