@@ -390,6 +390,26 @@ TEST(EveryWindow, TheBattleScreenItsDrawersPanelsToastsAndCardPickAreInThePlayer
     }
 }
 
+TEST(EveryWindow, AnotherLanguageInTheOptionsRelabelsAllThatIsShownAtOnceAlsoWhatCodePutTogether)
+{
+    TestGame game = TestGame::InBattle({.language = SystemLanguage::Korean});
+    // Over the battle with its rewards drawer, its army panel, a monster's name and the floor's line.
+    game.Tap("StageWindow.m_RewardsToggle");
+    game.Tap("StageWindow.ClickCharDPSUI");
+    game.Tap("MainMenuWindow.ClickOptionBtn");
+    game.Tap("OptionWindow.ClickSelectLanguageBtn");
+    game.Settle();
+    for (const char* choice : {"LanguageSelectWindow.Click2", "LanguageSelectWindow.Click5",
+                               "LanguageSelectWindow.Click4", "LanguageSelectWindow.Click0"})
+    {
+        SCOPED_TRACE(choice);
+        game.Tap(choice);
+        game.ExpectLabelsInTheLanguage();
+    }
+    // And back in Korean, the floor's line is again as the game first wrote it.
+    EXPECT_TRUE(game.Shows("1층 (1위)"));
+}
+
 TEST(EveryWindow, EachModesBattleAndEndAreInThePlayersLanguage)
 {
     for (SystemLanguage language : kAllLanguages)
