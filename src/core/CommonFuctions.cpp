@@ -1,6 +1,8 @@
 #include "core/CommonFuctions.h"
 
+#include "core/ErrorList.h"
 #include "core/Language.h"
+#include "engine/platform/Format.h"
 #include "engine/platform/Utf8.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
@@ -93,6 +95,16 @@ std::string Numbered(int number, int first, Texts texts, const char* otherwise =
     return number >= first && number - first < std::ssize(texts) ? texts.begin()[number - first] : otherwise;
 }
 
+/// The grade's word in the player's language, in the grade's colour and followed by a space; from grade 1.
+template <class Grade, size_t kCount>
+std::string GradeTag(int grade, const std::array<Grade, kCount>& grades)
+{
+    if (grade < 1 || grade > int(kCount))
+        return {};
+    const auto& [color, message] = grades[size_t(grade - 1)];
+    return Format("[{0}]{1}[-] ", color, ErrorList::GetErrorText(message));
+}
+
 std::string ElementSprite(const char* prefix, int element)
 {
     const std::string name = Numbered(element, 0, {"dark", "fire", "light", "water", "wind"});
@@ -148,13 +160,17 @@ std::string CommonFuctions::GetGradeTextForFieldBuff(int grade)
 
 std::string CommonFuctions::GetSkillGradeText(int grade)
 {
-    return Numbered(grade, 1,
-                    {"[AA9D8E]C급[-] ", "[F89A4C]B급[-] ", "[FFEF59]A급[-] ", "[FF5959]S급[-] ", "[59E6FF]SS급[-] "});
+    constexpr std::array kGrades{std::pair{"AA9D8E", Msg::SkillGradeC}, std::pair{"F89A4C", Msg::SkillGradeB},
+                                 std::pair{"FFEF59", Msg::SkillGradeA}, std::pair{"FF5959", Msg::SkillGradeS},
+                                 std::pair{"59E6FF", Msg::SkillGradeSS}};
+    return GradeTag(grade, kGrades);
 }
 
 std::string CommonFuctions::GetRuneGradeName(int grade)
 {
-    return Numbered(grade, 1, {"[AA9D8E]하급[-] ", "[F89A4C]중급[-] ", "[FFEF59]상급[-] "});
+    constexpr std::array kGrades{std::pair{"AA9D8E", Msg::RuneGradeLow}, std::pair{"F89A4C", Msg::RuneGradeMiddle},
+                                 std::pair{"FFEF59", Msg::RuneGradeHigh}};
+    return GradeTag(grade, kGrades);
 }
 
 std::string CommonFuctions::GetGradeColor(int grade)

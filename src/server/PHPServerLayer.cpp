@@ -1,7 +1,9 @@
 #include "server/PHPServerLayer.h"
 
+#include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/UserData.h"
+#include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -20,9 +22,11 @@ bool ShowServerNotice(const ServerReply& reply)
     if (reply.command == "error")
         ShowMessageBox(reply.payload);
     else if (reply.command == "banuser")
-        Main::m_MessageBoxManager->Add_Message(GameMessageType::ExitApp, "ban user  ." + reply.payload);
+        Main::m_MessageBoxManager->Add_Message(GameMessageType::ExitApp,
+                                               Format(ErrorList::GetErrorText(Msg::Banned), reply.payload));
     else if (reply.command == "keyerror")
-        Main::m_MessageBoxManager->Add_Message(GameMessageType::ExitApp, "중복로그인");
+        Main::m_MessageBoxManager->Add_Message(GameMessageType::ExitApp,
+                                               ErrorList::GetErrorText(Msg::LoggedInElsewhere));
     else
         return false;
     return true;
@@ -42,7 +46,7 @@ void PHPServerLayer::Update()
     // The transfer runs on, and a late reply is still dispatched.
     ReceivePacket();
     if (!User().m_isLoginEnd)
-        ShowMessageBox("서버가 응답하지 않습니다. The server is not responding.");
+        ShowMessageBox(Msg::ServerNotResponding);
 }
 
 Task PHPServerLayer::Request(std::string command, std::function<TextDictionary()> keys, Overlay overlay)

@@ -249,7 +249,7 @@ TEST_F(Monsters, TheTargetBarTrailsBehindAHit)
     MonsterHPBar& bar = *Main::m_MonsterHPBar;
     MonsterCharManager& monster = AddMonster({900, 0});
     game.Wait(0.6f);
-    EXPECT_EQ(bar.m_MonsterNameLabel->Text(), "Lv.1 " + monster.m_pMon->m_MonsterName);
+    EXPECT_EQ(bar.m_MonsterNameLabel->Text(), "Lv.1 " + monster.m_pMon->m_MonsterName.Current());
 
     monster.AddDamage(500, "", "", false);
     ASSERT_TRUE(game.WaitUntil([&] { return bar.m_FrontHPBar->Value() == 0.5f; }, 0.4f));

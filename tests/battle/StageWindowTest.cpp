@@ -174,7 +174,7 @@ TEST(Hud, TheJoystickFloatsToTheFingerAndKeepsToItsRing)
 
 TEST(HudRewards, EachClearedFloorPaysOnce)
 {
-    TestGame game = TestGame::InLobby();
+    TestGame game = TestGame::InLobby({.language = SystemLanguage::Korean});
     const double before = game.Jewels();
     User().m_MaxClearStageIndex = 5;
     game.Tap("StageWindow.m_RewardsToggle");
@@ -187,7 +187,7 @@ TEST(HudRewards, EachClearedFloorPaysOnce)
 
 TEST(HudRewards, TheDamageRewardPaysWhatItShows)
 {
-    TestGame game = TestGame::InLobby();
+    TestGame game = TestGame::InLobby({.language = SystemLanguage::Korean});
     const double before = game.Jewels();
     Tables().Find_LVT_Table(1)->m_BossHP = 10;
     Tables().Find_LVT_Table(2)->m_BossHP = 20;

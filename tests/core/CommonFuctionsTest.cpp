@@ -47,13 +47,26 @@ TEST(BigNumbers, AreWrittenInGroupsOfFourDigits)
     }
 }
 
+TEST(Grades, ASkillsAndARunesGradeTagAreInThePlayersLanguageAndColour)
+{
+    const TestGame game;
+    for (const auto& [language, skill, rune] : {std::tuple{Language::Korean, "[59E6FF]SS급[-] ", "[AA9D8E]하급[-] "},
+                                                {Language::English, "[59E6FF]SS rank[-] ", "[AA9D8E]Low[-] "},
+                                                {Language::Japanese, "[59E6FF]SSランク[-] ", "[AA9D8E]下級[-] "}})
+    {
+        User().m_SelectedLanguageIndex = language;
+        EXPECT_EQ(CommonFuctions::GetSkillGradeText(5), skill);
+        EXPECT_EQ(CommonFuctions::GetRuneGradeName(1), rune);
+    }
+}
+
 TEST(Grades, OutsideTheirRangeStillHaveAName)
 {
     EXPECT_EQ(CommonFuctions::GetGradeStar(0), "grade_1");
     EXPECT_EQ(CommonFuctions::GetGradeText(99), "SSS");
     EXPECT_EQ(CommonFuctions::GetGradeTextForFieldBuff(-1), "D");
-    EXPECT_EQ(CommonFuctions::GetSkillGradeText(5), "[59E6FF]SS급[-] ");
     EXPECT_EQ(CommonFuctions::GetSkillGradeText(6), "");
+    EXPECT_EQ(CommonFuctions::GetRuneGradeName(0), "");
     EXPECT_EQ(CommonFuctions::GetGradeColor(0), "FFFFFF");
     EXPECT_EQ(CommonFuctions::GetElementSpriteFileName(4), "rune_wind");
     EXPECT_EQ(CommonFuctions::GetElementSpriteFileName(5), "");

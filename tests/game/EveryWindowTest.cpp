@@ -1,8 +1,12 @@
 #include "game/TestGame.h"
 
+#include "battle/base/MyCharManager.h"
+#include "battle/monsters/EnemyManager.h"
+#include "battle/monsters/MonsterCharManager.h"
 #include "battle/stage/StageManager.h"
 #include "core/LobbyManager.h"
-#include "engine/platform/Utf8.h"
+#include "core/tables/Card.h"
+#include "modes/ModeTaps.h"
 
 #include <deque>
 #include <map>
@@ -23,8 +27,6 @@ constexpr double kGold = 1e12;
 constexpr double kSilver = 1e5;
 /// Of each ticket and material.
 constexpr int kStock = 100;
-/// The language window names each language in its own words.
-constexpr std::string_view kKoreansOwnName = "한국어";
 
 bool IsBoxButton(const std::string& control)
 {
@@ -69,26 +71,6 @@ void CloseDownTo(TestGame& game, size_t windows)
         else
             game.Back();
         game.Settle();
-    }
-}
-
-/// A text in Korean where the player reads another language was left untranslated.
-void ExpectNoKoreanUnlessChosen()
-{
-    if (CurrentLanguage() == Language::Korean)
-        return;
-    for (const std::string& text : ScreenReader::VisibleLabels().texts)
-    {
-        // A skill's grade tag is written the one way in every language.
-        std::u32string characters = Utf8::Decode(text);
-        for (const std::u32string_view tag : {U"C급", U"B급", U"A급", U"S급"})
-        {
-            for (size_t at = characters.find(tag); at != std::u32string::npos; at = characters.find(tag))
-                characters.erase(at, tag.size());
-        }
-        const bool korean = std::ranges::any_of(
-            characters, [](char32_t character) { return character >= 0xAC00 && character <= 0xD7A3; });
-        EXPECT_TRUE(!korean || text == kKoreansOwnName) << "in language " << CurrentLanguage() << ": " << text;
     }
 }
 
@@ -231,7 +213,7 @@ private:
                 return false;
         }
         game.ExpectLabelsFit();
-        ExpectNoKoreanUnlessChosen();
+        game.ExpectLabelsInTheLanguage();
         Extend(route);
         m_OpenMenu = route.taps[0].control;
         return true;
@@ -305,7 +287,152 @@ private:
     std::set<std::string> m_InnerWindows;
     int m_Boxes = 0;
 };
+
+/// Fails on what is shown, in every language: a text that does not fit, or that is not in the player's language.
+void ExpectShownWell(const TestGame& game, const std::string& where)
+{
+    SCOPED_TRACE(where);
+    game.ExpectLabelsFit();
+    game.ExpectLabelsInTheLanguage();
+}
+
+void KillTheLiving()
+{
+    // Not those of a wave that the last kill spawns.
+    std::vector<MonsterCharManager*> living;
+    Main::m_EnemyManager->ForEachLiving([&](MonsterCharManager& monster) { living.push_back(&monster); });
+    for (MonsterCharManager* monster : living)
+        monster->AddDamage(monster->m_Stat->m_MaxHP * 100, "", "hometurretfire", false);
+}
+
+bool Reaches(TestGame& game, STAGESTATE state)
+{
+    return game.WaitUntil([state] { return Main::m_StageManager->m_StageState == state; }, 10);
+}
+
+/// A mode that the battle panel starts: its button, the taps that start it, and when it has ended.
+struct Mode
+{
+    std::string button;
+    std::vector<std::string> taps;
+    std::function<bool(const TestGame&)> ended;
+};
+
+std::function<bool(const TestGame&)> Sent(std::string command)
+{
+    return [command](const TestGame& game) { return game.Requests(command) > 0; };
+}
+
+const std::vector<Mode>& Modes()
+{
+    static const std::vector<Mode> modes{
+        {"ClickRubyDungeonBtn",
+         {},
+         [](const TestGame&) { return Main::m_StageManager->m_StageState == STAGESTATE::RubyDungeonEnd; }},
+        {"ClickChestDungeonBtn",
+         {},
+         [](const TestGame&) {
+             return Main::m_StageManager->m_StageType == StageType::Normal && Main::m_StageManager->IsPlaying();
+         }},
+        {"ClickInfinityDungeonBtn",
+         {"InfinityDungeonRankingWindow.ClickStartInfinityDungeonLv1"},
+         Sent("endinfinitydungeon")},
+        {"ClickDefenceTowerBtn", {"DefenceTowerRankingWindow.ClickStartDefenceTowerLv1"}, Sent("enddefencetower")},
+        {"ClickDPSDungeonBtn", {"DPSDungeonRankingWindow.ClickStartDPSDungeon"}, Sent("enddpsdungeon")},
+        {"ClickSpecialBossDungeonBtn",
+         {"SpecialBossStageListSlot.ClickBtn", "SpecialBossRankingWindow.ClickStartSpecialBoss"},
+         Sent("endspecialboss")},
+        {"ClickPvPBtn", {"PvPRankingWindow.ClickStartPvP0"}, Sent("endpvp")},
+        {"ClickTotalPvPBtn", {"TotalPvPRankingWindow.ClickStartTotalPvP0"}, Sent("endtotalpvp")},
+    };
+    return modes;
+}
 } // namespace
+
+TEST(EveryWindow, TheBattleScreenItsDrawersPanelsToastsAndCardPickAreInThePlayersLanguage)
+{
+    for (SystemLanguage language : kAllLanguages)
+    {
+        TestGame game = TestGame::InBattle({.language = language});
+        ExpectShownWell(game, "the battle");
+        game.Tap("StageWindow.m_RewardsToggle");
+        game.Settle();
+        ExpectShownWell(game, "the rewards drawer");
+        // Each refuses, with a toast, as nothing has been earned yet.
+        for (const char* claim : {"StageWindow.ClickGetStageReward", "StageWindow.ClickGetDealReward",
+                                  "StageWindow.ClickGetKillReward", "StageWindow.ClickGetMissionReward"})
+        {
+            game.Tap(claim);
+            game.Wait(0.3f);
+            ExpectShownWell(game, claim);
+        }
+        game.Tap("StageWindow.m_RewardsToggle");
+        for (const char* panel : {"StageWindow.ClickCharDPSUI", "StageWindow.ClickPauseBtn"})
+        {
+            game.Tap(panel);
+            game.Settle();
+            ExpectShownWell(game, panel);
+            game.Tap(panel);
+            game.Settle();
+        }
+
+        KillTheLiving();
+        ASSERT_TRUE(Reaches(game, STAGESTATE::SPAWN_NBOSS));
+        ASSERT_TRUE(Reaches(game, STAGESTATE::PLAYING));
+        ExpectShownWell(game, "the boss");
+        KillTheLiving();
+        ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen("CardWindow"); }, 10));
+        game.Settle();
+        ExpectShownWell(game, "the card pick");
+        game.Tap("CardSlot.ClickCard");
+        ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen("RewardWindow"); }, 10));
+        ExpectShownWell(game, "the floor's result");
+    }
+}
+
+TEST(EveryWindow, AnotherLanguageInTheOptionsRelabelsAllThatIsShownAtOnceAlsoWhatCodePutTogether)
+{
+    TestGame game = TestGame::InBattle({.language = SystemLanguage::Korean});
+    // Over the battle with its rewards drawer, its army panel, a monster's name and the floor's line.
+    game.Tap("StageWindow.m_RewardsToggle");
+    game.Tap("StageWindow.ClickCharDPSUI");
+    game.Tap("MainMenuWindow.ClickOptionBtn");
+    game.Tap("OptionWindow.ClickSelectLanguageBtn");
+    game.Settle();
+    for (const char* choice : {"LanguageSelectWindow.Click2", "LanguageSelectWindow.Click5",
+                               "LanguageSelectWindow.Click4", "LanguageSelectWindow.Click0"})
+    {
+        SCOPED_TRACE(choice);
+        game.Tap(choice);
+        game.ExpectLabelsInTheLanguage();
+    }
+    // And back in Korean, the floor's line is again as the game first wrote it.
+    EXPECT_TRUE(game.Shows("1층 (1위)"));
+}
+
+TEST(EveryWindow, EachModesBattleAndEndAreInThePlayersLanguage)
+{
+    for (SystemLanguage language : kAllLanguages)
+    {
+        for (const Mode& mode : Modes())
+        {
+            SCOPED_TRACE(mode.button);
+            TestGame game = TestGame::InBattle({.language = language});
+            User().m_DungeonTicket.fill(kStock);
+            OpenFromBattlePanel(game, mode.button);
+            for (const std::string& tap : mode.taps)
+                game.Tap(tap);
+            ASSERT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 10));
+            game.Settle();
+            ExpectShownWell(game, "its battle");
+
+            Main::m_MyCharManager->AddDamage(Main::m_MyCharManager->m_Stat->m_MaxHP * 100, false, nullptr);
+            ASSERT_TRUE(game.WaitUntil([&] { return mode.ended(game); }, 600));
+            game.Settle();
+            ExpectShownWell(game, "its end");
+        }
+    }
+}
 
 TEST(EveryWindow, OpenedFromTheMenusOrFromInsideTheirWindowsFitsItsTextsInEveryLanguage)
 {

@@ -6,6 +6,7 @@
 #include "core/LobbyManager.h"
 #include "economy/rewards/ReInWindow.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Utf8.h"
 #include "engine/render/Fonts.h"
 #include "ui/messages/MessageBoxManager.h"
@@ -124,6 +125,75 @@ void TestGame::ExpectLabelsFit() const
     {
         for (const char32_t character : Utf8::Decode(text))
             EXPECT_TRUE(character < 0x7F || Fonts::HasGlyph(character)) << "a glyph is missing from: " << text;
+    }
+}
+
+std::vector<std::string> ForeignWords(std::string_view text, int language)
+{
+    // Also "VS", which stands between two sides as a sign more than a word, and "ID", which the other languages write
+    // so too. In any case: "Max" is "MAX".
+    constexpr std::array<std::u32string_view, 9> kShared{U"PVP", U"MP",  U"HP", U"ATK", U"DPS",
+                                                         U"LV",  U"MAX", U"VS", U"ID"};
+    const auto isLatin = [](char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto isHangul = [](char32_t c) { return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x3131 && c <= 0x318E); };
+    const auto upper = [](std::u32string_view word) {
+        std::u32string up(word);
+        for (char32_t& c : up)
+            c = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+        return up;
+    };
+    // The grades' letters, as "SS", and the numbers of a series, as "IV".
+    const auto isMark = [](std::u32string_view word) {
+        return word.find_first_not_of(U"S") == word.npos || word.find_first_not_of(U"IVX") == word.npos;
+    };
+    const std::u32string characters = Utf8::Decode(text);
+    std::vector<std::string> found;
+    for (size_t begin = 0; begin < characters.size();)
+    {
+        size_t end = begin + 1;
+        if (isLatin(characters[begin]))
+        {
+            while (end < characters.size() && isLatin(characters[end]))
+                ++end;
+            const std::u32string_view word = std::u32string_view(characters).substr(begin, end - begin);
+            // A currency's sign, as "NT$", and a product's id, as "ky_1000", are what the store wrote.
+            const bool given = (end < characters.size() && (characters[end] == '$' || characters[end] == '_')) ||
+                               (begin > 0 && characters[begin - 1] == '_');
+            const bool english =
+                word.size() >= 2 && !std::ranges::count(kShared, upper(word)) && !isMark(word) && !given;
+            if (english && language != Language::English && language != Language::Spanish)
+                found.push_back(Utf8::Encode(word));
+        }
+        else if (isHangul(characters[begin]))
+        {
+            while (end < characters.size() && isHangul(characters[end]))
+                ++end;
+            if (language != Language::Korean)
+                found.push_back(Utf8::Encode(std::u32string_view(characters).substr(begin, end - begin)));
+        }
+        begin = end;
+    }
+    return found;
+}
+
+void TestGame::ExpectLabelsInTheLanguage() const
+{
+    // Names that the player or the server chose, the hero's name as the Korean titles write it, and the names of the
+    // languages in their own words.
+    const UserData& user = User();
+    std::vector<std::string> asWritten{user.m_NickName, user.m_ID, Application::Current().platform.deviceId, "vev"};
+    for (const char* name : {"한국어", "English", "Español"})
+        asWritten.emplace_back(name);
+    for (std::string text : ScreenReader::VisibleLabels().texts)
+    {
+        const std::string shown = text;
+        for (const std::string& name : asWritten)
+        {
+            for (size_t at = name.empty() ? text.npos : text.find(name); at != text.npos; at = text.find(name, at))
+                text.erase(at, name.size());
+        }
+        EXPECT_THAT(ForeignWords(text, CurrentLanguage()), testing::IsEmpty())
+            << "in language " << CurrentLanguage() << ": " << shown;
     }
 }
 

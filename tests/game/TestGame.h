@@ -20,6 +20,10 @@ inline constexpr std::array kAllLanguages{SystemLanguage::Korean,
 
 /// The whole game against the real backend, for a test. Playtest has its time, taps and restarts; the game's own state
 /// is reached through Main. A sound that no clip bears fails the test.
+/// The words of the text that belong to another language than that one: Hangul outside Korean, and outside English and
+/// Spanish any run of two or more Latin letters but the words that every language shares and the grades' letters.
+std::vector<std::string> ForeignWords(std::string_view text, int language);
+
 class TestGame : public Playtest
 {
 public:
@@ -68,6 +72,11 @@ public:
     /// Fails the test for each shown label that does not fit its box, is drawn over another text of its window, or has
     /// a character that the font lacks.
     void ExpectLabelsFit() const;
+
+    /// Fails the test for each shown label with a word of another language: Hangul outside Korean, or an English word
+    /// outside English and Spanish. What the player or the server named, and each language's name for itself, are as
+    /// they were written.
+    void ExpectLabelsInTheLanguage() const;
 
     /// How many requests of that command have been posted to the main server since the last start.
     int Requests(const std::string& command) const;

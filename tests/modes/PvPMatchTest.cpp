@@ -1,3 +1,4 @@
+#include "core/ErrorList.h"
 #include "core/Msg.h"
 #include "core/tables/GameTableManager.h"
 #include "economy/mail/MailBoxWindow.h"
@@ -26,18 +27,18 @@ struct MatchMode
 {
     std::string button, lobby, start, endCommand;
     int ticket;
-    std::string won, lost;
+    int won, lost;
     Label& (*result)();
     /// The start button of the hardest level, the start command and the HUD's switch of repeats.
     std::string hardestStart, startCommand, autoToggle;
 };
 
 const MatchMode kMatchModes[] = {
-    {"ClickPvPBtn", "PvPRankingWindow", "PvPRankingWindow.ClickStartPvP0", "endpvp", Ticket::PvP, "PvP Win", "PvP Lose",
-     []() -> Label& { return *Main::m_PvPRankingWindow->m_PvPResultLabel; }, "PvPRankingWindow.ClickStartPvP3",
-     "startpvp", "StageWindow.m_PvPAutoToggle"},
+    {"ClickPvPBtn", "PvPRankingWindow", "PvPRankingWindow.ClickStartPvP0", "endpvp", Ticket::PvP, Msg::PvPWon,
+     Msg::PvPLost, []() -> Label& { return *Main::m_PvPRankingWindow->m_PvPResultLabel; },
+     "PvPRankingWindow.ClickStartPvP3", "startpvp", "StageWindow.m_PvPAutoToggle"},
     {"ClickTotalPvPBtn", "TotalPvPRankingWindow", "TotalPvPRankingWindow.ClickStartTotalPvP0", "endtotalpvp",
-     Ticket::TotalPvP, "TotalPvP Win", "TotalPvP Lose",
+     Ticket::TotalPvP, Msg::TeamPvPWon, Msg::TeamPvPLost,
      []() -> Label& { return *Main::m_TotalPvPRankingWindow->m_TotalPvPResultLabel; },
      "TotalPvPRankingWindow.ClickStartTotalPvP3", "starttotalpvp", "StageWindow.m_TotalPvPAutoToggle"},
 };
@@ -61,7 +62,7 @@ TEST(PvPMatches, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
             ASSERT_TRUE(game.WaitUntil([&] { return game.Requests(mode.endCommand) > 0; }, 120));
             game.Settle();
             EXPECT_EQ(game.LastSent(mode.endCommand, "isWin"), isStrong ? "1" : "0");
-            EXPECT_EQ(mode.result().Text(), isStrong ? mode.won : mode.lost);
+            EXPECT_EQ(mode.result().Text(), ErrorList::GetErrorText(isStrong ? mode.won : mode.lost));
             EXPECT_EQ(game.Jewels() - jewels, isStrong ? 300 : 100);
             EXPECT_TRUE(game.IsOpen(mode.lobby));
             game.ExpectLabelsFit();

@@ -3,8 +3,10 @@
 #include "backend/commands/Commands.h"
 #include "backend/commands/Saves.h"
 #include "battle/hud/StageWindow.h"
+#include "core/ErrorList.h"
 #include "core/GameSpeed.h"
 #include "core/LobbyManager.h"
+#include "core/Msg.h"
 #include "economy/rewards/DayMissionRewardWindow.h"
 #include "economy/rewards/DayRewardWindow.h"
 #include "economy/rewards/FloorRewardWindow.h"
@@ -147,7 +149,7 @@ TEST_F(OverHttp, ATimeOutIsToldOnceAndTheLateReplyStillLogsIn)
     game.Wait(9.9f);
     EXPECT_FALSE(game.MessageBox());
     game.Wait(15);
-    EXPECT_EQ(game.MessageBox(), "서버가 응답하지 않습니다. The server is not responding.");
+    EXPECT_EQ(game.MessageBox(), ErrorList::GetErrorText(Msg::ServerNotResponding));
     EXPECT_TRUE(Main::m_MessageBoxManager->m_YesNoWindows.empty());
 
     m_Hangs = false;
@@ -185,7 +187,7 @@ TEST_F(OverHttp, AnOlderDeviceIsTurnedAwayAndOverwritesNothing)
     User().m_TurretLevel = 1;
     User().SaveUserData();
     game.Settle();
-    EXPECT_EQ(game.MessageBox(), "중복로그인");
+    EXPECT_EQ(game.MessageBox(), ErrorList::GetErrorText(Msg::LoggedInElsewhere));
     game.Tap("MessageBoxManager.ClickYes");
     game.Settle();
     EXPECT_TRUE(game.HasEnded());

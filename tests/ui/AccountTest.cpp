@@ -1,3 +1,4 @@
+#include "core/ErrorList.h"
 #include "core/Msg.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
@@ -91,7 +92,7 @@ TEST(Accounts, MoveToAnotherDeviceByIdAndCodeWhichStayOutOfPlainFiles)
     Enter(game, "OtherDeviceLoginWindow.m_idInputLabel", id, "OtherDeviceLoginWindow.ClickLogin");
     EXPECT_EQ(game.Requests("getsecuritycode"), 0);
     Enter(game, "OtherDeviceLoginWindow.m_codeInputLabel", "1", "OtherDeviceLoginWindow.ClickLogin");
-    EXPECT_EQ(game.MessageBox(), "id 와 code 가 매칭되지 않습니다.");
+    EXPECT_EQ(game.MessageBox(), ErrorList::GetErrorText(Msg::TransferNoMatch));
     game.Tap("MessageBoxManager.ClickYes");
 
     Enter(game, "OtherDeviceLoginWindow.m_codeInputLabel", code, "OtherDeviceLoginWindow.ClickLogin");

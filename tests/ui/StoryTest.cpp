@@ -54,7 +54,7 @@ TEST(Story, EveryShippedSpeechFitsItsBox)
 TEST(Story, TheListRunsFromTheFirstFloorToTheLastOnAFewCells)
 {
     TestGame game = TestGame::InLobby();
-    Tables().Find_SST_Table(1)->m_Name = "The Gate";
+    Tables().Find_SST_Table(1)->m_Name[Language::English] = "The Gate";
     Main::m_StoryListWindow->OpenWindow();
     game.Settle();
     EXPECT_TRUE(game.Shows("1. The Gate"));

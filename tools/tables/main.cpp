@@ -55,13 +55,52 @@ std::string LevelTable()
     return text;
 }
 
+/// The floor's name in the six languages, as cells: a mood and a place, in the order that each language puts them.
 std::string FloorName(int level)
 {
-    constexpr std::array kMoods{"Dusty",  "Whispering", "Mossy",   "Sunken",    "Frozen",  "Burning", "Forgotten",
-                                "Gilded", "Howling",    "Moonlit", "Shattered", "Endless", "Starry"};
-    constexpr std::array kPlaces{"Hall",    "Garden",      "Temple", "Gallery", "Crypt", "Forge",
-                                 "Library", "Observatory", "Stair",  "Vault",   "Bridge"};
-    return fmt::format("{} {}", kMoods[(level - 1) % kMoods.size()], kPlaces[(level - 1) % kPlaces.size()]);
+    using Words = std::array<std::string_view, 6>;
+    constexpr std::array<Words, 13> kMoods{{
+        {"먼지 쌓인", "Dusty", "埃まみれの", "尘封", "塵封", "polvoriento"},
+        {"속삭이는", "Whispering", "ささやく", "低语", "低語", "de los susurros"},
+        {"이끼 낀", "Mossy", "苔むした", "青苔", "青苔", "musgoso"},
+        {"가라앉은", "Sunken", "沈んだ", "沉没", "沉沒", "hundido"},
+        {"얼어붙은", "Frozen", "凍てつく", "冰封", "冰封", "helado"},
+        {"불타는", "Burning", "燃え盛る", "燃烧", "燃燒", "en llamas"},
+        {"잊힌", "Forgotten", "忘れられた", "遗忘", "遺忘", "olvidado"},
+        {"금빛", "Gilded", "金色の", "镀金", "鍍金", "dorado"},
+        {"울부짖는", "Howling", "吠える", "咆哮", "咆哮", "de los aullidos"},
+        {"달빛", "Moonlit", "月明かりの", "月光", "月光", "de la luna"},
+        {"부서진", "Shattered", "砕けた", "破碎", "破碎", "en ruinas"},
+        {"끝없는", "Endless", "果てなき", "无尽", "無盡", "sin fin"},
+        {"별빛", "Starry", "星降る", "星光", "星光", "de las estrellas"},
+    }};
+    constexpr std::array<Words, 11> kPlaces{{
+        {"홀", "Hall", "広間", "大厅", "大廳", "Salón"},
+        {"정원", "Garden", "庭園", "花园", "花園", "Jardín"},
+        {"신전", "Temple", "神殿", "神殿", "神殿", "Templo"},
+        {"회랑", "Gallery", "回廊", "回廊", "迴廊", "Corredor"},
+        {"지하 묘지", "Crypt", "地下墓所", "地穴", "地穴", "Osario"},
+        {"대장간", "Forge", "鍛冶場", "熔炉", "熔爐", "Crisol"},
+        {"서고", "Library", "書庫", "书库", "書庫", "Archivo"},
+        {"관측소", "Observatory", "天文台", "观星台", "觀星台", "Observatorio"},
+        {"계단", "Stair", "階段", "阶梯", "階梯", "Rellano"},
+        {"금고", "Vault", "宝物庫", "宝库", "寶庫", "Relicario"},
+        {"다리", "Bridge", "橋", "长桥", "長橋", "Puente"},
+    }};
+    constexpr size_t kSpanish = 5;
+    const Words& mood = kMoods[size_t(level - 1) % kMoods.size()];
+    const Words& place = kPlaces[size_t(level - 1) % kPlaces.size()];
+    std::string cells;
+    for (size_t language = 0; language < mood.size(); ++language)
+    {
+        // Korean, Japanese and Chinese put the mood first; Chinese without a space, Japanese after its particle.
+        const bool joined = language >= 2 && language < kSpanish;
+        cells += language == kSpanish ? fmt::format("{} {}", place[language], mood[language])
+                 : joined             ? fmt::format("{}{}", mood[language], place[language])
+                                      : fmt::format("{} {}", mood[language], place[language]);
+        cells += language + 1 < mood.size() ? "|" : "";
+    }
+    return cells;
 }
 
 std::string StageTable()
@@ -77,7 +116,8 @@ std::string StageTable()
 
     std::string text = Row(
         "Floor|HeroLevel|MonsterLevel|Copies|Unused|GiftBox|Monsters|SubBosses|ScatterRange|SightRange|BossSkillRange|"
-        "AttackRange|MonsterSpeed|SubBossSpeed|BossSpeed|MonsterRow|SubBossRow|BossRow|Background|Map|Name");
+        "AttackRange|MonsterSpeed|SubBossSpeed|BossSpeed|MonsterRow|SubBossRow|BossRow|Background|Map|Name ko|Name en|"
+        "Name ja|Name zh-Hans|Name zh-Hant|Name es");
     for (int floor = 1; floor <= kLastFloor;)
     {
         // The waves of the first level grow floor by floor; from then on one row is one level.

@@ -11,6 +11,7 @@
 #include "battle/monsters/MonsterHPBar.h"
 #include "battle/stage/Playing.h"
 #include "core/CommonFuctions.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Guidance.h"
 #include "core/Main.h"
@@ -185,7 +186,7 @@ void MyCharManager::DisableAttackRangeMark()
 
 void MyCharManager::ShowSkillTalkBox(const SkillTable* _pSKT)
 {
-    m_SkillNameLabel->SetText(Format("{0}!", _pSKT->m_Name.Current()));
+    m_SkillNameLabel->Compose([name = _pSKT->m_Name] { return Format("{0}!", name.Current()); });
     m_SkillNameRoot->SetActive(true);
     Tween::Cancel(*m_SkillNameRoot);
     Tween::DelayedCall(*m_SkillNameRoot, kSkillNameSeconds, [this] { HideCharSkillTalk(); });
@@ -199,9 +200,8 @@ void MyCharManager::HideCharSkillTalk()
 void MyCharManager::UpdateMyTurStatUI()
 {
     StageManager& stage = *Main::m_StageManager;
-    m_LevelLabel->SetText(Format(ErrorList::GetErrorText(Msg::AttackAndHP),
-                                 CommonFuctions::GetMoneyStringDamage(stage.GetBaseATK()),
-                                 CommonFuctions::GetMoneyStringDamage(stage.GetBaseHP())));
+    ShowMessage(*m_LevelLabel, Msg::AttackAndHP, CommonFuctions::GetMoneyStringDamage(stage.GetBaseATK()),
+                CommonFuctions::GetMoneyStringDamage(stage.GetBaseHP()));
 }
 
 void MyCharManager::Revival()

@@ -1,6 +1,7 @@
 #include "battle/hud/ActiveSkillSlot.h"
 
 #include "battle/hud/StageWindow.h"
+#include "core/Composed.h"
 #include "core/Main.h"
 #include "core/tables/BattleTables.h"
 #include "engine/platform/Format.h"
@@ -16,7 +17,7 @@ void ActiveSkillSlot::SetData(SkillTable* skill)
     m_pSKT = skill;
     m_SkillIndex = skill->m_Index;
     m_MaxLifeTime = m_LifeTime = skill->m_LifeTime;
-    m_NameLabel->SetText(skill->m_Name.Current());
+    ShowLocalized(*m_NameLabel, skill->m_Name);
     m_SkillSprite->SetSprite(skill->m_IconFileName);
     SetActive(true);
 }

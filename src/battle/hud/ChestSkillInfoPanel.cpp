@@ -1,5 +1,6 @@
 #include "battle/hud/ChestSkillInfoPanel.h"
 
+#include "core/Composed.h"
 #include "core/tables/BattleTables.h"
 #include "engine/platform/Format.h"
 #include "engine/render/Panel.h"
@@ -27,7 +28,7 @@ void ChestSkillInfoPanel::Awake()
 void ChestSkillInfoPanel::ShowPanel(SkillTable* skill)
 {
     m_pSKT = skill;
-    m_SkillNameLabel->SetText(skill->m_Name.Current());
+    ShowLocalized(*m_SkillNameLabel, skill->m_Name);
     m_SkillIconSprite->SetSprite(skill->m_IconFileName);
     const int step = std::clamp(skill->m_CurLevel, 1, kSkillSteps) - 1;
     m_SkillDescriptionLabel->SetText(Format("[Lv{0}] ", skill->m_CurLevel) + skill->m_Description3.Current()[step]);

@@ -3,6 +3,7 @@
 #include "battle/hud/HudTiming.h"
 #include "battle/hud/StageWindow.h"
 #include "battle/stage/StageManager.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/Msg.h"
@@ -33,7 +34,7 @@ void StageBar::UpdateStageProgressBar()
     m_fValue = float(User().m_CurMonsterKillCnt + 1) / float(stage.m_pSST->m_iMaxMonsterSpawnCnt);
     if (m_fLerpValue > m_fValue)
         m_fLerpValue = 0;
-    m_ProgressLabel->SetText(Format(ErrorList::GetErrorText(Msg::StageProgress), m_fValue * 100));
+    ShowMessage(*m_ProgressLabel, Msg::StageProgress, m_fValue * 100);
 }
 
 void StageBar::Update()

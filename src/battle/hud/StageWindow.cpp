@@ -1,6 +1,7 @@
 #include "battle/hud/StageWindow.h"
 
 #include "battle/stage/StageManager.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/Msg.h"
@@ -134,23 +135,23 @@ void StageWindow::UpdateStageName()
     {
     case StageType::Normal:
     case StageType::Normal_Boss:
-        title.SetText(Format(ErrorList::GetErrorText(Msg::FloorTitle), User().m_CurStageIndex, User().m_StageRank));
+        ShowMessage(title, Msg::FloorTitle, User().m_CurStageIndex, User().m_StageRank);
         break;
     case StageType::SpecialBoss:
         if (const SpecialBossTable* boss = stage.m_CurSBT)
-            title.SetText(Format("스페셜 보스 Lv.{0}({1})", boss->m_CurClearLevel, boss->m_ClearMaxLevel));
+            ShowMessage(title, Msg::SpecialBossTitle, boss->m_CurClearLevel, boss->m_ClearMaxLevel);
         break;
     case StageType::RubyDungeon:
-        title.SetText(Format("다이아던전 {0}층", stage.m_RubyDungeonCurLevel));
+        ShowMessage(title, Msg::JewelCaveTitle, stage.m_RubyDungeonCurLevel);
         break;
     case StageType::PvP:
-        title.SetText("용병대전");
+        ShowMessage(title, Msg::PvPTitle);
         break;
     case StageType::InfinityDungeon:
-        title.SetText(Format("무한던전 {0}층", stage.m_InfinityDungeonCurLevel));
+        ShowMessage(title, Msg::InfinityTitle, stage.m_InfinityDungeonCurLevel);
         break;
     case StageType::DefenceTower:
-        title.SetText(Format("vev 지키기 Lv.{0}", stage.m_DefenceTowerCurLevel));
+        ShowMessage(title, Msg::DefenceTowerTitle, stage.m_DefenceTowerCurLevel);
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 #include "battle/monsters/EnemyManager.h"
 #include "battle/stage/StageManager.h"
 #include "core/CommonFuctions.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/Msg.h"
@@ -59,9 +60,9 @@ void StageWindow::UpdateTotalDamageLabel()
 void StageWindow::UpdateATKBuffLabel()
 {
     const MyCharManager& base = *Main::m_MyCharManager;
-    m_FieldATKBuffLabel->SetText(Format("필드ATK버프 : {0}%", base.m_StageATKPotion));
-    m_ATKBuffLabel->SetText(Format("ATK포션버프 : {0}%", base.m_AtKPotionValue));
-    m_VizFieldATKBuffLabel->SetText(Format("광역 : {0:F2}%", base.m_FieldATKPercent * 100));
+    ShowMessage(*m_FieldATKBuffLabel, Msg::FieldAttackBoost, base.m_StageATKPotion);
+    ShowMessage(*m_ATKBuffLabel, Msg::PotionAttackBoost, base.m_AtKPotionValue);
+    ShowMessage(*m_VizFieldATKBuffLabel, Msg::AreaAttackBoost, base.m_FieldATKPercent * 100);
 }
 
 void StageWindow::UpdateUnitSpawnCntUI()
@@ -80,9 +81,9 @@ void StageWindow::UpdateUnitStatUI()
 {
     const StageManager& stage = *Main::m_StageManager;
     for (int kind = 0; kind < kUnitKinds; ++kind)
-        m_UnitStatLabel[kind]->SetText(Format(ErrorList::GetErrorText(Msg::AttackAndHP),
-                                              CommonFuctions::GetMoneyStringDamage(stage.GetUnitATK(kind)),
-                                              CommonFuctions::GetMoneyStringDamage(stage.GetUnitHP(kind))));
+        ShowMessage(*m_UnitStatLabel[kind], Msg::AttackAndHP,
+                    CommonFuctions::GetMoneyStringDamage(stage.GetUnitATK(kind)),
+                    CommonFuctions::GetMoneyStringDamage(stage.GetUnitHP(kind)));
 }
 
 void StageWindow::UpdateUI()
@@ -114,15 +115,14 @@ void StageWindow::UpdateBP()
         return;
     MyCharManager& base = *Main::m_MyCharManager;
     base.CalculateBP();
-    m_BPLabel->SetText(
-        Format(ErrorList::GetErrorText(Msg::BattlePower), CommonFuctions::GetMoneyStringDamage(base.m_CalcuateBP)));
+    ShowMessage(*m_BPLabel, Msg::BattlePower, CommonFuctions::GetMoneyStringDamage(base.m_CalcuateBP));
 }
 
 void StageWindow::UpdateElementPoint()
 {
     MyCharManager& base = *Main::m_MyCharManager;
     base.CalculateElement();
-    m_ElementPointLabel->SetText(Format("속성 버프 : {0}%", base.m_CalcuateElementPoint));
+    ShowMessage(*m_ElementPointLabel, Msg::ElementBoost, base.m_CalcuateElementPoint);
 }
 
 void StageWindow::UpdateHomeEnegyBar()

@@ -3,6 +3,7 @@
 #include "battle/hud/StageWindow.h"
 
 #include "core/CommonFuctions.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/Msg.h"
@@ -57,7 +58,7 @@ void StageWindow::UpdateMissionPanel()
     MissionTable* mission = CurrentMission();
     if (!mission)
     {
-        m_MissionNameLabel->SetText(ErrorList::GetErrorText(Msg::AllMissionsDone));
+        ShowMessage(*m_MissionNameLabel, Msg::AllMissionsDone);
         m_MissionRewardLabel->SetText("");
         m_MissionRewardMask->SetActive(true);
         return;
@@ -69,8 +70,10 @@ void StageWindow::UpdateMissionPanel()
     user.m_CurMissionCnt = std::min(mission->m_CurSuccessCnt, mission->m_SuccessCnt);
     m_MissionRewardLabel->SetText(Format("{0:N0}", mission->m_Reward));
     m_MissionRewardMask->SetActive(user.m_CurMissionCnt < mission->m_SuccessCnt);
-    m_MissionNameLabel->SetText(
-        Format("{0} {1}/{2}", mission->m_MissionName, user.m_CurMissionCnt, mission->m_SuccessCnt));
+    m_MissionNameLabel->Compose(
+        [name = mission->m_MissionName, done = user.m_CurMissionCnt, needed = mission->m_SuccessCnt] {
+            return Format(ErrorList::GetErrorText(Msg::MissionLine), name.Current(), done, needed);
+        });
 }
 
 void StageWindow::ClickGetMissionReward()
@@ -80,7 +83,7 @@ void StageWindow::ClickGetMissionReward()
     if (!mission || user.m_CurMissionCnt < mission->m_SuccessCnt)
         return;
     user.m_Jewel->AddValue(mission->m_Reward);
-    ShowToast(Format("미션 보상으로 {0}다이아를 받았습니다.", mission->m_Reward));
+    ShowToast(Format(ErrorList::GetErrorText(Msg::MissionRewardTaken), mission->m_Reward));
     m_AllMissionsDone = !Tables().m_MST.Contains(user.m_CurMissionIndex + 1);
     if (!m_AllMissionsDone)
         ++user.m_CurMissionIndex;
@@ -90,7 +93,7 @@ void StageWindow::ClickGetMissionReward()
 
 void StageWindow::UpdateStageMissionUI()
 {
-    m_StageMissionDealLabel->SetText(Format("{0}층 클리어 보상 받기", NextFloorToPay()));
+    ShowMessage(*m_StageMissionDealLabel, Msg::FloorRewardClaim, NextFloorToPay());
     m_StageMissionMaskObj->SetActive(!IsFloorRewardDue());
 }
 
@@ -98,13 +101,13 @@ void StageWindow::ClickGetStageReward()
 {
     if (!IsFloorRewardDue())
     {
-        ShowToast("클리어 하셔야 합니다.");
+        ShowToast(Msg::FloorNotClearedYet);
         m_AutoLevelUp.Release();
         return;
     }
     const int floor = ++User().m_GetRewardStageIndex;
     User().m_Jewel->AddValue(kFloorReward);
-    ShowToast(Format("{0}층 보상으로 1000다이아를 받았습니다.", floor));
+    ShowToast(Format(ErrorList::GetErrorText(Msg::FloorRewardPaid), floor));
     UpdateStageMissionUI();
 }
 
@@ -121,20 +124,20 @@ void StageWindow::UpdateDealMissionUI()
     m_DealRewardRubyLabel->SetText(Format("{0}", DamageReward()));
     m_DealMissionRewradRoot->SetActive(m_GetRewardAble);
     m_DealMissionGauge->SetValue(dealt / goal);
-    m_DealMissionDealLabel->SetText(Format("{0}단계 {1} / {2}", claimed, CommonFuctions::GetMoneyStringDamage(dealt),
-                                           CommonFuctions::GetMoneyStringMission(goal)));
+    ShowMessage(*m_DealMissionDealLabel, Msg::DamageStage, claimed, CommonFuctions::GetMoneyStringDamage(dealt),
+                CommonFuctions::GetMoneyStringMission(goal));
 }
 
 void StageWindow::ClickGetDealReward()
 {
     UserData& user = User();
     if (!m_GetRewardAble)
-        ShowToast("데미지가 부족합니다.");
+        ShowToast(Msg::NotEnoughDamage);
     else if (user.m_RewardDealLevel >= Tables().LastLevel() - 1)
-        ShowToast("최대 레벨");
+        ShowToast(Msg::DamageRewardsDone);
     else
     {
-        ShowToast(Format("{0}단계 보상으로 {1}다이아를 받았습니다.", user.m_RewardDealLevel, DamageReward()));
+        ShowToast(Format(ErrorList::GetErrorText(Msg::DamageRewardPaid), user.m_RewardDealLevel, DamageReward()));
         user.m_Jewel->AddValue(DamageReward());
         ++user.m_RewardDealLevel;
         UpdateDealMissionUI();
@@ -146,11 +149,11 @@ void StageWindow::ClickGetKillReward()
     UserData& user = User();
     if (user.m_MonsterKillCnt - kKillsAReward * user.MonsterKillGetRewardCnt < kKillsAReward)
     {
-        ShowToast("제거수가 부족합니다.");
+        ShowToast(Msg::NotEnoughKills);
         m_AutoLevelUp2.Release();
         return;
     }
-    ShowToast(Format("{0}번째 보상으로 1000다이아를 받았습니다.", ++user.MonsterKillGetRewardCnt));
+    ShowToast(Format(ErrorList::GetErrorText(Msg::KillRewardPaid), ++user.MonsterKillGetRewardCnt));
     user.m_Jewel->AddValue(kKillReward);
 }
 

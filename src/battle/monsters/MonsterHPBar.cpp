@@ -6,6 +6,7 @@
 #include "battle/monsters/MonsterLevel.h"
 #include "battle/stage/StageManager.h"
 #include "core/CommonFuctions.h"
+#include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/tables/BattleTables.h"
 #include "engine/platform/Format.h"
@@ -20,22 +21,22 @@ namespace
 /// The share of the gap that the trail closes at each refresh.
 constexpr float kTrailShare = 0.25f;
 
-/// The format of the name line; empty for the kinds that leave it as it is.
-std::string_view NameFormat(StageType type)
+/// The message of the name line; none for the kinds that leave it as it is.
+int NameFormat(StageType type)
 {
     switch (type)
     {
     case StageType::Normal_Boss:
-        return "Lv.{0} {1} Boss";
+        return Msg::BossNameLine;
     case StageType::Normal:
     case StageType::RubyDungeon:
     case StageType::InfinityDungeon:
     case StageType::DefenceTower:
     case StageType::SpecialBoss:
     case StageType::DPSDungeon:
-        return "Lv.{0} {1}";
+        return Msg::MonsterNameLine;
     default:
-        return {};
+        return 0;
     }
 }
 } // namespace
@@ -44,8 +45,10 @@ void MonsterHPBar::Init(MonsterCharManager* _Target)
 {
     m_Target = _Target;
     const MonsterTable& row = *m_Target->m_pMon;
-    if (const std::string_view format = NameFormat(Main::m_StageManager->m_StageType); !format.empty())
-        m_MonsterNameLabel->SetText(Format(format, CurrentMonsterLevel(), row.m_MonsterName));
+    if (const int format = NameFormat(Main::m_StageManager->m_StageType))
+        m_MonsterNameLabel->Compose([format, level = CurrentMonsterLevel(), name = row.m_MonsterName] {
+            return Format(ErrorList::GetErrorText(format), level, name.Current());
+        });
 
     // A bar that was hidden must not come up with the HP of its last monster.
     if (!GetNode().IsActive())

@@ -1,6 +1,7 @@
 #include "battle/stage/StageEndWindows.h"
 
 #include "battle/stage/StageManager.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/UserData.h"
@@ -56,8 +57,8 @@ void NormalStageClearWindow::ClickNextStage()
 void NormalStageClearWindow::UpdateGotchaCharInfo(int charIndex)
 {
     CHTTable& hero = *Tables().m_CHT[charIndex];
-    m_GotchaFloorLabel->SetText(Format(ErrorList::GetErrorText(Msg::FloorClearPrize), User().m_CurStageIndex - 1));
-    m_NameLabel->SetText(Tables().Find_SKT_Table(hero.m_SkillIndex)->m_Name.Current());
+    ShowMessage(*m_GotchaFloorLabel, Msg::FloorClearPrize, User().m_CurStageIndex - 1);
+    ShowLocalized(*m_NameLabel, Tables().Find_SKT_Table(hero.m_SkillIndex)->m_Name);
     m_NewObj->SetActive(hero.m_CurLevel == 1 && hero.m_HaveCardCnt == 1);
 
     m_ModelingRoot->DestroyChildren();

@@ -5,6 +5,7 @@
 #include "battle/loot/DropItemManager.h"
 #include "battle/monsters/EnemyManager.h"
 #include "battle/stage/StageManager.h"
+#include "core/Composed.h"
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
@@ -234,7 +235,7 @@ void StageManager::AnnouncePvPResult() const
     const bool won = m_StageState == STAGESTATE::WinPvP;
     Main::m_PvPManager->PvPBattleEndIdleAni();
     Main::m_PvPManager->m_isWin = won;
-    Main::m_PvPRankingWindow->m_PvPResultLabel->SetText(won ? "PvP Win" : "PvP Lose");
+    ShowMessage(*Main::m_PvPRankingWindow->m_PvPResultLabel, won ? Msg::PvPWon : Msg::PvPLost);
 }
 
 void StageManager::AnnounceTotalPvPResult() const
@@ -242,7 +243,7 @@ void StageManager::AnnounceTotalPvPResult() const
     const bool won = m_StageState == STAGESTATE::WinTotalPvP;
     Main::m_TotalPvPManager->TotalPvPBattleEndIdleAni();
     Main::m_TotalPvPManager->m_isWin = won;
-    Main::m_TotalPvPRankingWindow->m_TotalPvPResultLabel->SetText(won ? "TotalPvP Win" : "TotalPvP Lose");
+    ShowMessage(*Main::m_TotalPvPRankingWindow->m_TotalPvPResultLabel, won ? Msg::TeamPvPWon : Msg::TeamPvPLost);
 }
 
 void StageManager::ArmChestDungeon()

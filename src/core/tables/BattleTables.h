@@ -42,7 +42,7 @@ struct StageTable
     int m_SpawnBossIndex = 0;
     int m_bgIndex = 0;
     int m_mapbgIndex = 0;
-    std::string m_Name;
+    LocalizedText m_Name;
 
     int m_Floor = 0;
     bool m_DefaultMyLevelUpStage = false; ///< The first floor of a row, and the last of a row below hero level 20.
@@ -78,7 +78,7 @@ struct LevelTable
 struct MonsterTable
 {
     int m_Index = 0;
-    std::string m_MonsterName;
+    LocalizedText m_MonsterName;
     int m_MonType = 0;
     int m_ElementType = 0;
     std::string m_FaceFileName;
@@ -218,8 +218,8 @@ struct SpecialBossTable
     int m_Index = 0;
     int m_iBossType = 0;
     int m_SpawnBossIndex = 0;
-    std::string m_BossName;
-    std::string m_BossExplain;
+    LocalizedText m_BossName;
+    LocalizedText m_BossExplain;
 
     int m_ClearMaxLevel = 10;
     int m_CurClearLevel = 10; ///< The level chosen for the next fight.

@@ -146,7 +146,7 @@ struct MissionTable
     int m_SuccessCnt = 0;
     int m_Reward = 0;
     int m_MissionType = 0;
-    std::string m_MissionName;
+    LocalizedText m_MissionName;
 
     int m_CurSuccessCnt = 0;
 };

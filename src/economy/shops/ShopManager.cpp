@@ -174,7 +174,12 @@ std::string ShopManager::RES_BuyMoneyItem(const std::string& code, const std::st
         Main::m_EventShopWindow->UpdateItemList();
     }
     else
-        ShowMessageBox(code == "3" ? "이미 지급되었습니다." : "RES_BuyJewel" + code);
+    {
+        if (code == "3")
+            ShowMessageBox(Msg::PurchaseAlreadyPaid);
+        else
+            ShowMessageBox(Format(ErrorList::GetErrorText(Msg::PurchaseFailed), code));
+    }
 
     if ((code == "1" || code == "3") && !m_Waiting.empty())
         PlatformStore().Confirm(m_Waiting.front().orderId);

@@ -44,6 +44,29 @@ bool IsHangul(char32_t character)
     return character >= 0xAC00 && character <= 0xD7A3;
 }
 
+bool IsDigit(char32_t character)
+{
+    return (character >= '0' && character <= '9') || (character >= U'０' && character <= U'９');
+}
+
+/// Kana and Han, which Japanese and Chinese break between.
+bool IsKanaOrHan(char32_t character)
+{
+    return (character >= 0x3040 && character <= 0x30FF) || (character >= 0x3400 && character <= 0x9FFF) ||
+           (character >= 0xF900 && character <= 0xFAFF);
+}
+
+/// What Japanese and Chinese never begin a line with: the long vowel mark, small kana, the iteration marks, stops,
+/// commas and closing brackets.
+bool MayNotBeginALine(char32_t character)
+{
+    constexpr std::u32string_view kHeld =
+        U"ーぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+        U"々ゝゞヽヾ。、，．・：；？！‼⁇⁈⁉」』）】〉》〕〗〙〛］｝｠”’〟"
+        U",.!?:;%)]}";
+    return kHeld.find(character) != std::u32string_view::npos;
+}
+
 /// For each character, whether a line may end after it.
 std::vector<char> BreakOpportunities(const std::u32string& text)
 {
@@ -51,9 +74,19 @@ std::vector<char> BreakOpportunities(const std::u32string& text)
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, breaks.data());
     for (size_t i = 0; i < text.size(); ++i)
     {
+        const char32_t next = i + 1 < text.size() ? text[i + 1] : U'\n';
         // Korean reads better broken between words than between syllables.
-        const bool insideKoreanWord = text[i] != ' ' && i + 1 < text.size() && IsHangul(text[i + 1]);
-        breaks[i] = breaks[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord;
+        const bool insideKoreanWord = text[i] != ' ' && IsHangul(next);
+        // A unit stays with its number: "10秒", "5 階".
+        size_t before = i;
+        while (before > 0 && text[before] == ' ')
+            --before;
+        const bool unitOfANumber = IsKanaOrHan(next) && IsDigit(text[before]);
+        // Nor does the last character of a line stand alone on it.
+        const bool last = i + 2 >= text.size() || text[i + 2] == '\n';
+        const bool alone = last && IsKanaOrHan(next);
+        breaks[i] = breaks[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord && !MayNotBeginALine(next) &&
+                    !unitOfANumber && !alone;
     }
     return breaks;
 }
@@ -85,7 +118,12 @@ Lines BreakIntoLines(const std::u32string& text, const std::vector<char>& breaks
         if (wrapped && lastBreak > begin)
             end = lastBreak;
         else if (wrapped)
+        {
             result.splitsAWord = true;
+            // Even so, what may not begin a line goes with the character before it.
+            while (end > begin + 1 && MayNotBeginALine(text[end]))
+                --end;
+        }
 
         Line line{begin, end, 0};
         while (wrapped && line.end > begin && text[line.end - 1] == ' ')

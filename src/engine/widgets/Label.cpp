@@ -11,6 +11,24 @@ Label::Label(Vec2 size, const TextStyle& style, std::string_view text) : Widget(
 
 void Label::SetText(std::string_view text)
 {
+    m_Compose = nullptr;
+    ShowText(text);
+}
+
+void Label::Compose(std::function<std::string()> compose)
+{
+    m_Compose = std::move(compose);
+    Recompose();
+}
+
+void Label::Recompose()
+{
+    if (m_Compose)
+        ShowText(m_Compose());
+}
+
+void Label::ShowText(std::string_view text)
+{
     if (text == m_Text)
         return;
     m_Text = text;

@@ -3,6 +3,8 @@
 #include "engine/render/TextLayout.h"
 #include "engine/widgets/Widget.h"
 
+#include <functional>
+
 namespace cobalt
 {
 struct TextStyle
@@ -45,7 +47,14 @@ public:
     Label(Vec2 size, const TextStyle& style, std::string_view text = {});
 
     const std::string& Text() const { return m_Text; }
+    /// A text as it stands; it ends what Compose began.
     void SetText(std::string_view text);
+
+    /// A text that code puts together, as from words of the player's language: it is composed now, and again at each
+    /// Recompose.
+    void Compose(std::function<std::string()> compose);
+    /// Composes the text again, if code composes it.
+    void Recompose();
 
     /// The text as it reads on the screen, without mark-up.
     std::string PlainText() const;
@@ -69,8 +78,10 @@ public:
 
 private:
     MarkedText Marked() const;
+    void ShowText(std::string_view text);
 
     std::string m_Text;
+    std::function<std::string()> m_Compose;
     TextStyle m_Style;
     Color m_GradientBottom;
     bool m_HasGradient = false;

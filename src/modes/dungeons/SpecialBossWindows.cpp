@@ -1,6 +1,7 @@
 #include "modes/dungeons/SpecialBossWindows.h"
 
 #include "battle/stage/StageManager.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Guidance.h"
 #include "core/Main.h"
@@ -31,9 +32,9 @@ SpecialBossTable& CurrentBoss()
 void SpecialBossStageListSlot::SetData(SpecialBossTable& boss)
 {
     m_pSBT = &boss;
-    m_BossNameLabel->SetText(boss.m_BossName);
-    m_BossLevelLabel->SetText(Format(ErrorList::GetErrorText(Msg::SpecialBossLevel), boss.m_ClearMaxLevel));
-    m_ExplainLabel->SetText(boss.m_BossExplain);
+    ShowLocalized(*m_BossNameLabel, boss.m_BossName);
+    ShowMessage(*m_BossLevelLabel, Msg::SpecialBossLevel, boss.m_ClearMaxLevel);
+    ShowLocalized(*m_ExplainLabel, boss.m_BossExplain);
     m_BossSprite->SetSprite(Tables().Find_MON_Table(boss.m_SpawnBossIndex)->m_FaceFileName);
 }
 

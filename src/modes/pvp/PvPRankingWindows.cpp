@@ -1,5 +1,6 @@
 #include "modes/pvp/PvPRankingWindows.h"
 
+#include "core/Composed.h"
 #include "core/Main.h"
 #include "engine/platform/Format.h"
 #include "engine/widgets/Label.h"
@@ -12,8 +13,8 @@ namespace
 void ShowPlayer(const MatchLabels::Player& player, Label& name, Label& rank, Label& winRate)
 {
     name.SetText(player.nickName);
-    rank.SetText(Format("{0}위", player.rank));
-    winRate.SetText(Format("승률 {0}", player.winRate));
+    ShowMessage(rank, Msg::PvPRank, player.rank);
+    ShowMessage(winRate, Msg::PvPWinRate, player.winRate);
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "battle/effects/EffectPack.h"
 #include "battle/loot/DropItem.h"
 #include "battle/monsters/MonsterCharManager.h"
+#include "core/Composed.h"
 #include "economy/items/Inventory.h"
 #include "engine/physics/Physics.h"
 #include "engine/widgets/ProgressBar.h"
@@ -114,7 +115,7 @@ DropItem& BuildDropItem(Node& node)
     drop.m_ItemListSlot = BuildItemListSlot;
 
     Label& isNew = AddFieldLabel(look, {0, 130}, {90, 30}, 20, theme::Gold);
-    isNew.SetText("NEW");
+    ShowMessage(isNew, Msg::NewMark);
     drop.m_NewCharobj = isNew.GetNode();
     return drop;
 }

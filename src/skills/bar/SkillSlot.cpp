@@ -5,6 +5,7 @@
 #include "battle/hud/MyHPBar.h"
 #include "battle/hud/StageWindow.h"
 #include "battle/stage/StageManager.h"
+#include "core/Composed.h"
 #include "core/Guidance.h"
 #include "core/Main.h"
 #include "core/tables/BattleTables.h"
@@ -32,7 +33,7 @@ void SkillSlot::SetData(SkillTable* skill)
     m_SkillIndex = skill->m_Index;
     skill->m_LifeTime = 0;
     m_SkillSprite->SetSprite(skill->m_IconFileName);
-    m_SkillNameLabel->SetText(skill->m_Name.Current());
+    ShowLocalized(*m_SkillNameLabel, skill->m_Name);
     m_LevelLabel->SetText("");
     m_MpLabel->SetText(Format("{0}", skill->m_DefaultNeedMP));
     m_BtnObj->SetActive(true);

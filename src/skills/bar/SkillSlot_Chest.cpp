@@ -3,6 +3,7 @@
 #include "battle/hud/HudTiming.h"
 #include "battle/hud/StageWindow.h"
 #include "battle/stage/StageManager.h"
+#include "core/Composed.h"
 #include "core/Main.h"
 #include "core/tables/BattleTables.h"
 #include "engine/scene/Node.h"
@@ -19,7 +20,7 @@ void SkillSlot_Chest::SetData(SkillTable* skill)
     m_SkillIndex = skill->m_Index;
     skill->m_LifeTime = 0;
     m_SkillSprite->SetSprite(skill->m_IconFileName);
-    m_SkillNameLabel->SetText(skill->m_Name.Current());
+    ShowLocalized(*m_SkillNameLabel, skill->m_Name);
     m_isActive = true;
     m_ActiveRoot->SetActive(true);
     m_BtnObj->SetActive(true);

@@ -1,5 +1,6 @@
 #include "ui/account/AccountWindows.h"
 
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/FileIO.h"
 #include "core/Main.h"
@@ -75,7 +76,7 @@ std::string CreateNickNameWindow::RES_changenickname(const std::string& code, co
 
 void FriendCodeWindow::OpenWindow()
 {
-    m_MyCodeLabel->SetText(Format(ErrorList::GetErrorText(Msg::MyFriendCode), User().m_RecomCode));
+    ShowMessage(*m_MyCodeLabel, Msg::MyFriendCode, User().m_RecomCode);
     OpenPlainly(*this);
 }
 
@@ -170,9 +171,9 @@ Task OtherDeviceLoginWindow::REQ_getsecuritycode()
 std::string OtherDeviceLoginWindow::RES_getsecuritycode(const std::string& code, const std::string& payload)
 {
     if (code == "0")
-        ShowMessageBox("error");
+        ShowMessageBox(Msg::TransferUnknown);
     else if (code == "2")
-        ShowMessageBox("id 와 code 가 매칭되지 않습니다.");
+        ShowMessageBox(Msg::TransferNoMatch);
     else if (code == "1")
     {
         for (const ReplyRecord& record : RecordsOf(payload))
@@ -215,7 +216,7 @@ Task AccountResetWindow::REQ_resetdata()
 std::string AccountResetWindow::RES_resetdata(const std::string& code, const std::string&)
 {
     if (code == "3")
-        ShowMessageBox("코드가 다릅니다.");
+        ShowMessageBox(Msg::ResetCodeWrong);
     if (Succeeded(code))
     {
         m_Reset = true;

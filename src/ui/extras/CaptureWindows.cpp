@@ -71,6 +71,6 @@ void DateCaptureWindow::InitGUI()
 
 void DateCaptureWindow::ClickShareBtn()
 {
-    m_Capture.Share("코발트 요새", Application::Current().platform.settings.storePage);
+    m_Capture.Share(ErrorList::GetErrorText(Msg::GameTitle), Application::Current().platform.settings.storePage);
 }
 } // namespace cobalt

@@ -1,6 +1,7 @@
 #include "ui/messages/MessageBoxManager.h"
 
 #include "battle/hud/StageWindow.h"
+#include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "economy/ads/AdmobRewardAds.h"
@@ -45,7 +46,7 @@ void MessageBoxManager::AskToBuy(GameMessageType kind, std::string text, std::fu
 
 void MessageBoxManager::MsgAddExitGame()
 {
-    Add_Message(ExitGame, "게임을 종료하시겠습니까? ");
+    Add_Message(ExitGame, ErrorList::GetErrorText(Msg::QuitQuestion));
 }
 
 void MessageBoxManager::Update()

@@ -1,5 +1,6 @@
 #include "ui/options/OptionWindow.h"
 
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/FileIO.h"
 #include "core/Main.h"
@@ -40,8 +41,8 @@ void OptionWindow::OpenWindow()
 {
     if (m_isVisible)
         return;
-    m_IDLabel->SetText(Format(ErrorList::GetErrorText(Msg::TransferId), User().m_RecomCode));
-    m_CodeLabel->SetText(Format(ErrorList::GetErrorText(Msg::TransferCode), User().m_Code));
+    ShowMessage(*m_IDLabel, Msg::TransferId, User().m_RecomCode);
+    ShowMessage(*m_CodeLabel, Msg::TransferCode, User().m_Code);
     m_SoundToggle->SetOn(GetOptionOnOffState(OptionTypeIndex::SoundFx));
     m_BGMToggle->SetOn(GetOptionOnOffState(OptionTypeIndex::BGM));
     m_PanelShowManager->Show();

@@ -12,7 +12,8 @@ namespace cobalt
 void StoryListSlot::SetData(const StageTable& floor)
 {
     m_pSST = &floor;
-    m_StageNameLabel->SetText(Format("{0}. {1}", floor.m_Floor, floor.m_Name));
+    m_StageNameLabel->Compose(
+        [number = floor.m_Floor, name = floor.m_Name] { return Format("{0}. {1}", number, name.Current()); });
 }
 
 void StoryListWindow::OpenWindow()

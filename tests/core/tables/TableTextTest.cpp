@@ -19,7 +19,8 @@ using testing::ThrowsMessage;
 
 std::string StageRow(std::string_view heroLevel, int copies)
 {
-    return Format("0|{0}|3|{1}|0|0|10|1|35|4000|450|400|4|3|3|0|0|1|1|1|Gate\r\n", heroLevel, copies);
+    return Format("0|{0}|3|{1}|0|0|10|1|35|4000|450|400|4|3|3|0|0|1|1|1|문|Gate|門|门|門|Puerta\r\n", heroLevel,
+                  copies);
 }
 } // namespace
 

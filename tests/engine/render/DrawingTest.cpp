@@ -56,6 +56,22 @@ TEST(TextLayouts, BreakWhereEachLanguageAllows)
     EXPECT_EQ(Wrapped("코발트 요새입니다", 110), "코발트/요새입니다");
     EXPECT_EQ(Wrapped("高塔破土。而出", 85), "高塔破/土。而出");
     EXPECT_EQ(Wrapped("a\nb", 500), "a/b");
+    // What Japanese and Chinese never begin a line with, a unit that stays with its number, and a last character
+    // that does not stand alone.
+    for (const auto& [text, width, lines] : {
+             std::tuple{"スライムーを倒した", 90.f, "スライ/ムーを倒/した"},
+             {"ゴブリンっと", 90.f, "ゴブリ/ンっと"},
+             {"高塔破土、而出", 85.f, "高塔破/土、而出"},
+             {"冷却10秒", 70.f, "冷却/10秒"},
+             {"冷却 10 秒", 90.f, "冷却/10秒"},
+             {"「塔」を守る", 85.f, "「塔」を/守る"},
+         })
+    {
+        EXPECT_EQ(Wrapped(text, width), lines) << text;
+    }
+    // Even a word that must be split keeps a stop with the character before it.
+    EXPECT_EQ(Wrapped("ああああ。", 85), "あああ/あ。");
+    EXPECT_EQ(Wrapped("Recompensa del piso", 140), "Recompensa/delpiso");
 }
 
 TEST(TextLayouts, ShrinkBeforeTheyOverflow)
