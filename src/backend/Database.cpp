@@ -44,14 +44,60 @@ private:
 };
 } // namespace
 
-Database::Database(const std::filesystem::path& folder, bool durable)
-    : m_Connection(PrivateFile(folder / "cobalt.db"), SQLite::OPEN_READWRITE, kBusyMilliseconds)
+Transaction::Transaction(Database& database) : m_Database(database), m_Outermost(!database.InTransaction())
 {
-    const FolderLock lock(folder);
+    if (!m_Outermost)
+        m_Database.Execute("SAVEPOINT step");
+    else if (m_Database.m_Role == Database::Role::Reader)
+        m_Database.Execute("BEGIN");
+    else
+        m_Database.Execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    // After a failure of the disk SQLite may have rolled back already, and then there is nothing left to undo.
+    if (!m_Open || !m_Database.InTransaction())
+        return;
+    try
+    {
+        if (m_Outermost)
+            m_Database.Execute("ROLLBACK");
+        else
+        {
+            m_Database.Execute("ROLLBACK TO step");
+            m_Database.Execute("RELEASE step");
+        }
+    }
+    catch (const std::exception&)
+    {
+        // The outermost transaction, which SQLite will roll back in its turn, is all that can be left open.
+    }
+}
+
+void Transaction::Commit()
+{
+    if (m_Outermost)
+        m_Database.Execute("COMMIT");
+    else
+        m_Database.Execute("RELEASE step");
+    m_Open = false;
+}
+
+Database::Database(const std::filesystem::path& folder, bool durable, Role role)
+    : m_Connection(PrivateFile(folder / "cobalt.db"), SQLite::OPEN_READWRITE, kBusyMilliseconds), m_Role(role)
+{
     try
     {
         m_Connection.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
-        m_Connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA cache_size = -16000");
+        m_Connection.exec("PRAGMA foreign_keys = ON; PRAGMA cache_size = -16000");
+        if (role == Role::Reader)
+        {
+            m_Connection.exec("PRAGMA query_only = ON");
+            return;
+        }
+        const FolderLock lock(folder);
+        m_Connection.exec("PRAGMA journal_mode = WAL");
         Migrate();
     }
     catch (const std::runtime_error& error)
@@ -62,7 +108,7 @@ Database::Database(const std::filesystem::path& folder, bool durable)
 
 void Database::Migrate()
 {
-    SQLite::Transaction transaction = Begin();
+    Transaction transaction = Begin();
     const std::span<const char* const> steps = SchemaSteps();
     const auto version = static_cast<size_t>(Integer("PRAGMA user_version").value());
     if (version > steps.size())
@@ -73,6 +119,6 @@ void Database::Migrate()
     for (const char* step : steps.subspan(version))
         m_Connection.exec(step);
     m_Connection.exec(fmt::format("PRAGMA user_version = {}", steps.size()));
-    transaction.commit();
+    transaction.Commit();
 }
 } // namespace cobalt::backend

@@ -7,6 +7,7 @@
 #include "backend/GameTables.h"
 #include "backend/Protocol.h"
 #include "backend/ServerOptions.h"
+#include "backend/SharedState.h"
 
 namespace cobalt::backend
 {
@@ -27,7 +28,7 @@ struct Account
     bool banned = false;
 };
 
-/// One command under way, inside its transaction.
+/// One command under way, inside its transaction. A command that only reads may run on a connection that cannot write.
 struct Call
 {
     /// UTC days since 1970.
@@ -36,6 +37,7 @@ struct Call
     Database& database;
     const ServerOptions& options;
     const GameTables& tables;
+    SharedState& shared;
     const Request& request;
 
     /// Unix seconds.
