@@ -85,11 +85,17 @@ void Transaction::Commit()
 }
 
 Database::Database(const std::filesystem::path& folder, bool durable, Role role)
-    : m_Connection(PrivateFile(folder / "cobalt.db"), SQLite::OPEN_READWRITE, kBusyMilliseconds), m_Role(role)
+    : m_Connection(PrivateFile(folder / "cobalt.db"), SQLite::OPEN_READWRITE, kBusyMilliseconds), m_Role(role),
+      m_Durable(durable)
 {
     try
     {
-        m_Connection.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+        if (!durable)
+            m_Connection.exec("PRAGMA synchronous = OFF");
+        else if (role == Role::SyncedByCaller)
+            m_Connection.exec("PRAGMA synchronous = NORMAL");
+        else
+            m_Connection.exec("PRAGMA synchronous = FULL");
         m_Connection.exec("PRAGMA foreign_keys = ON; PRAGMA cache_size = -16000");
         if (role == Role::Reader)
         {
@@ -104,6 +110,36 @@ Database::Database(const std::filesystem::path& folder, bool durable, Role role)
     {
         throw std::runtime_error(fmt::format("cannot open {}: {}", m_Connection.getFilename(), error.what()));
     }
+}
+
+Database::~Database()
+{
+    if (m_Log >= 0)
+        close(m_Log);
+}
+
+void Database::SyncCommits()
+{
+    if (!m_Durable)
+        return;
+
+    // The log only grows or starts again from its head, and stays while this connection is open. Its folder entry is
+    // put on the disk once, with the first sync.
+    if (m_Log < 0)
+    {
+        const std::filesystem::path log = std::string(m_Connection.getFilename()) + "-wal";
+        const int folder = open(log.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+        const bool folderSynced = folder >= 0 && fsync(folder) == 0;
+        if (folder >= 0)
+            close(folder);
+        if (!folderSynced)
+            throw std::system_error(errno, std::generic_category(), "cannot sync " + log.parent_path().string());
+        m_Log = open(log.c_str(), O_RDONLY | O_CLOEXEC);
+        if (m_Log < 0)
+            throw std::system_error(errno, std::generic_category(), "cannot open " + log.string());
+    }
+    if (fdatasync(m_Log) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot sync the log of the database");
 }
 
 void Database::Migrate()

@@ -68,15 +68,24 @@ public:
     {
         /// Migrates the schema and may write. With `durable`, a commit returns only once it is on the disk.
         Writer,
+        /// The same, but with `durable` a commit is only written, and is on the disk once SyncCommits returns. Other
+        /// commits may follow it meanwhile, and nothing is lost if the process dies before then: only the machine.
+        SyncedByCaller,
         /// Never writes, and sees the last commit made before its transaction began, whatever a writer does meanwhile.
         Reader
     };
 
     /// Opens or makes cobalt.db in the folder.
     Database(const std::filesystem::path& folder, bool durable, Role role = Role::Writer);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     /// A writer's outermost transaction holds the write lock until it ends; a reader's holds its view.
     Transaction Begin() { return Transaction(*this); }
+
+    /// Puts every commit made so far on the disk, whichever connection made it. Throws when the disk fails.
+    void SyncCommits();
 
     /// Whether a transaction is open, which SQLite may have ended by itself on a failure of the disk.
     bool InTransaction() { return sqlite3_get_autocommit(m_Connection.getHandle()) == 0; }
@@ -132,6 +141,8 @@ private:
 
     SQLite::Database m_Connection;
     Role m_Role;
+    bool m_Durable;
+    int m_Log = -1;
     std::unordered_map<const char*, SQLite::Statement> m_Statements;
 };
 } // namespace cobalt::backend

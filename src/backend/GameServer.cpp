@@ -70,11 +70,14 @@ struct GameServer::Write
 
     std::optional<Reply> reply;
 
-    /// Set by the thread that ran the group that held this.
+    /// Set once the group that held this is on the disk.
     bool done = false;
 
     /// This one's thread is to run the next group.
     bool leads = false;
+
+    /// The number of the group that held this, once it is written.
+    uint64_t group = 0;
     std::condition_variable woken;
 };
 
@@ -114,7 +117,8 @@ private:
 
 GameServer::GameServer(const std::filesystem::path& folder, ServerOptions options)
     : m_Folder(folder), m_Options(std::move(options)), m_Tables(GameTables::Load(TableFolder(m_Options))),
-      m_Key(LoadKey(folder)), m_Writer(std::make_unique<Database>(folder, m_Options.durable))
+      m_Key(LoadKey(folder)),
+      m_Writer(std::make_unique<Database>(folder, m_Options.durable, Database::Role::SyncedByCaller))
 {
     if (!Utf8::IsValid(m_Options.notice))
         throw std::runtime_error("the notice is not UTF-8");
@@ -145,8 +149,12 @@ Response GameServer::Handle(std::string_view path, std::string_view data)
 Reply GameServer::Read(const Command& command, const Request& request, int64_t now)
 {
     const ReaderLease reader(*this);
-    const Call call{
-        .database = *reader, .options = m_Options, .tables = m_Tables, .shared = m_Shared, .request = request, .now = now};
+    const Call call{.database = *reader,
+                    .options = m_Options,
+                    .tables = m_Tables,
+                    .shared = m_Shared,
+                    .request = request,
+                    .now = now};
     bool mustPay = false;
     Guarded([&] { mustPay = HasUnpaidDays(call); });
     if (mustPay)
@@ -164,23 +172,58 @@ Reply GameServer::Change(const Command* command, const Request& request, int64_t
     if (write.done)
         return std::move(write.reply).value();
 
-    const std::vector<Write*> group = std::exchange(m_Waiting, {});
+    std::vector<Write*> group = std::exchange(m_Waiting, {});
     lock.unlock();
     RunGroup(group);
     lock.lock();
 
-    // Each waiter returns, and its Write ends, only once it has the lock again.
+    // The next group may run while this one goes to the disk.
+    const uint64_t number = ++m_GroupsWritten;
     for (Write* each : group)
-    {
-        each->done = true;
-        each->woken.notify_one();
-    }
+        each->group = number;
+    m_Unsynced.insert(m_Unsynced.end(), group.begin(), group.end());
     if (m_Waiting.empty())
         m_GroupUnderWay = false;
     else
     {
         m_Waiting.front()->leads = true;
         m_Waiting.front()->woken.notify_one();
+    }
+
+    // A sync covers the groups written before it began, so a group written during one needs the next.
+    while (m_GroupsSynced < number)
+    {
+        if (m_Syncing)
+        {
+            m_SyncEnded.wait(lock);
+            continue;
+        }
+        m_Syncing = true;
+        const uint64_t written = m_GroupsWritten;
+        lock.unlock();
+        try
+        {
+            m_Writer->SyncCommits();
+        }
+        catch (const std::exception& error)
+        {
+            // What is written may or may not be on the disk, so no answer would be true.
+            Log::Error(fmt::format("stopping: {}", error.what()));
+            std::abort();
+        }
+        lock.lock();
+        m_Syncing = false;
+        m_GroupsSynced = written;
+        m_SyncEnded.notify_all();
+
+        // Each waiter returns, and its Write ends, only once it has the lock again.
+        std::erase_if(m_Unsynced, [&](Write* each) {
+            if (each->group > written)
+                return false;
+            each->done = true;
+            each->woken.notify_one();
+            return true;
+        });
     }
     return std::move(write.reply).value();
 }

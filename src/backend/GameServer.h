@@ -1,5 +1,7 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -32,8 +34,8 @@ struct Response
 /// Requests that change something are run in groups on one connection: each command in a savepoint of its own, so
 /// that a failure undoes that command alone, and the group in one transaction, so that one wait for the disk serves
 /// them all. A command is answered once its group is on the disk. Whoever waits when no group is under way runs the
-/// next one, with every request that has come meanwhile. Requests that only read run at once beside them, each on a
-/// connection of its own that sees the last commit.
+/// next one, with every request that has come meanwhile, and the next group runs while the last one's sync is under
+/// way. Requests that only read run at once beside them, each on a connection of its own that sees the last commit.
 class GameServer
 {
 public:
@@ -67,6 +69,13 @@ private:
     std::mutex m_WriteMutex;
     std::vector<Write*> m_Waiting;
     bool m_GroupUnderWay = false;
+
+    /// Groups are numbered as they are written, and each is answered once a sync that began after it has ended.
+    uint64_t m_GroupsWritten = 0;
+    uint64_t m_GroupsSynced = 0;
+    bool m_Syncing = false;
+    std::vector<Write*> m_Unsynced;
+    std::condition_variable m_SyncEnded;
 
     std::mutex m_ReaderMutex;
     std::vector<std::unique_ptr<Database>> m_IdleReaders;
