@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -53,35 +54,35 @@ void FillTheBoard(const std::filesystem::path& folder, int accounts)
     transaction.Commit();
 }
 
-/// The worst case: the caller is the last of the board.
+/// The worst case, the caller last of the board, on a board that was filled in bulk while the server was down and so
+/// is balanced when it starts. Each board is made once and shared by every run, as filling it takes seconds.
+void RankAmong(benchmark::State& state, const char* command, int accounts)
+{
+    static std::map<int, Folder> folders;
+    Folder& folder = folders[accounts];
+    if (!folder)
+    {
+        folder = std::make_shared<const Files::TemporaryFolder>();
+        Stage(folder).player.Send("getstagerank", {{"MaxStageIndex", "0"}});
+        FillTheBoard(folder->Path(), accounts);
+    }
+    Stage stage(folder);
+    const std::string request = stage.player.Seal(command, {{"MaxStageIndex", "0"}});
+    if (stage.player.Open(stage.server.Handle("/", request)).records.at(0).at(1) != std::to_string(accounts + 1))
+        state.SkipWithError("the board is not full");
+    stage.Measure(state, {request});
+}
+
 void RankAmong100k(benchmark::State& state, const char* command)
 {
-    Stage stage;
-    const Keys keys{{"MaxStageIndex", "0"}};
-    stage.player.Send("getstagerank", keys);
-    FillTheBoard(stage.folder->Path(), 100'000);
-    if (stage.player.Send("getstagerank", keys).records.at(0).at(1) != "100001")
-        state.SkipWithError("the board is not full");
-    stage.Measure(state, {stage.player.Seal(command, keys)});
+    RankAmong(state, command, 100'000);
 }
 BENCHMARK_CAPTURE(RankAmong100k, rank, "getstagerank")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RankAmong100k, list, "stageranking")->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// The same among a million, on a board that was filled in bulk while the server was down and so is balanced when it
-/// starts. Made once and shared by every run, as filling it takes seconds.
 void RankAmongAMillion(benchmark::State& state, const char* command)
 {
-    static const Folder kFolder = [] {
-        auto folder = std::make_shared<const Files::TemporaryFolder>();
-        Stage(folder).player.Send("getstagerank", {{"MaxStageIndex", "0"}});
-        FillTheBoard(folder->Path(), 1'000'000);
-        return folder;
-    }();
-    Stage stage(kFolder);
-    const std::string request = stage.player.Seal(command, {{"MaxStageIndex", "0"}});
-    if (stage.player.Open(stage.server.Handle("/", request)).records.at(0).at(1) != "1000001")
-        state.SkipWithError("the board is not full");
-    stage.Measure(state, {request});
+    RankAmong(state, command, 1'000'000);
 }
 BENCHMARK_CAPTURE(RankAmongAMillion, rank, "getstagerank")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RankAmongAMillion, list, "stageranking")->UseRealTime()->Unit(benchmark::kMillisecond);

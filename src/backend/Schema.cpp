@@ -210,8 +210,7 @@ BEGIN
 END;
 )sql";
 
-constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat,
-                                  kScorePages};
+constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat, kScorePages};
 } // namespace
 
 std::span<const char* const> SchemaSteps()

@@ -68,11 +68,12 @@ Standing Board::StandingOf(int64_t account) const
 
     // The pages above, and then the scores from the first of its own page down to it, each one run of an index.
     const Page page = PageOf(*own);
-    int64_t rank = 1 + m_Database
-                           .Integer("SELECT total(entries) FROM score_pages WHERE day = ? AND board = ? AND score >= ?3 "
-                                    "AND (score > ?3 OR sequence < ?4)",
-                                    m_Day, m_Name, page.first.score, page.first.sequence)
-                           .value();
+    int64_t rank =
+        1 + m_Database
+                .Integer("SELECT total(entries) FROM score_pages WHERE day = ? AND board = ? AND score >= ?3 "
+                         "AND (score > ?3 OR sequence < ?4)",
+                         m_Day, m_Name, page.first.score, page.first.sequence)
+                .value();
     const auto count = [&](Sql sql, const auto&... values) {
         rank += m_Database.Integer(sql, m_Day, m_Name, values...).value();
     };
@@ -139,9 +140,10 @@ std::optional<Board::Place> Board::PlaceOf(int64_t account) const
 
 Board::Page Board::PageOf(const Place& place) const
 {
-    Rows row = m_Database.Query("SELECT score, sequence, entries FROM score_pages WHERE day = ?1 AND board = ?2 "
-                                "AND score >= ?3 AND (score > ?3 OR sequence <= ?4) ORDER BY score, sequence DESC LIMIT 1",
-                                m_Day, m_Name, place.score, place.sequence);
+    Rows row =
+        m_Database.Query("SELECT score, sequence, entries FROM score_pages WHERE day = ?1 AND board = ?2 "
+                         "AND score >= ?3 AND (score > ?3 OR sequence <= ?4) ORDER BY score, sequence DESC LIMIT 1",
+                         m_Day, m_Name, place.score, place.sequence);
     if (!row.Next())
         throw std::runtime_error(fmt::format("the board {} of day {} has no first page", m_Name, m_Day));
     return {.first = {ReadScore(row, 0), row.Integer(1)}, .entries = row.Integer(2)};
