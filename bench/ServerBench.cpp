@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -12,10 +13,15 @@ namespace cobalt::backend
 {
 namespace
 {
+using Folder = std::shared_ptr<const Files::TemporaryFolder>;
+
 /// A durable server at a fixed time, with one player logged in.
 struct Stage
 {
-    Stage() { player.Login(); }
+    explicit Stage(Folder folder = std::make_shared<const Files::TemporaryFolder>()) : folder(std::move(folder))
+    {
+        player.Login();
+    }
 
     /// Times the requests, taken in turn, and checks that they succeeded.
     void Measure(benchmark::State& state, const std::vector<std::string>& requests)
@@ -28,52 +34,64 @@ struct Stage
             state.SkipWithError("the request was refused");
     }
 
-    Files::TemporaryFolder folder;
-    GameServer server{folder.Path(), {.clock = [] { return 1'700'000'000; }}};
+    Folder folder;
+    GameServer server{folder->Path(), {.clock = [] { return 1'700'000'000; }}};
     Player player{[this](const std::string& path, const std::string& data) { return server.Handle(path, data); },
                   server.Key(), "Ann"};
 };
 
-/// The worst case: the caller is the last of the board.
+/// Fills the floor board, on which the stage's player stands at 0, with other accounts that all stand higher.
+void FillTheBoard(const std::filesystem::path& folder, int accounts)
+{
+    Database database(folder, false);
+    Transaction transaction = database.Begin();
+    database.Execute("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                     "INSERT INTO accounts (id, user_id, nickname, language, transfer_code) "
+                     "SELECT i, 'user' || i, 'Player' || i, 1, 0 FROM n",
+                     accounts);
+    database.Execute("INSERT INTO scores (day, board, account, score) "
+                     "SELECT day, board, id, 1 + id * 7919 % 26300 FROM scores, accounts WHERE id != account");
+    transaction.Commit();
+}
+
+/// The worst case, the caller last of the board, on a board that was filled in bulk while the server was down and so
+/// is balanced when it starts. Each board is made once and shared by every run, as filling it takes seconds.
+void RankAmong(benchmark::State& state, const char* command, int accounts)
+{
+    static std::map<int, Folder> folders;
+    Folder& folder = folders[accounts];
+    if (!folder)
+    {
+        folder = std::make_shared<const Files::TemporaryFolder>();
+        Stage(folder).player.Send("getstagerank", {{"MaxStageIndex", "0"}});
+        FillTheBoard(folder->Path(), accounts);
+    }
+    Stage stage(folder);
+    const std::string request = stage.player.Seal(command, {{"MaxStageIndex", "0"}});
+    if (stage.player.Open(stage.server.Handle("/", request)).records.at(0).at(1) != std::to_string(accounts + 1))
+        state.SkipWithError("the board is not full");
+    stage.Measure(state, {request});
+}
+
 void RankAmong100k(benchmark::State& state, const char* command)
 {
-    Stage stage;
-    const Keys keys{{"MaxStageIndex", "0"}};
-    stage.player.Send("getstagerank", keys);
-    {
-        Database database(stage.folder.Path(), false);
-        database.Execute("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
-                         "INSERT INTO accounts (id, user_id, nickname, language, transfer_code) "
-                         "SELECT i, 'user' || i, 'Player' || i, 1, 0 FROM n");
-        database.Execute("INSERT INTO scores (day, board, account, score) "
-                         "SELECT day, board, id, 1 + id * 7919 % 26300 FROM scores, accounts WHERE id != account");
-    }
-    if (stage.player.Send("getstagerank", keys).records.at(0).at(1) != "100001")
-        state.SkipWithError("the board is not full");
-    stage.Measure(state, {stage.player.Seal(command, keys)});
+    RankAmong(state, command, 100'000);
 }
 BENCHMARK_CAPTURE(RankAmong100k, rank, "getstagerank")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RankAmong100k, list, "stageranking")->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// A late-game save. Successive ones must differ, or SQLite would have nothing to write.
-Keys LateSave(int variant)
+void RankAmongAMillion(benchmark::State& state, const char* command)
 {
-    const auto list = [&](size_t entries) {
-        return fmt::to_string(fmt::join(std::vector(entries, 10 + variant), ","));
-    };
-    return SaveForm({{"SkillDeckState", list(70)},
-                     {"SkillCurLevelState", list(80)},
-                     {"InvenItemCntState", list(40)},
-                     {"CardLevelState", list(100)},
-                     {"AddonIndex", list(30)},
-                     {"AddonCurCntState", list(80)}});
+    RankAmong(state, command, 1'000'000);
 }
+BENCHMARK_CAPTURE(RankAmongAMillion, rank, "getstagerank")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RankAmongAMillion, list, "stageranking")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void ServerSave(benchmark::State& state)
 {
     Stage stage;
-    stage.Measure(state,
-                  {stage.player.Seal("saveuserdata", LateSave(0)), stage.player.Seal("saveuserdata", LateSave(1))});
+    stage.Measure(state, {stage.player.Seal("saveuserdata", LateSaveForm(0)),
+                          stage.player.Seal("saveuserdata", LateSaveForm(1))});
 }
 BENCHMARK(ServerSave)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -81,7 +99,7 @@ BENCHMARK(ServerSave)->UseRealTime()->Unit(benchmark::kMicrosecond);
 void CommitAlone(benchmark::State& state)
 {
     const auto text = [](const Keys& keys) { return WriteFlatJson({keys.begin(), keys.end()}); };
-    const std::array rows{text(LateSave(0)), text(LateSave(1))};
+    const std::array rows{text(LateSaveForm(0)), text(LateSaveForm(1))};
     const Files::TemporaryFolder folder;
     Database database(folder.Path(), true);
     database.Execute("CREATE TABLE bare AS SELECT '' AS state");

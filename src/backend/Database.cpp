@@ -44,14 +44,66 @@ private:
 };
 } // namespace
 
-Database::Database(const std::filesystem::path& folder, bool durable)
-    : m_Connection(PrivateFile(folder / "cobalt.db"), SQLite::OPEN_READWRITE, kBusyMilliseconds)
+Transaction::Transaction(Database& database) : m_Database(database), m_Outermost(!database.InTransaction())
 {
-    const FolderLock lock(folder);
+    if (!m_Outermost)
+        m_Database.Execute("SAVEPOINT step");
+    else if (m_Database.m_Role == Database::Role::Reader)
+        m_Database.Execute("BEGIN");
+    else
+        m_Database.Execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    // After a failure of the disk SQLite may have rolled back already, and then there is nothing left to undo.
+    if (!m_Open || !m_Database.InTransaction())
+        return;
     try
     {
-        m_Connection.exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
-        m_Connection.exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA cache_size = -16000");
+        if (m_Outermost)
+            m_Database.Execute("ROLLBACK");
+        else
+        {
+            m_Database.Execute("ROLLBACK TO step");
+            m_Database.Execute("RELEASE step");
+        }
+    }
+    catch (const std::exception&)
+    {
+        // The outermost transaction, which SQLite will roll back in its turn, is all that can be left open.
+    }
+}
+
+void Transaction::Commit()
+{
+    if (m_Outermost)
+        m_Database.Execute("COMMIT");
+    else
+        m_Database.Execute("RELEASE step");
+    m_Open = false;
+}
+
+Database::Database(const std::filesystem::path& folder, bool durable, Role role)
+    : m_Connection(PrivateFile(folder / "cobalt.db"), SQLite::OPEN_READWRITE, kBusyMilliseconds), m_Role(role),
+      m_Durable(durable)
+{
+    try
+    {
+        if (!durable)
+            m_Connection.exec("PRAGMA synchronous = OFF");
+        else if (role == Role::SyncedByCaller)
+            m_Connection.exec("PRAGMA synchronous = NORMAL");
+        else
+            m_Connection.exec("PRAGMA synchronous = FULL");
+        m_Connection.exec("PRAGMA foreign_keys = ON; PRAGMA cache_size = -16000");
+        if (role == Role::Reader)
+        {
+            m_Connection.exec("PRAGMA query_only = ON");
+            return;
+        }
+        const FolderLock lock(folder);
+        m_Connection.exec("PRAGMA journal_mode = WAL");
         Migrate();
     }
     catch (const std::runtime_error& error)
@@ -60,9 +112,39 @@ Database::Database(const std::filesystem::path& folder, bool durable)
     }
 }
 
+Database::~Database()
+{
+    if (m_Log >= 0)
+        close(m_Log);
+}
+
+void Database::SyncCommits()
+{
+    if (!m_Durable)
+        return;
+
+    // The log only grows or starts again from its head, and stays while this connection is open. Its folder entry is
+    // put on the disk once, with the first sync.
+    if (m_Log < 0)
+    {
+        const std::filesystem::path log = std::string(m_Connection.getFilename()) + "-wal";
+        const int folder = open(log.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+        const bool folderSynced = folder >= 0 && fsync(folder) == 0;
+        if (folder >= 0)
+            close(folder);
+        if (!folderSynced)
+            throw std::system_error(errno, std::generic_category(), "cannot sync " + log.parent_path().string());
+        m_Log = open(log.c_str(), O_RDONLY | O_CLOEXEC);
+        if (m_Log < 0)
+            throw std::system_error(errno, std::generic_category(), "cannot open " + log.string());
+    }
+    if (fdatasync(m_Log) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot sync the log of the database");
+}
+
 void Database::Migrate()
 {
-    SQLite::Transaction transaction = Begin();
+    Transaction transaction = Begin();
     const std::span<const char* const> steps = SchemaSteps();
     const auto version = static_cast<size_t>(Integer("PRAGMA user_version").value());
     if (version > steps.size())
@@ -73,6 +155,6 @@ void Database::Migrate()
     for (const char* step : steps.subspan(version))
         m_Connection.exec(step);
     m_Connection.exec(fmt::format("PRAGMA user_version = {}", steps.size()));
-    transaction.commit();
+    transaction.Commit();
 }
 } // namespace cobalt::backend

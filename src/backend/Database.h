@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace cobalt::backend
 {
@@ -37,15 +39,56 @@ private:
     SQLite::Statement& m_Statement;
 };
 
-/// The server's SQLite file, at the current schema. Each statement is prepared once. Several processes may share it.
+class Database;
+
+/// Rolls back unless committed. The outermost one is the connection's transaction; one within it is a savepoint, whose
+/// commit keeps its changes for the outer one to commit or drop.
+class Transaction
+{
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+private:
+    Database& m_Database;
+    bool m_Outermost;
+    bool m_Open = true;
+};
+
+/// One connection to the server's SQLite file, at the current schema. Each statement is prepared once. Several
+/// connections, in this process or others, may share the file; each is used by one thread at a time.
 class Database
 {
 public:
-    /// Opens or makes cobalt.db in the folder. With `durable`, a commit returns only once it is on the disk.
-    Database(const std::filesystem::path& folder, bool durable);
+    enum class Role
+    {
+        /// Migrates the schema and may write. With `durable`, a commit returns only once it is on the disk.
+        Writer,
+        /// The same, but with `durable` a commit is only written, and is on the disk once SyncCommits returns. Other
+        /// commits may follow it meanwhile, and nothing is lost if the process dies before then: only the machine.
+        SyncedByCaller,
+        /// Never writes, and sees the last commit made before its transaction began, whatever a writer does meanwhile.
+        Reader
+    };
 
-    /// Holds the write lock until it is committed; otherwise it rolls back.
-    SQLite::Transaction Begin() { return SQLite::Transaction(m_Connection, SQLite::TransactionBehavior::IMMEDIATE); }
+    /// Opens or makes cobalt.db in the folder.
+    Database(const std::filesystem::path& folder, bool durable, Role role = Role::Writer);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// A writer's outermost transaction holds the write lock until it ends; a reader's holds its view.
+    Transaction Begin() { return Transaction(*this); }
+
+    /// Puts every commit made so far on the disk, whichever connection made it. Throws when the disk fails.
+    void SyncCommits();
+
+    /// Whether a transaction is open, which SQLite may have ended by itself on a failure of the disk.
+    bool InTransaction() { return sqlite3_get_autocommit(m_Connection.getHandle()) == 0; }
 
     template <class... Values>
     Rows Query(Sql sql, const Values&... values)
@@ -70,18 +113,36 @@ public:
     }
 
 private:
+    friend class Transaction;
+
     template <class... Values>
     SQLite::Statement& Bound(Sql sql, const Values&... values)
     {
         SQLite::Statement& statement = m_Statements.try_emplace(sql.text, m_Connection, sql.text).first->second;
         [[maybe_unused]] int parameter = 0;
-        (statement.bind(++parameter, values), ...);
+        (Bind(statement, ++parameter, values), ...);
         return statement;
+    }
+
+    template <class Value>
+    static void Bind(SQLite::Statement& statement, int parameter, const Value& value)
+    {
+        statement.bind(parameter, value);
+    }
+
+    /// Whichever the variant holds.
+    template <class... Alternatives>
+    static void Bind(SQLite::Statement& statement, int parameter, const std::variant<Alternatives...>& value)
+    {
+        std::visit([&](const auto& held) { statement.bind(parameter, held); }, value);
     }
 
     void Migrate();
 
     SQLite::Database m_Connection;
+    Role m_Role;
+    bool m_Durable;
+    int m_Log = -1;
     std::unordered_map<const char*, SQLite::Statement> m_Statements;
 };
 } // namespace cobalt::backend

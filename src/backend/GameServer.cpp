@@ -1,6 +1,10 @@
 #include "backend/GameServer.h"
 
+#include <condition_variable>
+
+#include "backend/Database.h"
 #include "backend/commands/Accounts.h"
+#include "backend/commands/Boards.h"
 #include "backend/commands/Commands.h"
 #include "backend/commands/Rewards.h"
 #include "engine/platform/Crypto.h"
@@ -34,14 +38,14 @@ Reply Run(const Command& command, Call call)
 {
     try
     {
-        SQLite::Transaction transaction = call.database.Begin();
+        Transaction transaction = call.database.Begin();
         if (command.access == Access::LoggedIn)
         {
             if (const std::optional<Reply> refusal = Authenticate(call))
                 return *refusal;
         }
         Reply reply = command.handler(call);
-        transaction.commit();
+        transaction.Commit();
         return reply;
     }
     catch (const BadRequest& badKey)
@@ -56,12 +60,73 @@ Reply Run(const Command& command, Call call)
 }
 } // namespace
 
+/// A request that waits for its group. It lives on the stack of the thread that waits.
+struct GameServer::Write
+{
+    /// Null for nothing but the day's rewards.
+    const Command* command;
+    const Request& request;
+    int64_t now;
+    std::string_view source;
+
+    std::optional<Reply> reply;
+
+    /// Set once the group that held this is on the disk.
+    bool done = false;
+
+    /// This one's thread is to run the next group.
+    bool leads = false;
+
+    /// The number of the group that held this, once it is written.
+    uint64_t group = 0;
+    std::condition_variable woken;
+};
+
+/// A connection that only reads, borrowed for one request.
+class GameServer::ReaderLease
+{
+public:
+    explicit ReaderLease(GameServer& server) : m_Server(server)
+    {
+        {
+            const std::scoped_lock lock(server.m_ReaderMutex);
+            if (!server.m_IdleReaders.empty())
+            {
+                m_Reader = std::move(server.m_IdleReaders.back());
+                server.m_IdleReaders.pop_back();
+            }
+        }
+        if (!m_Reader)
+            m_Reader = std::make_unique<Database>(server.m_Folder, server.m_Options.durable, Database::Role::Reader);
+    }
+
+    ~ReaderLease()
+    {
+        const std::scoped_lock lock(m_Server.m_ReaderMutex);
+        m_Server.m_IdleReaders.push_back(std::move(m_Reader));
+    }
+
+    ReaderLease(const ReaderLease&) = delete;
+    ReaderLease& operator=(const ReaderLease&) = delete;
+
+    Database& operator*() const { return *m_Reader; }
+
+private:
+    GameServer& m_Server;
+    std::unique_ptr<Database> m_Reader;
+};
+
 GameServer::GameServer(const std::filesystem::path& folder, ServerOptions options)
-    : m_Options(std::move(options)), m_Tables(GameTables::Load(TableFolder(m_Options))), m_Key(LoadKey(folder)),
-      m_Database(std::make_unique<Database>(folder, m_Options.durable))
+    : m_Folder(folder), m_Options(std::move(options)), m_Tables(GameTables::Load(TableFolder(m_Options))),
+      m_Key(LoadKey(folder)),
+      m_Writer(std::make_unique<Database>(folder, m_Options.durable, Database::Role::SyncedByCaller))
 {
     if (!Utf8::IsValid(m_Options.notice))
         throw std::runtime_error("the notice is not UTF-8");
+
+    Transaction transaction = m_Writer->Begin();
+    Board::BalanceAll(*m_Writer);
+    transaction.Commit();
 }
 
 GameServer::~GameServer() = default;
@@ -77,15 +142,123 @@ Response GameServer::Handle(std::string_view path, std::string_view data, std::s
     if (!command)
         return {.status = 400, .body = "bad request"};
 
-    const std::scoped_lock lock(m_Mutex);
-    const Call call{.database = *m_Database,
+    const int64_t now = m_Options.clock();
+    const Reply reply =
+        command->onlyReads ? Read(*command, *request, now, source) : Change(command, *request, now, source);
+    return {.body = reply.Seal(command->name, m_Key)};
+}
+
+Reply GameServer::Read(const Command& command, const Request& request, int64_t now, std::string_view source)
+{
+    const ReaderLease reader(*this);
+    const Call call{.database = *reader,
                     .options = m_Options,
                     .tables = m_Tables,
-                    .request = *request,
-                    .now = m_Options.clock(),
-                    .throttle = m_Throttle,
+                    .shared = m_Shared,
+                    .request = request,
+                    .now = now,
                     .source = source};
-    Guarded([&] { PayFinishedDays(call); });
-    return {.body = Run(*command, call).Seal(command->name, m_Key)};
+    bool mustPay = false;
+    Guarded([&] { mustPay = HasUnpaidDays(call); });
+    if (mustPay)
+        Change(nullptr, request, now, source);
+    return Run(command, call);
+}
+
+Reply GameServer::Change(const Command* command, const Request& request, int64_t now, std::string_view source)
+{
+    Write write{.command = command, .request = request, .now = now, .source = source};
+    std::unique_lock lock(m_WriteMutex);
+    m_Waiting.push_back(&write);
+    write.leads = !std::exchange(m_GroupUnderWay, true);
+    write.woken.wait(lock, [&] { return write.done || write.leads; });
+    if (write.done)
+        return std::move(write.reply).value();
+
+    std::vector<Write*> group = std::exchange(m_Waiting, {});
+    lock.unlock();
+    RunGroup(group);
+    lock.lock();
+
+    // The next group may run while this one goes to the disk.
+    const uint64_t number = ++m_GroupsWritten;
+    for (Write* each : group)
+        each->group = number;
+    m_Unsynced.insert(m_Unsynced.end(), group.begin(), group.end());
+    if (m_Waiting.empty())
+        m_GroupUnderWay = false;
+    else
+    {
+        m_Waiting.front()->leads = true;
+        m_Waiting.front()->woken.notify_one();
+    }
+
+    // A sync covers the groups written before it began, so a group written during one needs the next.
+    while (m_GroupsSynced < number)
+    {
+        if (m_Syncing)
+        {
+            m_SyncEnded.wait(lock);
+            continue;
+        }
+        m_Syncing = true;
+        const uint64_t written = m_GroupsWritten;
+        lock.unlock();
+        try
+        {
+            m_Writer->SyncCommits();
+        }
+        catch (const std::exception& error)
+        {
+            // What is written may or may not be on the disk, so no answer would be true.
+            Log::Error(fmt::format("stopping: {}", error.what()));
+            std::abort();
+        }
+        lock.lock();
+        m_Syncing = false;
+        m_GroupsSynced = written;
+        m_SyncEnded.notify_all();
+
+        // Each waiter returns, and its Write ends, only once it has the lock again.
+        std::erase_if(m_Unsynced, [&](Write* each) {
+            if (each->group > written)
+                return false;
+            each->done = true;
+            each->woken.notify_one();
+            return true;
+        });
+    }
+    return std::move(write.reply).value();
+}
+
+void GameServer::RunGroup(const std::vector<Write*>& group)
+{
+    Database& database = *m_Writer;
+    try
+    {
+        Transaction transaction = database.Begin();
+        for (Write* write : group)
+        {
+            const Call call{.database = database,
+                            .options = m_Options,
+                            .tables = m_Tables,
+                            .shared = m_Shared,
+                            .request = write->request,
+                            .now = write->now,
+                            .source = write->source};
+            Guarded([&] { PayFinishedDays(call); });
+            write->reply = write->command ? Run(*write->command, call) : Reply();
+            if (!database.InTransaction())
+                throw std::runtime_error("the transaction was rolled back");
+        }
+        transaction.Commit();
+    }
+    catch (const std::exception& error)
+    {
+        // Nothing of the group is kept, so each command is told that nothing changed.
+        Log::Error(fmt::format("a group of {} commands failed: {}", group.size(), error.what()));
+        for (Write* write : group)
+            write->reply = Reply(Code::kFailure);
+    }
 }
 } // namespace cobalt::backend

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/GameTables.h"
-#include "backend/LoginKeyThrottle.h"
 #include "backend/ServerOptions.h"
+#include "backend/SharedState.h"
 
 namespace cobalt::backend
 {
 class Database;
+class Reply;
+class Request;
+struct Command;
 
 struct Response
 {
@@ -24,6 +30,12 @@ struct Response
 };
 
 /// The whole game server but for the network: it takes a sealed request and gives the sealed reply.
+///
+/// Requests that change something are run in groups on one connection: each command in a savepoint of its own, so
+/// that a failure undoes that command alone, and the group in one transaction, so that one wait for the disk serves
+/// them all. A command is answered once its group is on the disk. Whoever waits when no group is under way runs the
+/// next one, with every request that has come meanwhile, and the next group runs while the last one's sync is under
+/// way. Requests that only read run at once beside them, each on a connection of its own that sees the last commit.
 class GameServer
 {
 public:
@@ -33,18 +45,40 @@ public:
 
     /// Answers the form field "data" as posted to "/" or "/backup" from the source, which tells callers apart for the
     /// throttle of wrong login keys. Whatever the request changed is committed by the time this returns. Any thread may
-    /// call it.
+    /// call it, and many may at once.
     Response Handle(std::string_view path, std::string_view data, std::string_view source = {});
 
     /// The text that requests and replies are sealed with.
     const std::string& Key() const { return m_Key; }
 
 private:
+    struct Write;
+    class ReaderLease;
+
+    Reply Change(const Command* command, const Request& request, int64_t now, std::string_view source);
+    Reply Read(const Command& command, const Request& request, int64_t now, std::string_view source);
+    void RunGroup(const std::vector<Write*>& group);
+
+    std::filesystem::path m_Folder;
     ServerOptions m_Options;
     GameTables m_Tables;
     std::string m_Key;
-    std::unique_ptr<Database> m_Database;
-    LoginKeyThrottle m_Throttle;
-    std::mutex m_Mutex;
+    SharedState m_Shared;
+
+    /// Used only by the thread that runs the group.
+    std::unique_ptr<Database> m_Writer;
+    std::mutex m_WriteMutex;
+    std::vector<Write*> m_Waiting;
+    bool m_GroupUnderWay = false;
+
+    /// Groups are numbered as they are written, and each is answered once a sync that began after it has ended.
+    uint64_t m_GroupsWritten = 0;
+    uint64_t m_GroupsSynced = 0;
+    bool m_Syncing = false;
+    std::vector<Write*> m_Unsynced;
+    std::condition_variable m_SyncEnded;
+
+    std::mutex m_ReaderMutex;
+    std::vector<std::unique_ptr<Database>> m_IdleReaders;
 };
 } // namespace cobalt::backend

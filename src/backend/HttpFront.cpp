@@ -150,10 +150,11 @@ void OnRequestEnded(void*, MHD_Connection*, void** state, MHD_RequestTermination
 } // namespace
 
 HttpFront::HttpFront(GameServer& server, const ListenOptions& options)
-    : m_Daemon(MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, OnRequest, &server,
-                                MHD_OPTION_LISTEN_SOCKET, Listen(options), MHD_OPTION_CONNECTION_TIMEOUT,
-                                static_cast<unsigned>(options.patience.count()), MHD_OPTION_NOTIFY_COMPLETED,
-                                OnRequestEnded, nullptr, MHD_OPTION_END),
+    // A thread for each connection, as a save waits there for the disk while others' requests go on.
+    : m_Daemon(MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_THREAD_PER_CONNECTION | MHD_USE_ITC, 0, nullptr,
+                                nullptr, OnRequest, &server, MHD_OPTION_LISTEN_SOCKET, Listen(options),
+                                MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(options.patience.count()),
+                                MHD_OPTION_NOTIFY_COMPLETED, OnRequestEnded, nullptr, MHD_OPTION_END),
                MHD_stop_daemon)
 {
     if (!m_Daemon)

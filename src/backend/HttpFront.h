@@ -22,7 +22,7 @@ struct ListenOptions
     std::chrono::seconds patience{10};
 };
 
-/// Serves a game server over HTTP, on a thread of its own, for as long as it lives.
+/// Serves a game server over HTTP, with a thread for each connection, for as long as it lives.
 class HttpFront
 {
 public:

@@ -157,7 +157,74 @@ CREATE TABLE credits (
 CREATE INDEX credits_by_account ON credits (account, serial);
 )sql";
 
-constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat, kCredits};
+// Each board is cut into pages of consecutive places, which count their scores, so that a rank sums the pages above and
+// counts within its own rather than counting the whole board. A page is named by its first place; the first page of a
+// board begins above every score. The counts follow every change to the scores, whoever makes it; splitting a page
+// that has grown large is left to the server (Boards.cpp), and a page that has shrunk joins the one before it.
+constexpr const char* kScorePages = R"sql(
+DROP INDEX scores_by_rank;
+CREATE INDEX scores_by_rank ON scores (day, board, score DESC, sequence);
+
+CREATE TABLE score_pages (
+    id       INTEGER PRIMARY KEY,
+    day      INTEGER NOT NULL,
+    board    TEXT NOT NULL,
+    score    NOT NULL, -- The first place: a board's first page has 9e999, which is above every score, and sequence 0.
+    sequence INTEGER NOT NULL,
+    entries  INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX score_pages_in_order ON score_pages (day, board, score, sequence DESC);
+
+INSERT INTO score_pages (day, board, score, sequence, entries)
+    SELECT day, board, iif(place = 1, 9e999, score), iif(place = 1, 0, sequence), min(1024, total - place + 1)
+    FROM (SELECT day, board, score, sequence, count(*) OVER (PARTITION BY day, board) AS total,
+                 row_number() OVER (PARTITION BY day, board ORDER BY score DESC, sequence) AS place
+          FROM scores)
+    WHERE place % 1024 = 1;
+
+CREATE TRIGGER scores_enter_their_page AFTER INSERT ON scores
+BEGIN
+    INSERT OR IGNORE INTO score_pages (day, board, score, sequence, entries) VALUES (new.day, new.board, 9e999, 0, 0);
+    UPDATE score_pages SET entries = entries + 1 WHERE id = (
+        SELECT id FROM score_pages WHERE day = new.day AND board = new.board AND score >= new.score
+                                     AND (score > new.score OR sequence <= new.sequence)
+        ORDER BY score, sequence DESC LIMIT 1);
+END;
+
+CREATE TRIGGER scores_leave_their_page AFTER DELETE ON scores
+BEGIN
+    UPDATE score_pages SET entries = entries - 1 WHERE id = (
+        SELECT id FROM score_pages WHERE day = old.day AND board = old.board AND score >= old.score
+                                     AND (score > old.score OR sequence <= old.sequence)
+        ORDER BY score, sequence DESC LIMIT 1);
+END;
+
+CREATE TRIGGER scores_move_between_pages AFTER UPDATE OF day, board, score, sequence ON scores
+BEGIN
+    UPDATE score_pages SET entries = entries - 1 WHERE id = (
+        SELECT id FROM score_pages WHERE day = old.day AND board = old.board AND score >= old.score
+                                     AND (score > old.score OR sequence <= old.sequence)
+        ORDER BY score, sequence DESC LIMIT 1);
+    INSERT OR IGNORE INTO score_pages (day, board, score, sequence, entries) VALUES (new.day, new.board, 9e999, 0, 0);
+    UPDATE score_pages SET entries = entries + 1 WHERE id = (
+        SELECT id FROM score_pages WHERE day = new.day AND board = new.board AND score >= new.score
+                                     AND (score > new.score OR sequence <= new.sequence)
+        ORDER BY score, sequence DESC LIMIT 1);
+END;
+
+CREATE TRIGGER small_score_pages_join_the_one_before AFTER UPDATE OF entries ON score_pages
+WHEN new.entries < 256 AND new.sequence != 0
+BEGIN
+    UPDATE score_pages SET entries = entries + new.entries WHERE id = (
+        SELECT id FROM score_pages WHERE day = new.day AND board = new.board AND score >= new.score
+                                     AND (score > new.score OR sequence < new.sequence)
+        ORDER BY score, sequence DESC LIMIT 1);
+    DELETE FROM score_pages WHERE id = new.id;
+END;
+)sql";
+
+constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards,
+                                  kFriendsAndChat,   kCredits,       kScorePages};
 } // namespace
 
 std::span<const char* const> SchemaSteps()

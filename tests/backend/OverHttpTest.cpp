@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <future>
@@ -84,24 +86,33 @@ TEST_F(OverHttp, ATakenPortAClosedPortAndOtherSchemesAreErrors)
     EXPECT_THAT(Post("file://" + (m_Folder.Path() / "envelope.key").string(), "").body, HasSubstr("protocol"));
 }
 
-TEST(ServerProcess, KilledAmidSavesItLosesNoneThatItAnswered)
+TEST(ServerProcess, KilledAmidConcurrentSavesItLosesNoneThatItAnswered)
 {
+    // Enough players that the saves share their waits for the disk.
+    constexpr size_t kPlayers = 8;
     const Files::TemporaryFolder folder;
-    std::atomic<int> answered = 0;
+    std::array<std::atomic<int>, kPlayers> answered{};
     for (int round = 0; round < 4; ++round)
     {
         const LocalServer server(folder.Path());
-        Player ann = RemoteDevice(server.Address(), server.Key(), "Ann");
-        const int restored = std::stoi(ann.Login().at(LoginField::Jewels));
-        ASSERT_THAT(restored - answered, testing::AnyOf(0, 1)) << "only the save under way may go either way";
-        answered = restored;
-
-        const std::future<void> saving = std::async(std::launch::async, [&] {
-            while (ann.Save({{"Jewel", std::to_string(answered + 1)}}) == "saveuserdata?1")
-                ++answered;
-        });
-        while (answered < restored + 10)
-            ASSERT_EQ(saving.wait_for(std::chrono::milliseconds(3)), std::future_status::timeout);
+        std::vector<std::future<void>> saving;
+        for (size_t i = 0; i < kPlayers; ++i)
+        {
+            Player player = RemoteDevice(server.Address(), server.Key(), fmt::format("Player{}", i));
+            const int restored = std::stoi(player.Login().at(LoginField::Jewels));
+            ASSERT_THAT(restored - answered[i], testing::AnyOf(0, 1)) << "only the save under way may go either way";
+            answered[i] = restored;
+            saving.push_back(std::async(std::launch::async, [&, i, player] {
+                while (player.Save({{"Jewel", std::to_string(answered[i] + 1)}}) == "saveuserdata?1")
+                    ++answered[i];
+            }));
+        }
+        const auto allSavedTen = [&] {
+            return std::ranges::all_of(answered,
+                                       [&](const std::atomic<int>& count) { return count >= 10 * round + 10; });
+        };
+        while (!allSavedTen())
+            ASSERT_EQ(saving.front().wait_for(std::chrono::milliseconds(3)), std::future_status::timeout);
         kill(server.ProcessId(), SIGKILL);
     }
 }

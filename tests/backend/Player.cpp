@@ -42,6 +42,19 @@ Keys SaveForm(Keys replaced)
     return replaced;
 }
 
+Keys LateSaveForm(int variant)
+{
+    const auto list = [&](size_t entries) {
+        return fmt::to_string(fmt::join(std::vector(entries, 10 + variant), ","));
+    };
+    return SaveForm({{"SkillDeckState", list(70)},
+                     {"SkillCurLevelState", list(80)},
+                     {"InvenItemCntState", list(40)},
+                     {"CardLevelState", list(100)},
+                     {"AddonIndex", list(30)},
+                     {"AddonCurCntState", list(80)}});
+}
+
 Player::Player(Link link, std::string key, std::string loginId)
     : loginId(std::move(loginId)), m_Link(std::move(link)), m_Key(std::move(key))
 {

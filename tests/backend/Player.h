@@ -50,6 +50,9 @@ enum : size_t
 /// A sound save form in which no two keys hold the same value, with some keys replaced.
 Keys SaveForm(Keys replaced = {});
 
+/// The same with lists as long as a late game's. Saves of different variants differ in every list.
+Keys LateSaveForm(int variant);
+
 /// One device that speaks the protocol, written apart from the game's own client.
 class Player
 {

@@ -77,6 +77,60 @@ TEST_F(Rankings, AListHoldsTheEarliestHundredEqualsAndEveryRankIsPaid)
     EXPECT_THAT(players[101].Mailbox(), ElementsAre("Tower 101 1000", "Floor 40 1000"));
 }
 
+/// Boards large enough to be cut into many pages, filled in bulk and changed by players and the operator alike.
+TEST_F(Rankings, RanksCountEveryPlaceAboveOnABoardOfManyPages)
+{
+    std::vector<Player> players;
+    for (const char* name : {"Ann", "Bob", "Cid", "Dee", "Eve"})
+        players.push_back(LoggedIn(name));
+    players[0].Send("getstagerank", {{"MaxStageIndex", "0"}});
+
+    // Few scores among many, so that ties run across pages, filled as an operator would with the server up and down.
+    const auto fill = [&](int first, int count) {
+        Operator().Execute("WITH RECURSIVE n(i) AS (VALUES (?1) UNION ALL SELECT i + 1 FROM n WHERE i < ?1 + ?2 - 1) "
+                           "INSERT INTO accounts (id, user_id, nickname, language, transfer_code) "
+                           "SELECT i, 'user' || i, 'Player' || i, 1, 0 FROM n;",
+                           first, count);
+        Operator().Execute("INSERT INTO scores (day, board, account, score) SELECT ?, 'floor', id, id * 7 % 13 "
+                           "FROM accounts WHERE id BETWEEN ? AND ?",
+                           m_Now / kDay, first, first + count - 1);
+    };
+    fill(1, 3000);
+    Restart();
+    fill(3001, 3000);
+
+    const auto expectTrueRanks = [&] {
+        for (const Player& player : players)
+        {
+            const std::optional<int64_t> truth = Operator().Integer(
+                "SELECT 1 + (SELECT count(*) FROM scores WHERE day = own.day AND board = own.board "
+                "AND (score > own.score OR (score = own.score AND sequence < own.sequence))) "
+                "FROM scores AS own JOIN accounts ON id = account WHERE user_id = ? AND board = 'floor'",
+                player.userId);
+            const Answer list = player.Send("stageranking");
+            ASSERT_EQ(list.head, "stageranking?1");
+            EXPECT_EQ(list.records.at(0).at(1), std::to_string(truth.value_or(0))) << player.loginId;
+        }
+    };
+    const int floors[] = {0, 6, 6, 12, 13};
+    for (int round = 0; round < 3; ++round)
+    {
+        SCOPED_TRACE(round);
+        for (size_t i = 0; i < players.size(); ++i)
+            EXPECT_EQ(players[i].Save({{"MaxStageIndex", std::to_string(floors[i] + round)}}), "saveuserdata?1");
+        expectTrueRanks();
+
+        // Moves on a thousand places up and bans a thousand others, all behind the server's back.
+        Operator().Execute("UPDATE scores SET score = score + 1 WHERE account BETWEEN ? AND ?", 1000 * round + 1,
+                           1000 * round + 1000);
+        Operator().Execute("UPDATE accounts SET banned = 1 WHERE id BETWEEN ? AND ?", 1000 * round + 3001,
+                           1000 * round + 4000);
+        expectTrueRanks();
+    }
+    EXPECT_GE(Operator().Integer("SELECT count(*) FROM score_pages WHERE board = 'floor'"), 3) << "not cut up";
+    EXPECT_EQ(players[0].Send("startpvp", {{"Level", "0"}}).head, "startpvp?1");
+}
+
 TEST_F(Rankings, ADayIsPaidOnceThoughTheServerWasOffOrItsClockWentBack)
 {
     const Player ann = LoggedIn("Ann");

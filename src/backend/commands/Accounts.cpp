@@ -70,7 +70,7 @@ void ReplaceLoginKey(Call& call)
     call.database.Execute("UPDATE accounts SET login_key = ?, login_day = ? WHERE id = ?", account.loginKey,
                           account.loginDay, account.id);
     // The new key goes to the source of this request, which will be heard even while others try keys.
-    call.throttle.Trust(account.id, call.source, call.now);
+    call.shared.throttle.Trust(account.id, call.source, call.now);
 }
 
 bool ClaimsLogin(const Request& request)
@@ -88,7 +88,7 @@ std::optional<Reply> Authenticate(Call& call)
     if (!account)
         return Reply::LoggedInElsewhere();
     const bool keyIsRight = ParseNumber<int64_t>(call.request.Text("LoginKey")) == account->loginKey;
-    if (!call.throttle.Admit(account->id, call.source, keyIsRight, call.now))
+    if (!call.shared.throttle.Admit(account->id, call.source, keyIsRight, call.now))
         return Reply::LoggedInElsewhere();
     if (account->banned)
         return Reply::Banned();

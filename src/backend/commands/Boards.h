@@ -56,12 +56,38 @@ public:
     /// Records the score, better or worse. An unchanged one keeps its place among its equals.
     void Set(int64_t account, Score score);
 
+    /// Its pages let this cost the same, about, wherever the account stands on a board of any size.
     Standing StandingOf(int64_t account) const;
     std::vector<BoardRow> Top(int count) const;
     int64_t Size() const;
 
+    /// Cuts up the pages of every board that have grown large other than through Set, as by a bulk insert.
+    static void BalanceAll(Database& database);
+
 private:
+    /// The order of the board, best first: a greater score, or an equal one with a lower sequence.
+    struct Place
+    {
+        Score score;
+        int64_t sequence = 0;
+    };
+
+    struct Page
+    {
+        Place first;
+        int64_t entries = 0;
+    };
+
+    Board(Database& database, int64_t day, std::string name);
+
     std::optional<Score> ScoreOf(int64_t account) const;
+    std::optional<Place> PlaceOf(int64_t account) const;
+
+    /// The page whose places the place is among.
+    Page PageOf(const Place& place) const;
+
+    /// Cuts the page into pages of kPageEntries, the last of which may hold up to half as many again.
+    void Split(const Page& page) const;
 
     Database& m_Database;
     int64_t m_Day;

@@ -8,6 +8,7 @@
 #include "backend/LoginKeyThrottle.h"
 #include "backend/Protocol.h"
 #include "backend/ServerOptions.h"
+#include "backend/SharedState.h"
 
 namespace cobalt::backend
 {
@@ -28,7 +29,7 @@ struct Account
     bool banned = false;
 };
 
-/// One command under way, inside its transaction.
+/// One command under way, inside its transaction. A command that only reads may run on a connection that cannot write.
 struct Call
 {
     /// UTC days since 1970.
@@ -37,12 +38,11 @@ struct Call
     Database& database;
     const ServerOptions& options;
     const GameTables& tables;
+    SharedState& shared;
     const Request& request;
 
     /// Unix seconds.
     int64_t now;
-
-    LoginKeyThrottle& throttle;
 
     /// Where the request came from, as the throttle tells callers apart: the peer's address, or empty.
     std::string_view source;

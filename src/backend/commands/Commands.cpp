@@ -25,40 +25,46 @@ Reply Ranking(Call& call)
     return ListRanking(call, kMode, kDay);
 }
 
+/// A command that changes nothing.
+constexpr Command Reading(std::string_view name, Reply (*handler)(Call&))
+{
+    return {.name = name, .handler = handler, .onlyReads = true};
+}
+
 constexpr Command kCommands[] = {
     {"login", Login, Access::Anyone},
     {"saveuserdata", SaveUserData},
     {"saveuserdata", SaveBackupCopy, Access::Anyone, "/backup"},
     {"getstagerank", GetStageRank},
 
-    {"getmaillist", GetMailList},
+    Reading("getmaillist", GetMailList),
     {"getmailboxreward", GetMailBoxReward},
     {"buymoneyitem", BuyMoneyItem},
 
-    {"stageranking", Ranking<Mode::Floor>},
+    Reading("stageranking", Ranking<Mode::Floor>),
     {"startpvp", InMode<StartMatch, Mode::PvP>},
     {"endpvp", InMode<EndMatch, Mode::PvP>},
-    {"pvpranking", Ranking<Mode::PvP>},
-    {"pvpranking_yesterday", Ranking<Mode::PvP, Day::Yesterday>},
+    Reading("pvpranking", Ranking<Mode::PvP>),
+    Reading("pvpranking_yesterday", Ranking<Mode::PvP, Day::Yesterday>),
     {"starttotalpvp", InMode<StartMatch, Mode::TeamPvP>},
     {"endtotalpvp", InMode<EndMatch, Mode::TeamPvP>},
-    {"totalpvpranking", Ranking<Mode::TeamPvP>},
-    {"totalpvpranking_yesterday", Ranking<Mode::TeamPvP, Day::Yesterday>},
+    Reading("totalpvpranking", Ranking<Mode::TeamPvP>),
+    Reading("totalpvpranking_yesterday", Ranking<Mode::TeamPvP, Day::Yesterday>),
     {"endspecialboss", InMode<EndRun, Mode::SpecialBoss>},
-    {"specialbossranking", Ranking<Mode::SpecialBoss>},
-    {"specialbossranking_yesterday", Ranking<Mode::SpecialBoss, Day::Yesterday>},
+    Reading("specialbossranking", Ranking<Mode::SpecialBoss>),
+    Reading("specialbossranking_yesterday", Ranking<Mode::SpecialBoss, Day::Yesterday>),
     {"endinfinitydungeon", InMode<EndRun, Mode::InfinityDungeon>},
-    {"infinitydungeonranking", Ranking<Mode::InfinityDungeon>},
-    {"infinitydungeonranking_yesterday", Ranking<Mode::InfinityDungeon, Day::Yesterday>},
+    Reading("infinitydungeonranking", Ranking<Mode::InfinityDungeon>),
+    Reading("infinitydungeonranking_yesterday", Ranking<Mode::InfinityDungeon, Day::Yesterday>),
     {"endinfinitydungeon2", InMode<EndRun, Mode::BossPoints>},
-    {"infinitydungeon2ranking", Ranking<Mode::BossPoints>},
-    {"infinitydungeon2ranking_yesterday", Ranking<Mode::BossPoints, Day::Yesterday>},
+    Reading("infinitydungeon2ranking", Ranking<Mode::BossPoints>),
+    Reading("infinitydungeon2ranking_yesterday", Ranking<Mode::BossPoints, Day::Yesterday>),
     {"enddefencetower", InMode<EndRun, Mode::DefenceTower>},
-    {"defencetowerranking", Ranking<Mode::DefenceTower>},
-    {"defencetowerranking_yesterday", Ranking<Mode::DefenceTower, Day::Yesterday>},
+    Reading("defencetowerranking", Ranking<Mode::DefenceTower>),
+    Reading("defencetowerranking_yesterday", Ranking<Mode::DefenceTower, Day::Yesterday>),
     {"enddpsdungeon", InMode<EndRun, Mode::DpsDungeon>},
-    {"dpsdungeonranking", Ranking<Mode::DpsDungeon>},
-    {"dpsdungeonranking_yesterday", Ranking<Mode::DpsDungeon, Day::Yesterday>},
+    Reading("dpsdungeonranking", Ranking<Mode::DpsDungeon>),
+    Reading("dpsdungeonranking_yesterday", Ranking<Mode::DpsDungeon, Day::Yesterday>),
 
     {"changenickname", ChangeNickname},
     {"recomfriend", RecomFriend},
@@ -66,7 +72,7 @@ constexpr Command kCommands[] = {
     {"resetdata", ResetData},
     {"sendmessage", SendMessage},
     {"addnormalchat", AddNormalChat},
-    {"getnormalchat", GetNormalChat},
+    Reading("getnormalchat", GetNormalChat),
 };
 } // namespace
 

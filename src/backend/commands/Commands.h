@@ -21,6 +21,9 @@ struct Command
     Reply (*handler)(Call&);
     Access access = Access::LoggedIn;
     std::string_view path = "/";
+
+    /// Runs beside the writes and never waits for them, on a view of the last commit.
+    bool onlyReads = false;
 };
 
 /// Null when the path has no command of that name.

@@ -79,19 +79,25 @@ std::optional<int64_t> UnpaidDay(const Call& call)
 }
 } // namespace
 
+bool HasUnpaidDays(const Call& call)
+{
+    return UnpaidDay(call).has_value();
+}
+
 void PayFinishedDays(const Call& call)
 {
     if (!UnpaidDay(call))
         return;
 
     // Asked again under the lock: another server on this folder may have been quicker.
-    SQLite::Transaction transaction = call.database.Begin();
+    Transaction transaction = call.database.Begin();
     while (const std::optional<int64_t> day = UnpaidDay(call))
     {
         PayDay(call, *day);
         call.database.Execute("UPDATE score_days SET paid = 1 WHERE day = ?", *day);
     }
+    call.database.Execute("DELETE FROM score_pages WHERE day < ?", call.Today() - 1);
     call.database.Execute("DELETE FROM scores WHERE day < ?", call.Today() - 1);
-    transaction.commit();
+    transaction.Commit();
 }
 } // namespace cobalt::backend

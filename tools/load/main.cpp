@@ -1,0 +1,298 @@
+// Plays many players against one server at once, each sending its next request as soon as the last is answered, and
+// tells how many saves a second the server took and how long its answers took.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "backend/Player.h"
+#include "backend/Protocol.h"
+#include "engine/platform/Crypto.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/LocalServer.h"
+
+namespace
+{
+using namespace cobalt;
+using namespace cobalt::backend;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view kUsage = "usage: cobalt-load [--clients N] [--seconds S] [--server URL --key-file FILE]";
+
+struct Options
+{
+    int clients = 32;
+    double seconds = 10;
+    std::string server;
+    std::filesystem::path keyFile;
+};
+
+Options Parse(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view option = argv[i];
+        const auto value = [&]() -> std::string_view {
+            if (++i == argc)
+                throw std::invalid_argument(fmt::format("{} needs a value", option));
+            return argv[i];
+        };
+        const auto number = [&](auto lowest) {
+            const std::string_view text = value();
+            const auto parsed = ParseNumber<decltype(lowest)>(text);
+            if (!parsed || *parsed < lowest)
+                throw std::invalid_argument(
+                    fmt::format("{} takes a number of at least {}, not \"{}\"", option, lowest, text));
+            return *parsed;
+        };
+        if (option == "--clients")
+            options.clients = number(1);
+        else if (option == "--seconds")
+            options.seconds = number(0.1);
+        else if (option == "--server")
+            options.server = value();
+        else if (option == "--key-file")
+            options.keyFile = value();
+        else
+            throw std::invalid_argument(fmt::format("there is no option {}", option));
+    }
+    if (options.server.empty() != options.keyFile.empty())
+        throw std::invalid_argument("--server and --key-file go together");
+    if (!options.server.empty() && !options.server.ends_with('/'))
+        options.server += '/';
+    return options;
+}
+
+/// One kept-alive connection, which posts and waits for the answer.
+class Connection
+{
+public:
+    explicit Connection(std::string address)
+        : m_Address(std::move(address)), m_Curl(curl_easy_init(), curl_easy_cleanup)
+    {
+        if (!m_Curl)
+            throw std::runtime_error("cannot make a connection");
+        // A larger form would otherwise wait a round trip for leave to send.
+        m_Headers.reset(curl_slist_append(nullptr, "Expect:"));
+        curl_easy_setopt(m_Curl.get(), CURLOPT_HTTPHEADER, m_Headers.get());
+        curl_easy_setopt(m_Curl.get(), CURLOPT_WRITEFUNCTION, Append);
+        curl_easy_setopt(m_Curl.get(), CURLOPT_WRITEDATA, &m_Body);
+        curl_easy_setopt(m_Curl.get(), CURLOPT_TIMEOUT, 30L);
+    }
+
+    Response Post(const std::string& path, const std::string& data)
+    {
+        const std::unique_ptr<char, decltype(&curl_free)> escaped(
+            curl_easy_escape(m_Curl.get(), data.data(), static_cast<int>(data.size())), curl_free);
+        const std::string form = std::string("data=") + escaped.get();
+        const std::string url = m_Address + path.substr(1);
+        curl_easy_setopt(m_Curl.get(), CURLOPT_URL, url.c_str());
+        curl_easy_setopt(m_Curl.get(), CURLOPT_POSTFIELDS, form.c_str());
+        curl_easy_setopt(m_Curl.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(form.size()));
+        m_Body.clear();
+        if (const CURLcode error = curl_easy_perform(m_Curl.get()))
+            return {.status = 0, .body = curl_easy_strerror(error)};
+        long status = 0;
+        curl_easy_getinfo(m_Curl.get(), CURLINFO_RESPONSE_CODE, &status);
+        return {.status = static_cast<int>(status), .body = m_Body};
+    }
+
+private:
+    static size_t Append(char* bytes, size_t, size_t count, void* body)
+    {
+        static_cast<std::string*>(body)->append(bytes, count);
+        return count;
+    }
+
+    std::string m_Address;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_Curl;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_Headers{nullptr, curl_slist_free_all};
+    std::string m_Body;
+};
+
+/// What one player did.
+struct Tally
+{
+    int64_t saves = 0;
+    int64_t failures = 0;
+    std::string firstFailure;
+    std::vector<double> milliseconds;
+};
+
+/// A deck for the end of a match: ten fighters and their levels.
+Keys Snapshot(const std::string& enemy, int turn)
+{
+    return {{"EnemyID", enemy},
+            {"isWin", std::to_string(turn % 2)},
+            {"CharIndex", "6,7,8,9,10,11,12,13,14,15"},
+            {"CharLevel", fmt::format("{0},{0},{0},{0},{0},{0},{0},{0},{0},{0}", 10 + turn % 7)},
+            {"RuneAddLv", "1,1,1,1,1,1|1,1,1,1,1,1|1,1,1,1,1,1|1,1,1,1,1,1|1,1,1,1,1,1|1,1,1,1,1,1|1,1,1,1,1,1|"
+                          "1,1,1,1,1,1|1,1,1,1,1,1|1,1,1,1,1,1"},
+            {"StatAddLv", "2,2,2,2,2,2|2,2,2,2,2,2|2,2,2,2,2,2|2,2,2,2,2,2|2,2,2,2,2,2|2,2,2,2,2,2|2,2,2,2,2,2|"
+                          "2,2,2,2,2,2|2,2,2,2,2,2|2,2,2,2,2,2"},
+            {"SpecialWeaponAddLv", ""},
+            {"RelicATKBuff", "3"}};
+}
+
+/// One player's session: a login, then in each round of 20 requests 16 saves of the whole form, the floor's ranking
+/// list, a poll of the chat, and a match started and ended.
+void Play(const std::string& address, const std::string& key, const std::string& loginId, Clock::time_point end,
+          Tally& tally)
+{
+    Connection connection(address);
+    Player player([&](const std::string& path, const std::string& data) { return connection.Post(path, data); }, key,
+                  loginId);
+    if (player.Login().empty())
+    {
+        tally.failures = 1;
+        tally.firstFailure = "the login was refused";
+        return;
+    }
+
+    std::string enemy;
+    for (int turn = 0; Clock::now() < end; ++turn)
+    {
+        std::string command;
+        Keys keys;
+        switch (turn % 20)
+        {
+        case 4:
+            command = "stageranking";
+            break;
+        case 9:
+            command = "getnormalchat";
+            keys = {{"Channel", "1"}, {"Language", "1"}, {"LastMessageTime", "0"}};
+            break;
+        case 14:
+            command = "startpvp";
+            keys = {{"Level", "1"}};
+            break;
+        case 15:
+            command = "endpvp";
+            keys = Snapshot(enemy, turn);
+            break;
+        default:
+            // Every save differs from the last, and now and then a new floor moves the player up the board.
+            command = "saveuserdata";
+            keys = LateSaveForm(turn % 2);
+            keys["Jewel"] = std::to_string(turn);
+            keys["MaxStageIndex"] = std::to_string(turn / 40);
+            keys["UserNickName"] = loginId;
+        }
+
+        const Clock::time_point start = Clock::now();
+        const Answer answer = player.Send(command, std::move(keys));
+        tally.milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (answer.head != command + "?1")
+        {
+            if (tally.failures++ == 0)
+                tally.firstFailure = fmt::format("{} got {}", command, answer.head);
+            continue;
+        }
+        if (command == "saveuserdata")
+            ++tally.saves;
+        if (command == "startpvp")
+            enemy = answer.records.at(0).at(1);
+    }
+}
+
+double Percentile(std::vector<double>& values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    const auto nth = values.begin() + static_cast<ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), nth, values.end());
+    return *nth;
+}
+
+int Run(const Options& options)
+{
+    std::optional<Files::TemporaryFolder> folder;
+    std::optional<LocalServer> ownServer;
+    std::string address = options.server;
+    std::string key;
+    if (address.empty())
+    {
+        folder.emplace();
+        ownServer.emplace(folder->Path());
+        address = ownServer->Address();
+        key = ownServer->Key();
+    }
+    else
+        key = Files::ReadLine(options.keyFile);
+
+    fmt::print("{} clients for {} s against {}\n", options.clients, options.seconds, address);
+    std::fflush(stdout);
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+
+    // Login ids of their own, so that a run against a shared server meets nobody else's accounts.
+    const std::string run = Crypto::RandomText(8);
+    std::vector<Tally> tallies(static_cast<size_t>(options.clients));
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point end =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
+    {
+        std::vector<std::jthread> players;
+        for (size_t i = 0; i < tallies.size(); ++i)
+        {
+            players.emplace_back([&, i] {
+                try
+                {
+                    Play(address, key, fmt::format("load-{}-{}", run, i), end, tallies[i]);
+                }
+                catch (const std::exception& error)
+                {
+                    ++tallies[i].failures;
+                    tallies[i].firstFailure = error.what();
+                }
+            });
+        }
+    }
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+
+    Tally all;
+    for (Tally& tally : tallies)
+    {
+        all.saves += tally.saves;
+        all.failures += tally.failures;
+        if (all.firstFailure.empty())
+            all.firstFailure = tally.firstFailure;
+        all.milliseconds.insert(all.milliseconds.end(), tally.milliseconds.begin(), tally.milliseconds.end());
+    }
+    fmt::print("{} requests, {} of them saves, in {:.2f} s\n", all.milliseconds.size(), all.saves, elapsed);
+    if (all.failures != 0)
+        fmt::print("{} requests failed, the first: {}\n", all.failures, all.firstFailure);
+    const double p50 = Percentile(all.milliseconds, 0.5);
+    const double p99 = Percentile(all.milliseconds, 0.99);
+    fmt::print("{:.0f} saves/s, p50 {:.2f} ms, p99 {:.2f} ms\n", static_cast<double>(all.saves) / elapsed, p50, p99);
+    return all.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+} // namespace
+
+int main(int argc, char** argv)
+try
+{
+    return Run(Parse(argc, argv));
+}
+catch (const std::invalid_argument& error)
+{
+    fmt::print(stderr, "cobalt-load: {}\n{}\n", error.what(), kUsage);
+    return 2;
+}
+catch (const std::exception& error)
+{
+    fmt::print(stderr, "cobalt-load: {}\n", error.what());
+    return EXIT_FAILURE;
+}
