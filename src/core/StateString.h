@@ -2,6 +2,7 @@
 
 #include "core/Parse.h"
 
+#include <algorithm>
 #include <functional>
 
 /// Lists of integers as the save form carries them: entries joined by ",", and lists of lists joined by "|".
@@ -43,6 +44,24 @@ std::string WriteGroups(const Rows& rows, List list)
     std::string text;
     for (const auto& row : rows)
         text += (text.empty() ? "" : "|") + Write(std::invoke(list, row));
+    return text;
+}
+
+/// The same, but a row whose list holds nothing but `start` has an empty group, which ReadGroups skips: most of a table's
+/// rows are never touched, and the form stays small.
+template <class Rows, class List>
+std::string WriteGroupsOfChanged(const Rows& rows, List list, int start)
+{
+    std::string text;
+    bool first = true;
+    for (const auto& row : rows)
+    {
+        const auto& values = std::invoke(list, row);
+        text += first ? "" : "|";
+        first = false;
+        if (std::ranges::any_of(values, [start](auto value) { return value != start; }))
+            text += Write(values);
+    }
     return text;
 }
 

@@ -57,6 +57,14 @@ constexpr LastingKey Codec(const char* key, void (*check)(std::string_view) = Ch
     return {key, [] { return (User().*Create)(); }, check, [](std::string_view text) { (User().*Load)(text); }};
 }
 
+/// A list of each character, empty for one that holds only its start value, as most of them do.
+template <auto List, auto Load, int Start>
+constexpr LastingKey Groups(const char* key)
+{
+    return {key, [] { return StateString::WriteGroupsOfChanged(Tables().m_CHT, List, Start); }, CheckGroups,
+            [](std::string_view text) { (User().*Load)(text); }};
+}
+
 template <auto Currency>
 constexpr LastingKey Amount(const char* key)
 {
@@ -152,11 +160,11 @@ constexpr LastingKey kLasting[] = {
     Codec<&U::CreateCharDeckState, &U::LoadCharDeckState>("CharDeckState"),
     Number<&U::m_SelectedCharDeckIndex>("SelectedCharDeckIndex"),
     Codec<&U::CreateCharDeckLockState, &U::LoadCharDeckLockState>("CharDeckLockState"),
-    Codec<&U::CreateRuneDeckState, &U::LoadRuneDeckState>("RuneDeckState", CheckGroups),
+    Groups<&CHTTable::m_RuneList, &U::LoadRuneDeckState, -1>("RuneDeckState"),
     Codec<&U::CreateRuneCurCntState, &U::LoadRuneCurCntState>("RuneCurCntState"),
-    Codec<&U::CreateSpecialWeaponDeckState, &U::LoadSpecialWeaponDeckState>("SpecialWeaponDeckState", CheckGroups),
+    Groups<&CHTTable::m_SpecialWeaponList, &U::LoadSpecialWeaponDeckState, -1>("SpecialWeaponDeckState"),
     Codec<&U::CreateSpecialWeaponCurCntState, &U::LoadSpecialWeaponCurCntState>("SpecialWeaponCurCntState"),
-    Codec<&U::CreateHeroStatAddLvState, &U::LoadHeroStatAddLvState>("HeroStatAddLvState", CheckGroups),
+    Groups<&CHTTable::m_ORiStatAddLv, &U::LoadHeroStatAddLvState, 0>("HeroStatAddLvState"),
     // The hero
     Codec<&U::CreateVizAddLvState, &U::LoadVizAddLvState>("VizAddLvState"),
     Number<&U::m_SelectedCharIndex>("SelectedCharIndex"),
