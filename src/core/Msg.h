@@ -99,5 +99,6 @@ enum : int
     MailInfinityRank = 20352,
     MailTotalPvPRank = 20353,
     MailSpecialBossRank = 20354,
+    DamageRewardReceived = 22700, ///< {0} the level claimed
 };
 } // namespace cobalt::Msg

@@ -25,7 +25,8 @@ constexpr int kReachFloorMission = 99;
 // Rewards, in jewels.
 constexpr int kFloorReward = 1000;
 constexpr int kKillReward = 1000;
-constexpr int kDamageRewardALevel = 100;
+/// Every level of the damage reward pays the same, as its toast says.
+constexpr int kDamageReward = 200;
 
 constexpr int64_t kKillsAReward = 1000;
 /// A level of the damage reward asks for this many times the HP of that level's boss.
@@ -39,11 +40,6 @@ int NextFloorToPay()
 bool IsFloorRewardDue()
 {
     return NextFloorToPay() < User().m_MaxClearStageIndex;
-}
-
-int DamageReward()
-{
-    return kDamageRewardALevel * (User().m_RewardDealLevel + 1);
 }
 } // namespace
 
@@ -118,7 +114,7 @@ void StageWindow::UpdateDealMissionUI()
     const double dealt = std::min(goal, User().m_AddDeal - kBossesALevel * paidFor);
 
     m_GetRewardAble = dealt >= goal;
-    m_DealRewardRubyLabel->SetText(Format("{0}", DamageReward()));
+    m_DealRewardRubyLabel->SetText(Format("{0}", kDamageReward));
     m_DealMissionRewradRoot->SetActive(m_GetRewardAble);
     m_DealMissionGauge->SetValue(dealt / goal);
     m_DealMissionDealLabel->SetText(Format("{0}단계 {1} / {2}", claimed, CommonFuctions::GetMoneyStringDamage(dealt),
@@ -134,8 +130,8 @@ void StageWindow::ClickGetDealReward()
         ShowToast("최대 레벨");
     else
     {
-        ShowToast(Format("{0}단계 보상으로 {1}다이아를 받았습니다.", user.m_RewardDealLevel, DamageReward()));
-        user.m_Jewel->AddValue(DamageReward());
+        ShowToast(Format(ErrorList::GetErrorText(Msg::DamageRewardReceived), user.m_RewardDealLevel));
+        user.m_Jewel->AddValue(kDamageReward);
         ++user.m_RewardDealLevel;
         UpdateDealMissionUI();
     }
