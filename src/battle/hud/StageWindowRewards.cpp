@@ -92,6 +92,8 @@ void StageWindow::UpdateStageMissionUI()
 
 void StageWindow::ClickGetStageReward()
 {
+    if (!m_AutoLevelUp.TakesClick())
+        return;
     if (!IsFloorRewardDue())
     {
         ShowToast("클리어 하셔야 합니다.");
@@ -139,6 +141,8 @@ void StageWindow::ClickGetDealReward()
 
 void StageWindow::ClickGetKillReward()
 {
+    if (!m_AutoLevelUp2.TakesClick())
+        return;
     UserData& user = User();
     if (user.m_MonsterKillCnt - kKillsAReward * user.MonsterKillGetRewardCnt < kKillsAReward)
     {

@@ -251,7 +251,7 @@ bool MyCharWindow::LevelUpOnce()
 
 void MyCharWindow::ClickLevelUpBtn()
 {
-    if (!LevelUpOnce())
+    if (m_AutoLevelUp.TakesClick() && !LevelUpOnce())
         m_AutoLevelUp.Release();
 }
 
