@@ -342,6 +342,16 @@ TEST_F(Runes, ARuneRaisesTheStatOfItsTypeAndItsLabelNamesThatStat)
     }
 }
 
+TEST_F(Runes, ACharacterHasOneNameInEveryWindow)
+{
+    CHTTable& helios = Own(34, 1, 1);
+    Open(helios);
+    EXPECT_EQ(runes.m_CharView.m_CharNameLabel->Text(), "Laser Turret Lv.1 (Max.10)");
+    game.Tap("RuneSettingWindow.CloseWindow");
+    EXPECT_EQ(window.m_CharView.m_CharNameLabel->Text(), "Laser Turret Lv.1 (Max.10)");
+    EXPECT_FALSE(game.Shows("Helios"));
+}
+
 TEST_F(Runes, OneRuneStandsInOneDeckAtATime)
 {
     CHTTable& bram = Own(kBram, 10, 1);
