@@ -100,5 +100,8 @@ enum : int
     MailTotalPvPRank = 20353,
     MailSpecialBossRank = 20354,
     DamageRewardReceived = 22700, ///< {0} the level claimed
+    /// The loading screen's tips in clear weather, with `WeatherTip` itself.
+    FirstClearWeatherTip = 22701,
+    LastClearWeatherTip = 22705,
 };
 } // namespace cobalt::Msg
