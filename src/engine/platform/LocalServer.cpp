@@ -68,8 +68,15 @@ LocalServer::LocalServer(const std::filesystem::path& serverFolder)
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "cannot start " + program.string());
-    // Its log goes beside its data, out of the player's terminal.
-    Files::CreatePrivateFolder(serverFolder);
+    // Its log goes beside its data, out of the player's terminal. A folder that cannot be made is the server's to
+    // report.
+    try
+    {
+        Files::CreatePrivateFolder(serverFolder);
+    }
+    catch (const std::exception&)
+    {
+    }
     const int log = open((serverFolder / "server.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     m_Process = Launch(program, serverFolder, ends[1], log);
     close(ends[1]);
