@@ -1,9 +1,12 @@
 # Shared by ./play and ./test, which source it from the project's root.
 
-# Installs the packages of packages.txt that are missing.
+# install_packages [--play]: installs the packages of packages.txt that are missing; with --play, only those that
+# building and playing need.
 install_packages() {
-    local missing=() package
-    for package in $(sed 's/#.*//' packages.txt); do
+    local lines missing=() package
+    lines=$(<packages.txt)
+    [[ "${1:-}" == --play ]] && lines=$(sed '/^# --- /q' packages.txt)
+    for package in $(sed 's/#.*//' <<<"$lines"); do
         if [[ "$(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null)" != installed* ]]; then
             missing+=("$package")
         fi
@@ -21,10 +24,16 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: with targets, a first configuration leaves the tests out, as ./play has not installed
+# their tools; without, the tests are built too.
 build() {
-    local preset=$1
+    local preset=$1 tests=ON
     shift
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+    (($#)) && tests=OFF
+    if [[ ! -f build/$preset/build.ninja ]]; then
+        cmake --preset "$preset" -DCOBALT_TESTS=$tests
+    elif [[ $tests == ON ]] && grep -q '^COBALT_TESTS:BOOL=OFF' "build/$preset/CMakeCache.txt"; then
+        cmake --preset "$preset" -DCOBALT_TESTS=ON
+    fi
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }

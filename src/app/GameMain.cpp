@@ -6,6 +6,8 @@
 #include "engine/render/Fonts.h"
 #include "scene/GameScene.h"
 
+#include <cstdio>
+#include <fstream>
 #include <random>
 
 namespace
@@ -22,9 +24,35 @@ void UseLocalServer(Settings& settings, const LocalServer& server)
     settings.key = settings.backupKey = server.Key();
 }
 
+/// The platform's log goes to a file in the data folder, started afresh at each start; the terminal is for the player.
+class LogFile
+{
+public:
+    explicit LogFile(std::filesystem::path path) : m_Path(std::move(path)), m_File(m_Path, std::ios::trunc)
+    {
+        if (m_File)
+            Log::Redirect([this](std::string_view line, bool isError) {
+                m_File << (isError ? "error: " : "") << line << std::endl;
+            });
+    }
+    ~LogFile()
+    {
+        Log::Redirect({});
+        if (Log::ErrorCount() > 0)
+            std::fprintf(stderr, "Errors were logged (%d of them): see %s\n", Log::ErrorCount(), m_Path.c_str());
+    }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+private:
+    std::filesystem::path m_Path;
+    std::ofstream m_File;
+};
+
 void Play()
 {
     const std::filesystem::path dataFolder = Device::DataFolder();
+    const LogFile log(dataFolder / "game.log");
     Platform platform{.dataFolder = dataFolder,
                       .deviceId = Device::Id(dataFolder),
                       .language = Device::Language(),

@@ -116,7 +116,6 @@ enum : int
     DamageStage = 22113,     ///< {0} stage, {1} dealt, {2} goal
     NotEnoughDamage = 22114,
     DamageRewardsDone = 22115,
-    DamageRewardPaid = 22116, ///< {0} stage, {1} jewels
     NotEnoughKills = 22117,
     KillRewardPaid = 22118,      ///< {0} count
     PurchaseAlreadyPaid = 22119, ///< Reply code 3.
@@ -145,6 +144,10 @@ enum : int
     RuneGradeMiddle = 22142,
     RuneGradeHigh = 22143,
     NewMark = 22144,
-    LateCredits = 22900, ///< {0} jewels
+    LateCredits = 22900,          ///< {0} jewels
+    DamageRewardReceived = 22700, ///< {0} the level claimed
+    /// The loading screen's tips in clear weather, with `WeatherTip` itself.
+    FirstClearWeatherTip = 22701,
+    LastClearWeatherTip = 22705,
 };
 } // namespace cobalt::Msg

@@ -10,11 +10,12 @@ namespace cobalt
 {
 namespace
 {
-constexpr float kMusicVolume = 0.4f;
-constexpr float kEffectVolume = 0.3f;
-constexpr float kFaintestVolume = 0.01f;
-/// An effect loses one whole volume over this many units.
-constexpr float kFalloffDistance = 7000;
+// The clips are made at the loudness they are to be heard at, music and effects alike, so both play at full volume.
+constexpr float kMusicVolume = 1;
+constexpr float kEffectVolume = 1;
+constexpr float kFaintestVolume = 0.033f;
+/// An effect loses one whole volume over this many units: it fades out 2100 units from the camera.
+constexpr float kFalloffDistance = 2100;
 
 bool IsOn(OptionTypeIndex option)
 {

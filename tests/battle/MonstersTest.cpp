@@ -4,8 +4,10 @@
 #include "battle/effects/Lifetimes.h"
 #include "battle/loot/DropItemManager.h"
 #include "battle/monsters/MonsterHPBar.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Sprite.h"
 
 namespace cobalt
 {
@@ -65,6 +67,27 @@ TEST_F(Monsters, WaitUntilTheySeeTheBaseThenWalkUpAndStrike)
     EXPECT_NEAR(monster.Position().x, 400, 10);
     game.Wait(2.7f);
     EXPECT_EQ(BaseHP(), 980);
+}
+
+TEST_F(Monsters, InACrowdTheLevelInFrontIsDrawnWholeOnItsPlateOverTheLevelsBehind)
+{
+    MonsterCharManager& back = AddMonster({300, 200});
+    MonsterCharManager& front = AddMonster({314, 186});
+    game.Wait(0.5f);
+    std::vector<const Component*> drawn;
+    for (const Camera* camera : Camera::All())
+    {
+        if (camera->GetKind() == Camera::Kind::Battlefield)
+            for (const Sighting& sighting : camera->Look())
+                drawn.push_back(sighting.component);
+    }
+    const auto at = [&](const Component* component) { return std::ranges::find(drawn, component) - drawn.begin(); };
+    const Fill* plate = front.m_LevelLabel->GetNode().Get<Fill>();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_LT(at(back.m_LevelLabel), at(plate));
+    EXPECT_LT(at(plate), at(front.m_LevelLabel));
+    EXPECT_LT(at(front.m_LevelLabel), std::ssize(drawn));
+    EXPECT_EQ(front.m_LevelLabel->Text(), "Lv.1");
 }
 
 TEST_F(Monsters, ABloodMoonBossLandsTwiceTheBlows)

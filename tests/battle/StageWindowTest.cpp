@@ -48,6 +48,21 @@ TEST(Hud, APauseCoversEveryOtherControlUntilItEnds)
 TEST(Hud, DoubleSpeedNeedsAdvertisementTimeOrAPurchase)
 {
     TestGame game = TestGame::InBattle();
+    // A new player's first tap asks for the advertisement, whose hour of speed the next tap then uses.
+    game.Tap("StageWindow.Click3SpeedBtn");
+    game.Settle();
+    EXPECT_TRUE(game.ShowsMessage(Msg::SpeedAdQuestion));
+    EXPECT_EQ(Time::Scale(), 1);
+    game.Tap("MessageBoxManager.ClickYes");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen("TestAdvertising"); }, 2));
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.IsOpen("TestAdvertising"); }, 10));
+    game.Wait(1.1f);
+    game.Tap("StageWindow.Click3SpeedBtn");
+    game.Wait(1);
+    EXPECT_EQ(Time::Scale(), 2);
+    game.Tap("StageWindow.Click3SpeedBtn");
+    EXPECT_EQ(Time::Scale(), 1);
+
     User().m_fSppedAdsTime = -1;
     game.Tap("StageWindow.Click3SpeedBtn");
     game.Settle();
@@ -202,6 +217,22 @@ TEST(HudRewards, TheDamageRewardPaysWhatItShows)
         EXPECT_EQ(game.Jewels() - before, paid);
     }
     EXPECT_TRUE(game.Shows("1단계 보상으로 200다이아를 받았습니다."));
+}
+
+TEST(HudRewards, EveryThousandthKillOnTheFloorsPaysOnce)
+{
+    TestGame game = TestGame::InBattle();
+    const double before = game.Jewels();
+    User().m_MonsterKillCnt = 998;
+    game.Tap("StageWindow.m_RewardsToggle");
+    game.Tap("StageWindow.ClickGetKillReward");
+    EXPECT_TRUE(game.ShowsMessage(Msg::NotEnoughKills));
+
+    ASSERT_TRUE(game.WaitUntil([] { return User().m_CurMonsterKillCnt >= 2; }, 60));
+    game.Tap("StageWindow.ClickGetKillReward");
+    game.Tap("StageWindow.ClickGetKillReward");
+    EXPECT_EQ(game.Jewels() - before, 1000);
+    EXPECT_EQ(User().MonsterKillGetRewardCnt, 1);
 }
 
 TEST(HudRewards, TheLastMissionPaysOnceAndLeavesAllDone)

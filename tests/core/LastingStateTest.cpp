@@ -168,7 +168,7 @@ double ClaimEveryReward(TestGame& game)
 TEST(LastingState, ARewardClaimedBeforeAKillIsNotPaidAgain)
 {
     TestGame game = TestGame::InLobby();
-    EXPECT_EQ(ClaimEveryReward(game), 4 * 1000 + 70 + 100 + 1000 + 3 * 100);
+    EXPECT_EQ(ClaimEveryReward(game), 4 * 1000 + 70 + 200 + 1000 + 3 * 100);
     User().SaveUserData();
     game.Settle();
 

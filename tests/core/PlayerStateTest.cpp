@@ -104,7 +104,7 @@ TEST(Sounds, FadeWithDistanceAndATuneIsNotRestarted)
     Main::m_SFXManager->PlayBGMSound("Freedom");
     Main::m_SFXManager->Play3DSound({1400, 0}, "ui_click");
     Main::m_SFXManager->Play3DSound({9000, 0}, "ui_click");
-    EXPECT_THAT(volumes, testing::ElementsAre(testing::FloatNear(0.1f, 0.01f), 0.01f));
+    EXPECT_THAT(volumes, testing::ElementsAre(testing::FloatNear(0.333f, 0.01f), 0.033f));
 }
 
 TEST(ServerClock, FollowsTheWallClockWhileTheGameIsPaused)

@@ -142,6 +142,36 @@ TEST_F(Rewards, TimeAwayPaysUpToTheFloorsLimitAndNeverTakes)
     EXPECT_EQ(game.Jewels(), 1020);
 }
 
+TEST_F(Rewards, TheWelcomeBackJewelsOutlastANoAndAMissingAd)
+{
+    User().m_Jewel->SetValue(0);
+    User().m_CurStageIndex = 500;
+    Main::m_ReInWindow->OpenWindow(10800);
+    game.Tap("ReInWindow.ClickAdsBtn");
+    game.Tap("MessageBoxManager.ClickNo");
+    game.Settle();
+    EXPECT_TRUE(Main::m_ReInWindow->m_isVisible);
+
+    Application::Current().platform.advertising->Discard(Advertising::Kind::Rewarded);
+    game.Tap("ReInWindow.ClickAdsBtn");
+    game.Tap("MessageBoxManager.ClickYes");
+    game.Settle();
+    EXPECT_TRUE(game.ShowsMessage(Msg::AdNotReady));
+    game.Tap("MessageBoxManager.ClickYes");
+    game.Tap("ReInWindow.ClickNormalRewardBtn");
+    EXPECT_EQ(game.Jewels(), 510);
+
+    // An advertisement watched after the plain jewels were taken pays only the rest of the double.
+    Main::m_ReInWindow->OpenWindow(10800);
+    game.Tap("ReInWindow.ClickAdsBtn");
+    game.Tap("MessageBoxManager.ClickYes");
+    WatchAd();
+    game.Tap("ReInWindow.ClickNormalRewardBtn");
+    game.Wait(1.1f);
+    EXPECT_EQ(game.Jewels(), 510 + 1020);
+    EXPECT_FALSE(Main::m_ReInWindow->m_isVisible);
+}
+
 TEST_F(Rewards, PointsAndPendingGoldArePaidOnce)
 {
     User().m_Gold->SetValue(0);

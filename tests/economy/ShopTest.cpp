@@ -37,6 +37,20 @@ void OfferRuneTickets(TestGame& game, int price)
 }
 } // namespace
 
+TEST(Shop, TheTestStoreNamesTheProductAndItsPrice)
+{
+    TestGame game = TestGame::InLobby();
+    Main::m_RubyShopWindow->OpenWindow();
+    game.Frames(1);
+    game.Tap("RubyShopSlot.ClickBuyBtn");
+    game.Settle();
+    EXPECT_TRUE(game.Shows("10,000 Jewels"));
+    EXPECT_TRUE(game.Shows("$0.99"));
+    EXPECT_FALSE(game.Shows("ky_1000"));
+    game.ExpectLabelsFit();
+    game.Tap("TestStore.ClickCancel");
+}
+
 TEST(Purchases, OneCutOffByADeadServerIsCreditedOnceAfterARestart)
 {
     TestGame game = TestGame::InLobby();

@@ -14,9 +14,10 @@ namespace cobalt
 namespace
 {
 /// What a player who wants to fight again taps, first things first. The last two lead from the lobby to the tower.
-constexpr std::array<std::string_view, 8> kWaysOn{"MessageBoxManager.ClickNo",
+constexpr std::array<std::string_view, 9> kWaysOn{"MessageBoxManager.ClickNo",
                                                   "LoginWindow.ClickGuestLogin",
                                                   "RewardWindow.ClickGetRuby",
+                                                  "CardSlot.ClickCard",
                                                   ".ClickRetry",
                                                   ".ClickNextStage",
                                                   ".CloseWindow",
@@ -107,6 +108,14 @@ private:
     std::mt19937_64 m_Random;
 };
 
+/// What a player would see, for a test that fails.
+std::string WhereItIs()
+{
+    return testing::PrintToString(std::tuple("stage", static_cast<int>(Main::m_StageManager->m_StageState),
+                                             "time scale", Time::Scale(), "windows", ScreenReader::Windows(),
+                                             "controls", ScreenReader::Controls()));
+}
+
 void ExpectNoDebt(int action)
 {
     const UserData& user = User();
@@ -130,11 +139,9 @@ void RunTapper(uint64_t seed, int actions)
         if (testing::Test::HasFatalFailure())
             return;
     }
-    EXPECT_TRUE(tapper.FindsItsWayBackToAFight())
-        << "stage " << static_cast<int>(Main::m_StageManager->m_StageState) << ", time scale " << Time::Scale()
-        << ", windows " << testing::PrintToString(ScreenReader::Windows()) << ", controls "
-        << testing::PrintToString(ScreenReader::Controls());
+    EXPECT_TRUE(tapper.FindsItsWayBackToAFight()) << WhereItIs();
 }
+
 /// Watches the main server's side of a network that loses one reply in twenty: the last save that the server took,
 /// whether or not its answer arrived, and every credit that it has made.
 class ServerWitness
@@ -259,7 +266,7 @@ void RunTapperThroughKills(uint64_t seed, int actions)
     EXPECT_GT(kills, 0);
     EXPECT_GT(witness.Saves(), 0u);
     game.Network().losesReply = nullptr;
-    EXPECT_TRUE(tapper.FindsItsWayBackToAFight());
+    EXPECT_TRUE(tapper.FindsItsWayBackToAFight()) << WhereItIs();
 }
 } // namespace
 

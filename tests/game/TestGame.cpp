@@ -132,8 +132,8 @@ std::vector<std::string> ForeignWords(std::string_view text, int language)
 {
     // Also "VS", which stands between two sides as a sign more than a word, and "ID", which the other languages write
     // so too. In any case: "Max" is "MAX".
-    constexpr std::array<std::u32string_view, 9> kShared{U"PVP", U"MP",  U"HP", U"ATK", U"DPS",
-                                                         U"LV",  U"MAX", U"VS", U"ID"};
+    static constexpr std::array<std::u32string_view, 9> kShared{U"PVP", U"MP",  U"HP", U"ATK", U"DPS",
+                                                                U"LV",  U"MAX", U"VS", U"ID"};
     const auto isLatin = [](char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     const auto isHangul = [](char32_t c) { return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x3131 && c <= 0x318E); };
     const auto upper = [](std::u32string_view word) {
@@ -141,6 +141,20 @@ std::vector<std::string> ForeignWords(std::string_view text, int language)
         for (char32_t& c : up)
             c = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
         return up;
+    };
+    // Shared words run together, as the quoted "PvPHP".
+    const auto isShared = [](std::u32string_view word) {
+        std::vector<char> reachable(word.size() + 1, 0);
+        reachable[0] = 1;
+        for (size_t at = 0; at < word.size(); ++at)
+        {
+            for (const std::u32string_view shared : kShared)
+            {
+                if (reachable[at] && word.substr(at).starts_with(shared))
+                    reachable[at + shared.size()] = 1;
+            }
+        }
+        return reachable.back() != 0;
     };
     // The grades' letters, as "SS", and the numbers of a series, as "IV".
     const auto isMark = [](std::u32string_view word) {
@@ -159,8 +173,7 @@ std::vector<std::string> ForeignWords(std::string_view text, int language)
             // A currency's sign, as "NT$", and a product's id, as "ky_1000", are what the store wrote.
             const bool given = (end < characters.size() && (characters[end] == '$' || characters[end] == '_')) ||
                                (begin > 0 && characters[begin - 1] == '_');
-            const bool english =
-                word.size() >= 2 && !std::ranges::count(kShared, upper(word)) && !isMark(word) && !given;
+            const bool english = word.size() >= 2 && !isShared(upper(word)) && !isMark(word) && !given;
             if (english && language != Language::English && language != Language::Spanish)
                 found.push_back(Utf8::Encode(word));
         }

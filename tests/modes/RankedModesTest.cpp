@@ -61,21 +61,21 @@ TEST(RankedModes, ABoardShowsTheRowsAsSentWithTheRewardOfEachRank)
     } boards[] = {
         {Main::m_DefenceTowerRankingWindow->m_Board,
          [&] { Main::m_DefenceTowerRankingWindow->RES_defencetowerranking("1", reply); },
-         {"", "Me", "1234", "20000"},
+         {"", "Me", "1234", ""},
          {"1", "P1", "1234", "20000"},
          {"10", "P10", "1234", "2500"},
          {"11", "P11", "1234", "1000"},
          {"12", "P12", "0", "1000"}},
         {Main::m_InfinityDungeon2RankingWindow->m_Board,
          [&] { Main::m_InfinityDungeon2RankingWindow->RES_infinitydungeon2ranking("1", reply); },
-         {"", "Me", "1,234", "200"},
+         {"", "Me", "1,234", ""},
          {"1", "P1", "1,234", "170"},
          {"10", "P10", "1,234", "10"},
          {"11", "P11", "1,234", "10"},
          {"12", "P12", "", "10"}},
         {Main::m_StageRankingWindow->m_Board,
          [&] { Main::m_StageRankingWindow->RES_stageranking("1", reply); },
-         {"", "Me", "Floor 42", "5000"},
+         {"", "Me", "Floor 42", ""},
          {"1", "P1", "Floor 1234", "5000"},
          {"10", "P10", "Floor 1234", "1000"},
          {"11", "P11", "Floor 1234", "1000"},
@@ -83,7 +83,7 @@ TEST(RankedModes, ABoardShowsTheRowsAsSentWithTheRewardOfEachRank)
     };
     for (const auto& each : boards)
     {
-        SCOPED_TRACE(each.own[3]);
+        SCOPED_TRACE(each.first[3]);
         each.receive();
         const auto rows = each.board.m_SlotList.InUse();
         ASSERT_EQ(each.board.m_SlotList.Count(), 12u);
@@ -97,6 +97,17 @@ TEST(RankedModes, ABoardShowsTheRowsAsSentWithTheRewardOfEachRank)
     // A refusal leaves the list as it was.
     Main::m_DefenceTowerRankingWindow->RES_defencetowerranking("0", "");
     EXPECT_EQ(Main::m_DefenceTowerRankingWindow->m_Board.m_SlotList.Count(), 12u);
+}
+
+TEST(RankedModes, APlayerWhoIsNotOnTheBoardIsShownNoRankAndNoReward)
+{
+    TestGame game = TestGame::InLobby();
+    OpenFromBattlePanel(game, "ClickDefenceTowerBtn");
+    game.Settle();
+    const RankingSlot& own = *Main::m_DefenceTowerRankingWindow->m_Board.m_MyRankingSlot;
+    EXPECT_EQ(own.m_RankingLabel->Text(), "");
+    EXPECT_EQ(own.m_RewardCntLabel->Text(), "");
+    EXPECT_FALSE(game.Shows("20000"));
 }
 
 TEST(RankedModes, ABoardKeepsItsTabWhileClosedAndRefreshesAtMostOnceInTwoSeconds)

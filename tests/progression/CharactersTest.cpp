@@ -316,7 +316,7 @@ protected:
     }
 };
 
-TEST_F(Runes, ARuneRaisesTheStatOfItsTypeWhateverItsLabelSays)
+TEST_F(Runes, ARuneRaisesTheStatOfItsTypeAndItsLabelNamesThatStat)
 {
     CHTTable& bram = Own(kBram, 10, 1);
     Tables().Find_RNT_Table(kHaste)->m_HaveCnt = 2;
@@ -327,8 +327,29 @@ TEST_F(Runes, ARuneRaisesTheStatOfItsTypeWhateverItsLabelSays)
     EXPECT_EQ(bram.m_RuneASLv, 2);
     EXPECT_EQ(bram.m_RuneMovLv, 0);
     EXPECT_EQ(runes.m_CharView.m_MyCharBuffText[1]->m_LevelLabel->Text(), "Lv.13");
-    EXPECT_TRUE(game.Shows("Move speed +Lv1"));
+    EXPECT_TRUE(game.Shows("Atk speed +Lv1"));
     EXPECT_EQ(Tables().Find_RNT_Table(kHaste)->m_HaveCnt, 0);
+
+    // Each type's label names the stat row that it raises, in the row's own words.
+    const std::array<std::string, 6> raised{"Attack", "Atk speed", "Move speed", "Range", "PvP HP", "Critical"};
+    RuneListSlot& cell = *Tables().Find_RNT_Table(kMight)->m_pRuneWindowRuneListSlot;
+    for (int type = 0; type < 6; ++type)
+    {
+        Tables().Find_RNT_Table(kMight)->m_Type = type;
+        cell.SetData(kMight);
+        EXPECT_EQ(runes.m_CharView.m_MyCharBuffText[type]->m_TextLabel->Text(), raised[type]);
+        EXPECT_EQ(cell.m_AddLvValueLabel->Text(), raised[type] + " +Lv1");
+    }
+}
+
+TEST_F(Runes, ACharacterHasOneNameInEveryWindow)
+{
+    CHTTable& helios = Own(34, 1, 1);
+    Open(helios);
+    EXPECT_EQ(runes.m_CharView.m_CharNameLabel->Text(), "Laser Turret Lv.1 (Max.10)");
+    game.Tap("RuneSettingWindow.CloseWindow");
+    EXPECT_EQ(window.m_CharView.m_CharNameLabel->Text(), "Laser Turret Lv.1 (Max.10)");
+    EXPECT_FALSE(game.Shows("Helios"));
 }
 
 TEST_F(Runes, OneRuneStandsInOneDeckAtATime)

@@ -73,6 +73,7 @@ TEST_F(Crafting, HoldingTheButtonCraftsFasterUntilTheMaterialsRunOut)
     EXPECT_EQ(Held(0), 0);
     EXPECT_FALSE(Main::m_MakingWindow->m_Hold.IsHeld());
     EXPECT_EQ(std::ranges::count(ScreenReader::VisibleLabels().texts, "Not enough materials."), 1);
+    EXPECT_EQ(Tables().m_MIX[0]->m_ListSlot->m_MakeCntLabel->Text(), "") << "the hold used the materials up";
 
     Held(0) = 3;
     Held(1) = 2;

@@ -277,6 +277,21 @@ TEST_F(FieldSkills, TheBlizzardShowsTheOverlayUntilTheLastFieldThatShowedItEnds)
     EXPECT_EQ(HP(monster), 970);
 }
 
+TEST_F(FieldSkills, TheBlizzardsOverlayGoesWithTheFieldWhenTheNextWaveClearsIt)
+{
+    if (Main::m_StageWindow->m_BossAutoToggleBtn->IsOn())
+        game.Tap("StageWindow.m_BossAutoToggleBtn");
+    Near({0, 100}, 10);
+    Cast(34, 5);
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::KillAllMonster; }, 5));
+    EXPECT_TRUE(SnowShows());
+
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::SPAWN_NMONSTER; }, 10));
+    game.Frames(2);
+    EXPECT_EQ(Laid<Snow_Field>(), 0u);
+    EXPECT_FALSE(SnowShows());
+}
+
 TEST_F(FieldSkills, TheStormStrikesEverywhereAndEndsWithoutALastBlow)
 {
     Node& node = stage.m_StageAbnormalRoot->AddChild("Storm");

@@ -1,8 +1,10 @@
 #include "battle/stage/BattleMapManager.h"
+#include "battle/stage/StageManager.h"
 #include "core/FileIO.h"
 #include "core/GameSpeed.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Panel.h"
+#include "engine/widgets/Label.h"
 #include "game/TestGame.h"
 #include "ui/title/IntroWindow.h"
 #include "ui/title/LoadingWindow.h"
@@ -44,6 +46,24 @@ TEST(Title, TheLoadingScreenTellsTheFloorAndTheWeatherAndFadesInGameTime)
     stillness.Release();
     game.Wait(1.1f);
     EXPECT_FALSE(loading.m_MainPanel->GetNode().IsActive());
+}
+
+TEST(Title, EachLoadInClearWeatherShowsAnotherTipThanTheLast)
+{
+    TestGame game = TestGame::InBattle();
+    const LoadingWindow& loading = *Main::m_LoadingWindow;
+    std::vector<std::string> tips;
+    for (int load = 0; load < 6; ++load)
+    {
+        game.Tap("StageWindow.ClickPauseBtn");
+        game.Tap("StageWindow.ClickRetry");
+        ASSERT_TRUE(game.WaitUntil([&] { return loading.m_isVisible; }, 5));
+        if (Main::m_BattleMapManager->m_StageWeatherType == 0)
+            tips.push_back(loading.m_MessageLabel->Text());
+        ASSERT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 20));
+    }
+    ASSERT_GE(tips.size(), 3u);
+    EXPECT_EQ(std::ranges::adjacent_find(tips), tips.end());
 }
 
 TEST(Title, TheIntroIsMarkedSeenOnlyWhenItsLastPageIsPassed)

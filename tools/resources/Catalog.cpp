@@ -14,7 +14,7 @@ namespace cobalt::resources
 namespace
 {
 /// Raised whenever the builder makes something else of the same recipe.
-constexpr int kBuilderVersion = 1;
+constexpr int kBuilderVersion = 2;
 constexpr std::string_view kIndexName = "index.txt";
 
 std::string FileName(const Product& product)

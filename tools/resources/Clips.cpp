@@ -13,8 +13,9 @@ namespace cobalt::resources
 namespace
 {
 // Decibels of full scale.
-constexpr double kMusicPeak = -2;
-constexpr double kMusicLoudness = -20;
+// The tunes play at full volume: this mean level is about -16 LUFS, what players expect of a game's music.
+constexpr double kMusicPeak = -1;
+constexpr double kMusicLoudness = -18;
 constexpr double kDefaultSoundPeak = -6;
 
 /// The length of a MIDI file of one tempo, to the nearest beat.

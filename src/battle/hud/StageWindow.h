@@ -115,12 +115,12 @@ public:
     void UpdateStageMissionUI();
     void ClickGetStageReward();
     void PressGetStageReward() { m_AutoLevelUp.Press(); }
-    void ReleaseGetStageReward() { m_AutoLevelUp.Release(); }
+    void ReleaseGetStageReward() { m_AutoLevelUp.Lift(); }
     void UpdateDealMissionUI();
     void ClickGetDealReward();
     void ClickGetKillReward();
     void PressGetKillReward() { m_AutoLevelUp2.Press(); }
-    void ReleaseGetKillReward() { m_AutoLevelUp2.Release(); }
+    void ReleaseGetKillReward() { m_AutoLevelUp2.Lift(); }
     /// A frame's step of the held floor button.
     void UpdateGetAutoStageReward();
     /// A frame's step of the held kill button.

@@ -103,7 +103,8 @@ void StageWindow::ClickCharDPSUI()
 
 void StageWindow::Click3SpeedBtn()
 {
-    if (User().m_fSppedAdsTime < 0)
+    // A new player has none of the time yet, and is asked for the advertisement rather than given a frame of it.
+    if (User().m_fSppedAdsTime <= 0)
         Main::m_MessageBoxManager->Add_Message(GameMessageType::SpeedAds,
                                                ErrorList::GetErrorText(Msg::SpeedAdQuestion));
     else

@@ -26,7 +26,8 @@ constexpr int kReachFloorMission = 99;
 // Rewards, in jewels.
 constexpr int kFloorReward = 1000;
 constexpr int kKillReward = 1000;
-constexpr int kDamageRewardALevel = 100;
+/// Every level of the damage reward pays the same, as its toast says.
+constexpr int kDamageReward = 200;
 
 constexpr int64_t kKillsAReward = 1000;
 /// A level of the damage reward asks for this many times the HP of that level's boss.
@@ -40,11 +41,6 @@ int NextFloorToPay()
 bool IsFloorRewardDue()
 {
     return NextFloorToPay() < User().m_MaxClearStageIndex;
-}
-
-int DamageReward()
-{
-    return kDamageRewardALevel * (User().m_RewardDealLevel + 1);
 }
 } // namespace
 
@@ -99,6 +95,8 @@ void StageWindow::UpdateStageMissionUI()
 
 void StageWindow::ClickGetStageReward()
 {
+    if (!m_AutoLevelUp.TakesClick())
+        return;
     if (!IsFloorRewardDue())
     {
         ShowToast(Msg::FloorNotClearedYet);
@@ -121,7 +119,7 @@ void StageWindow::UpdateDealMissionUI()
     const double dealt = std::min(goal, User().m_AddDeal - kBossesALevel * paidFor);
 
     m_GetRewardAble = dealt >= goal;
-    m_DealRewardRubyLabel->SetText(Format("{0}", DamageReward()));
+    m_DealRewardRubyLabel->SetText(Format("{0}", kDamageReward));
     m_DealMissionRewradRoot->SetActive(m_GetRewardAble);
     m_DealMissionGauge->SetValue(dealt / goal);
     ShowMessage(*m_DealMissionDealLabel, Msg::DamageStage, claimed, CommonFuctions::GetMoneyStringDamage(dealt),
@@ -137,8 +135,8 @@ void StageWindow::ClickGetDealReward()
         ShowToast(Msg::DamageRewardsDone);
     else
     {
-        ShowToast(Format(ErrorList::GetErrorText(Msg::DamageRewardPaid), user.m_RewardDealLevel, DamageReward()));
-        user.m_Jewel->AddValue(DamageReward());
+        ShowToast(Format(ErrorList::GetErrorText(Msg::DamageRewardReceived), user.m_RewardDealLevel));
+        user.m_Jewel->AddValue(kDamageReward);
         ++user.m_RewardDealLevel;
         UpdateDealMissionUI();
     }
@@ -146,6 +144,8 @@ void StageWindow::ClickGetDealReward()
 
 void StageWindow::ClickGetKillReward()
 {
+    if (!m_AutoLevelUp2.TakesClick())
+        return;
     UserData& user = User();
     if (user.m_MonsterKillCnt - kKillsAReward * user.MonsterKillGetRewardCnt < kKillsAReward)
     {

@@ -214,6 +214,8 @@ void MonsterCharManager::Die()
     m_HPBar->SetActive(false);
     m_AttackRangeObj.SetActive(false);
     ++User().m_CurMonsterKillCnt;
+    if (Main::m_StageManager->IsTowerFloor())
+        ++User().m_MonsterKillCnt;
     Tween::DelayedCall(GetNode(), kCorpseSeconds, [this] { DeleteMonsterModeling(); });
     Tween::DelayedCall(GetNode(), kBackInPoolSeconds, [this] { Disable(); });
 

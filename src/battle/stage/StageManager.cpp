@@ -298,7 +298,9 @@ void StageManager::StepLoadingLobby()
 
 void StageManager::ClearFieldAbnormal()
 {
+    // The storms go with the rest, and their weather with them.
     m_StageAbnormalRoot->DestroyChildren();
+    Main::m_StageWindow->ShowSnow(false);
 }
 
 void StageManager::DisableFieldBuff()

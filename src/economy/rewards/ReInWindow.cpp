@@ -29,6 +29,7 @@ void ReInWindow::OpenWindow(float secondsAway)
 
     m_PassTimeLabel->SetText(Format(ErrorList::GetErrorText(Msg::TimeAway), std::floor(seconds / 60)));
     m_RubyLabel->SetText(Format(ErrorList::GetErrorText(Msg::JewelAmount), m_iRubyCnt));
+    m_iPaid = 0;
     m_MainPanel->SetActive(true);
     m_isVisible = true;
 }
@@ -41,20 +42,27 @@ void ReInWindow::CloseWindow()
 
 void ReInWindow::ClickNormalRewardBtn()
 {
-    User().m_Jewel->AddValue(m_iRubyCnt);
-    CloseWindow();
+    if (m_isVisible)
+        PayUpTo(m_iRubyCnt);
 }
 
 void ReInWindow::ClickAdsBtn()
 {
+    // The window stays beneath the question: a No, or an advertisement that is not ready, leaves the plain jewels
+    // still to be taken.
     Main::m_MessageBoxManager->Add_Message(GameMessageType::ReinAds,
                                            ErrorList::GetErrorText(Msg::WelcomeBackAdQuestion));
-    CloseWindow();
 }
 
 void ReInWindow::GetAdsReward()
 {
-    User().m_Jewel->AddValue(m_iRubyCnt * kAdMultiple);
+    // The reward comes a moment after the advertisement. Whoever took the plain jewels meanwhile is owed the rest.
+    PayUpTo(m_iRubyCnt * kAdMultiple);
+}
+
+void ReInWindow::PayUpTo(int jewels)
+{
+    User().m_Jewel->AddValue(std::max(0, jewels - std::exchange(m_iPaid, std::max(m_iPaid, jewels))));
     CloseWindow();
 }
 

@@ -26,6 +26,13 @@ public:
     Ref<Node> m_MainPanel;
     Ref<Label> m_RubyLabel;
     Ref<Label> m_PassTimeLabel;
+
+private:
+    /// Pays what the opening has not yet paid of that many jewels, and closes.
+    void PayUpTo(int jewels);
+
+    /// The jewels that the last opening has paid.
+    int m_iPaid = 0;
 };
 
 /// Pays out as gold the points that the player holds for time spent paused.

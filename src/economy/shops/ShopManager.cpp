@@ -100,7 +100,7 @@ void ShopManager::ClickConfirmBtn(const ShopTable& product)
 void ShopManager::OnInitialized()
 {
     Log::Line("7777 OnInitialized: PASS");
-    m_StoreController = &PlatformStore();
+    m_StoreController = m_StoreExtensionProvider = &PlatformStore();
 }
 
 void ShopManager::OnInitializeFailed(const std::string& reason)

@@ -33,7 +33,7 @@ public:
 
     void Init();
     void InitializePurchasing();
-    bool IsInitialized() const { return m_StoreController != nullptr; }
+    bool IsInitialized() const { return m_StoreController != nullptr && m_StoreExtensionProvider != nullptr; }
     void RestorePurchases();
 
     void BuyProductID(const std::string& productId);
@@ -52,8 +52,10 @@ public:
     Task REQ_BuyMoneyItem(PurchaseStructure purchase);
     std::string RES_BuyMoneyItem(const std::string& code, const std::string& payload);
 
-    /// Set once the store is ready.
+    /// Set once the store is ready: the store that sells, and the one that restores what was bought. The platform's
+    /// store is both.
     Store* m_StoreController = nullptr;
+    Store* m_StoreExtensionProvider = nullptr;
     /// A purchase is with the server.
     bool m_SentBuyGoldPacket = false;
 

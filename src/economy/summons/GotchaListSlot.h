@@ -46,6 +46,8 @@ public:
     Ref<Sprite> m_CharGradeSprite;
     Ref<Label> m_EnchantLabel;
     Ref<Label> m_NameLabel;
+    /// The silver that a result pays. No draw pays silver, so the cells leave it unset and show none.
+    Ref<Label> m_GetSilverLabel;
 
 private:
     struct Look

@@ -71,6 +71,10 @@ public:
     std::vector<int> DropPercentRelic;
     /// By grade: the jewels for a character that cannot be given.
     std::vector<int> DropPercentRuby;
+    /// The odds of a dungeon's draw and of the draw of a character for a cleared floor. No draw reads them: the
+    /// dungeons and the floors pay from their own tables.
+    std::array<int, 7> DropPercentDungeon{};
+    std::array<int, 10> StageClearDropPercentChar{};
 
     Ref<Node> m_MainPanel;
     Ref<Sprite> m_SummonTypeSprite;

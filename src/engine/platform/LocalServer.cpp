@@ -20,8 +20,9 @@ namespace
 constexpr int kStartMilliseconds = 20'000;
 constexpr std::string_view kGreeting = "listening on ";
 
-/// Starts the server with `output` as its standard output. Returns -1 when no process could be made.
-pid_t Launch(const std::filesystem::path& program, const std::filesystem::path& folder, int output)
+/// Starts the server with `output` as its standard output and `log`, unless it is -1, as its standard error. Returns
+/// -1 when no process could be made.
+pid_t Launch(const std::filesystem::path& program, const std::filesystem::path& folder, int output, int log)
 {
     const pid_t game = getpid();
     const pid_t child = fork();
@@ -29,7 +30,8 @@ pid_t Launch(const std::filesystem::path& program, const std::filesystem::path& 
         return child;
 
     // The game may have died before the child asked to die with it.
-    if (prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == game && dup2(output, STDOUT_FILENO) >= 0)
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == game && dup2(output, STDOUT_FILENO) >= 0 &&
+        (log < 0 || dup2(log, STDERR_FILENO) >= 0))
     {
         // In a group of its own, it outlasts a Ctrl-C in the terminal for long enough to take the game's last save.
         setpgid(0, 0);
@@ -66,8 +68,20 @@ LocalServer::LocalServer(const std::filesystem::path& serverFolder)
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "cannot start " + program.string());
-    m_Process = Launch(program, serverFolder, ends[1]);
+    // Its log goes beside its data, out of the player's terminal. A folder that cannot be made is the server's to
+    // report.
+    try
+    {
+        Files::CreatePrivateFolder(serverFolder);
+    }
+    catch (const std::exception&)
+    {
+    }
+    const int log = open((serverFolder / "server.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    m_Process = Launch(program, serverFolder, ends[1], log);
     close(ends[1]);
+    if (log >= 0)
+        close(log);
     const std::string line = ReadLine(ends[0]);
     close(ends[0]);
 

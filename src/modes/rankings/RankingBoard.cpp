@@ -47,10 +47,13 @@ const RankingKind RankingKind::kFloors{"stageranking", FloorText, kFloorRewards}
 
 void RankingSlot::SetData(const RankingData& row, const RankingKind& kind)
 {
-    m_RankingLabel->SetText(row.m_Ranking == 0 ? "" : std::to_string(row.m_Ranking));
+    // A player who is not on the board has no rank, and so earns nothing.
+    const bool ranked = row.m_Ranking > 0;
+    m_RankingLabel->SetText(ranked ? std::to_string(row.m_Ranking) : "");
     m_UserNameLabel->SetText(row.m_UserNickName);
     m_ScoreLabel->SetText(kind.scoreText(row.m_Score));
-    m_RewardCntLabel->SetText(std::to_string(kind.rewards[std::clamp(row.m_Ranking, 0, int(kind.rewards.size()) - 1)]));
+    m_RewardCntLabel->SetText(
+        ranked ? std::to_string(kind.rewards[std::min(row.m_Ranking, int(kind.rewards.size()) - 1)]) : "");
 }
 
 Task RankingBoard::Request(Day day) const

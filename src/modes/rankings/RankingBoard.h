@@ -20,6 +20,16 @@ struct RankingData
     double m_Score = 0;
 };
 
+// Every board's row has the same shape; these are its names on each board.
+using PvPRankingData = RankingData;
+using TotalPvPRankingData = RankingData;
+using SpecialBossRankingData = RankingData;
+using InfinityDungeonRankingData = RankingData;
+using SimpleRankingData2 = RankingData;
+using DefenceTowerRankingData = RankingData;
+using DPSDungeonRankingData = RankingData;
+using StageRankingData = RankingData;
+
 /// What tells one board from another.
 struct RankingKind
 {

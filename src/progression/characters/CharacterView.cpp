@@ -89,9 +89,14 @@ std::string NameWithLevel(const std::string& name, const CHTTable& character)
                   character.m_HaveCardCnt * 10);
 }
 
+std::string CharacterName(const CHTTable& character)
+{
+    return Tables().Find_SKT_Table(character.m_SkillIndex)->m_Name.Current();
+}
+
 void CharacterView::ShowName(const CHTTable& character) const
 {
-    m_CharNameLabel->SetText(NameWithLevel(character.m_Name.Current(), character));
+    m_CharNameLabel->SetText(NameWithLevel(CharacterName(character), character));
 }
 
 void CharacterView::ShowModel(const CHTTable& character, bool withSpecialWeapon) const

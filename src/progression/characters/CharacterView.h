@@ -55,6 +55,8 @@ CHTTable* NextOwnedCharacter(const CHTTable& from, int step);
 
 /// "{0}" of the name, or the name with its level and most level once the character is owned.
 std::string NameWithLevel(const std::string& name, const CHTTable& character);
+/// A character goes by its skill's name, in every window and in the skill bar that summons it.
+std::string CharacterName(const CHTTable& character);
 
 /// The widgets of a cell of a stackable item, a rune or a special weapon, that shows one row of its table.
 struct StackCellWidgets

@@ -65,6 +65,8 @@ void HeroStatSettingWindow::UpdateCharInfo()
 
 void HeroStatSettingWindow::ClickStatLevelUpBtn(int stat)
 {
+    if (!m_AutoLevelUp.at(stat).TakesClick())
+        return;
     if (GetLeftStatPoint() <= 0)
     {
         m_AutoLevelUp.at(stat).Release();

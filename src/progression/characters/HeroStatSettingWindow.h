@@ -45,12 +45,12 @@ public:
     void PressStatLevelUp3() { m_AutoLevelUp[3].Press(); }
     void PressStatLevelUp4() { m_AutoLevelUp[4].Press(); }
     void PressStatLevelUp5() { m_AutoLevelUp[5].Press(); }
-    void ReleaseStatLevelUp0() { m_AutoLevelUp[0].Release(); }
-    void ReleaseStatLevelUp1() { m_AutoLevelUp[1].Release(); }
-    void ReleaseStatLevelUp2() { m_AutoLevelUp[2].Release(); }
-    void ReleaseStatLevelUp3() { m_AutoLevelUp[3].Release(); }
-    void ReleaseStatLevelUp4() { m_AutoLevelUp[4].Release(); }
-    void ReleaseStatLevelUp5() { m_AutoLevelUp[5].Release(); }
+    void ReleaseStatLevelUp0() { m_AutoLevelUp[0].Lift(); }
+    void ReleaseStatLevelUp1() { m_AutoLevelUp[1].Lift(); }
+    void ReleaseStatLevelUp2() { m_AutoLevelUp[2].Lift(); }
+    void ReleaseStatLevelUp3() { m_AutoLevelUp[3].Lift(); }
+    void ReleaseStatLevelUp4() { m_AutoLevelUp[4].Lift(); }
+    void ReleaseStatLevelUp5() { m_AutoLevelUp[5].Lift(); }
 
     void ClickResetStatBtn();
     void ClickLeftCharBtn() { StepCharacter(-1); }

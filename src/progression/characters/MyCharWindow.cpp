@@ -40,11 +40,6 @@ constexpr int kHighestGrade = 10;
 constexpr int kLevelUpMission = 6;
 constexpr int kPlaceMission = 104;
 
-std::string SkillName(const CHTTable& character)
-{
-    return Tables().Find_SKT_Table(character.m_SkillIndex)->m_Name.Current();
-}
-
 /// The cap, or the level table's last level if that is lower: a level past the table has no price.
 int HighestLevel()
 {
@@ -186,7 +181,7 @@ void MyCharWindow::UpdateCharInfo(CHTTable& character)
     m_pCurChar = &character;
     const int level = character.m_CurLevel;
     m_SelectChar->SetData(&character);
-    m_CharView.m_CharNameLabel->SetText(NameWithLevel(SkillName(character), character));
+    m_CharView.m_CharNameLabel->SetText(NameWithLevel(CharacterName(character), character));
     m_ElementSprite->SetSprite(ElementSprite(character.m_ElementType));
     m_ExplainLabel->SetText(Format("{0}", character.m_Explain.Current()));
 
@@ -241,7 +236,7 @@ bool MyCharWindow::LevelUpOnce()
     character.m_CurLevel = level + 1;
     Main::m_MissionManager->AddMissionCnt(kLevelUpMission, 1);
     Main::m_QuestWindow->AddQuestCnt(kLevelUpMission, 1);
-    ShowToast(Format(ErrorList::GetErrorText(CharText::LevelReached), SkillName(character), character.m_CurLevel));
+    ShowToast(Format(ErrorList::GetErrorText(CharText::LevelReached), CharacterName(character), character.m_CurLevel));
     UpdateCharInfo(character);
     Main::m_MyCharManager->m_Stat->CalcuateCharStat();
     if (CharListSlot* slot = character.m_pCharWindowCharListSlot)
@@ -251,7 +246,7 @@ bool MyCharWindow::LevelUpOnce()
 
 void MyCharWindow::ClickLevelUpBtn()
 {
-    if (!LevelUpOnce())
+    if (m_AutoLevelUp.TakesClick() && !LevelUpOnce())
         m_AutoLevelUp.Release();
 }
 

@@ -59,7 +59,7 @@ public:
 
     void ClickLevelUpBtn();
     void PressLevelUpBtn() { m_AutoLevelUp.Press(); }
-    void ReleaseLevelUpBtn() { m_AutoLevelUp.Release(); }
+    void ReleaseLevelUpBtn() { m_AutoLevelUp.Lift(); }
 
     void ClickSlot0() { ClickCharDeck(0); }
     void ClickSlot1() { ClickCharDeck(1); }

@@ -61,6 +61,12 @@ void TowerListSlot::LevelUp(Stat stat)
     UpdateWindow();
 }
 
+void TowerListSlot::ClickLvUp(Stat stat)
+{
+    if (m_AutoLevelUp[stat].TakesClick())
+        LevelUp(stat);
+}
+
 void TowerListSlot::UpdateHeld()
 {
     for (int stat = kAttack; stat < kStats; ++stat)

@@ -30,15 +30,15 @@ public:
     /// One level more, unless jewels are short or the level is at its top; either refusal stops a held button.
     void LevelUp(Stat stat);
 
-    void ClickATKLvUp() { LevelUp(kAttack); }
-    void ClickASLvUp() { LevelUp(kSpeed); }
-    void ClickRangeLvUp() { LevelUp(kRange); }
+    void ClickATKLvUp() { ClickLvUp(kAttack); }
+    void ClickASLvUp() { ClickLvUp(kSpeed); }
+    void ClickRangeLvUp() { ClickLvUp(kRange); }
     void PressATKLvUp() { m_AutoLevelUp[kAttack].Press(); }
-    void ReleaseATKLvUp() { m_AutoLevelUp[kAttack].Release(); }
+    void ReleaseATKLvUp() { m_AutoLevelUp[kAttack].Lift(); }
     void PressASLvUp() { m_AutoLevelUp[kSpeed].Press(); }
-    void ReleaseASLvUp() { m_AutoLevelUp[kSpeed].Release(); }
+    void ReleaseASLvUp() { m_AutoLevelUp[kSpeed].Lift(); }
     void PressRangeLvUp() { m_AutoLevelUp[kRange].Press(); }
-    void ReleaseRangeLvUp() { m_AutoLevelUp[kRange].Release(); }
+    void ReleaseRangeLvUp() { m_AutoLevelUp[kRange].Lift(); }
 
     /// The repeat of the held buttons; the tower window calls it once a frame while it is open.
     void UpdateHeld();
@@ -57,6 +57,7 @@ public:
 
 private:
     int& Level(Stat stat) const;
+    void ClickLvUp(Stat stat);
 };
 
 /// The levels of the defence towers, which the defence tower mode's turrets fire with.

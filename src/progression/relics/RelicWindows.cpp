@@ -267,8 +267,15 @@ void MakingWindow::ShowHeld()
 
 void MakingWindow::ClickMakingBtn()
 {
-    if (!std::exchange(m_HoldRefused, false))
+    if (m_Hold.TakesClick())
         Craft();
+}
+
+void MakingWindow::ReleaseMakingBtn()
+{
+    m_Hold.Lift();
+    // The cells wait while the button is held; what the hold used up shows now.
+    UpdateMIXSlotList();
 }
 
 void MakingWindow::Craft()
@@ -279,8 +286,8 @@ void MakingWindow::Craft()
     if (!CanCraft(*m_pCurMIX))
     {
         ShowToast(HeroMsg::NotEnoughMaterials);
-        m_HoldRefused = m_Hold.IsHeld();
         m_Hold.Release();
+        UpdateMIXSlotList();
         return;
     }
     ForEachMaterial(*m_pCurMIX, [](size_t, MITTable& material, int need) { material.m_HaveCnt -= need; });

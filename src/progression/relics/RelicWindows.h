@@ -94,12 +94,8 @@ public:
     /// One craft of the selected recipe.
     void ClickMakingBtn();
     /// Holding the craft button repeats it, faster and faster.
-    void PressMakingBtn()
-    {
-        m_HoldRefused = false;
-        m_Hold.Press();
-    }
-    void ReleaseMakingBtn() { m_Hold.Release(); }
+    void PressMakingBtn() { m_Hold.Press(); }
+    void ReleaseMakingBtn();
     void UpdateMIXSlotList();
 
     /// How many of the recipe's result the player holds.
@@ -120,8 +116,6 @@ public:
     Ref<Label> m_InfoExplainLabel;
     Ref<Label> m_InfoCurCntLabel;
     HeldButton m_Hold;
-    /// A held craft ran out of materials; the tap that ends the hold is not one more try.
-    bool m_HoldRefused = false;
     bool m_FirstOpenWindow = true;
     bool m_FirstUpdate = true;
 

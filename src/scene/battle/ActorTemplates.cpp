@@ -49,7 +49,7 @@ MonsterCharManager& BuildMonster(Node& node)
     monster.m_DamageTextManager = AddDamageTexts(node, {0, 190}, false);
 
     monster.m_HPBar = AddFieldBar(node, {0, -34}, {120, 14}, theme::Ruby);
-    monster.m_LevelLabel = AddFieldLabel(monster.m_HPBar->GetNode(), {0, -40}, {120, 28}, 17, theme::White);
+    monster.m_LevelLabel = AddPlatedFieldLabel(monster.m_HPBar->GetNode(), {0, -40}, {64, 26}, 17, theme::White);
 
     monster.m_SlowDownEffect = EffectOnDemand(node, "Status_SlowDown");
     monster.m_SlowAttackEffect = EffectOnDemand(node, "Status_SlowAttack");

@@ -91,12 +91,34 @@ ProgressBar& AddFieldBar(Node& parent, Vec2 position, Vec2 size, Color color)
     return bar;
 }
 
-Label& AddFieldLabel(Node& parent, Vec2 position, Vec2 box, float screenSize, Color color)
+namespace
+{
+Node& FieldLabelNode(Node& parent, Vec2 position)
+{
+    Node& node = parent.AddChild("Label", position);
+    node.SetScale(kFirstZoom);
+    return node;
+}
+
+Label& AddOutlinedLabel(Node& node, Vec2 box, float screenSize, Color color)
 {
     TextStyle style = theme::Overlay.Sized(screenSize).Colored(color);
     style.smallestSize = std::min(style.smallestSize, screenSize);
-    Node& node = parent.AddChild("Label", position);
-    node.SetScale(kFirstZoom);
     return node.Add<Label>(box, style);
+}
+} // namespace
+
+Label& AddFieldLabel(Node& parent, Vec2 position, Vec2 box, float screenSize, Color color)
+{
+    return AddOutlinedLabel(FieldLabelNode(parent, position), box, screenSize, color);
+}
+
+Label& AddPlatedFieldLabel(Node& parent, Vec2 position, Vec2 box, float screenSize, Color color)
+{
+    // The plate is drawn just before its text and, as both follow the fighter's depth, over the labels of those
+    // behind it.
+    Node& node = FieldLabelNode(parent, position);
+    node.Add<Fill>(box, theme::Ink);
+    return AddOutlinedLabel(node, box, screenSize, color);
 }
 } // namespace cobalt

@@ -40,4 +40,6 @@ ProgressBar& AddFieldBar(Node& parent, Vec2 position, Vec2 size, Color color);
 
 /// An outlined label whose text is `screenSize` high at the camera's first zoom. `box` is in the screen's units too.
 Label& AddFieldLabel(Node& parent, Vec2 position, Vec2 box, float screenSize, Color color = {});
+/// A field label on a dark plate of its box, so that of a crowd's labels the one in front reads whole.
+Label& AddPlatedFieldLabel(Node& parent, Vec2 position, Vec2 box, float screenSize, Color color = {});
 } // namespace cobalt

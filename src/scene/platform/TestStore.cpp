@@ -1,8 +1,11 @@
 #include "scene/platform/TestStore.h"
 
+#include "core/Main.h"
+#include "core/tables/GameTableManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
+#include "engine/widgets/Label.h"
 #include "scene/theme/WindowFrame.h"
 
 #include <sstream>
@@ -31,7 +34,8 @@ void TestStore::BuildLayout()
     buttons[1].AddButton(Tone::Gold, caption::Buy, BIND(*this, TestStore::ClickBuy));
 
     Box text = frame.body.AddSurface(Surface::Well, theme::Margin);
-    m_ProductLabel = text.CutBottom(28).AddLabel(theme::Quiet);
+    m_ProductLabel = text.CutTop(64, theme::Margin).AddLabel(theme::Heading);
+    m_PriceLabel = text.CutTop(32, theme::Margin).AddLabel(theme::Price);
     text.AddLabel(theme::Body.Sized(26), kCostsNothing);
 }
 
@@ -53,7 +57,10 @@ bool TestStore::IsAvailable(const std::string& productId) const
 
 void TestStore::Buy(const std::string& productId)
 {
-    m_ProductLabel->SetText(productId);
+    m_ProductId = productId;
+    const ShopTable* row = Tables().m_SHT.FindFirst(&ShopTable::googlecode, productId);
+    m_ProductLabel->SetText(row ? row->itemname.Current() : productId);
+    m_PriceLabel->SetText(row ? row->NeedPriceText.Current() : "");
     SetVisible(true);
 }
 
@@ -61,7 +68,7 @@ void TestStore::ClickBuy()
 {
     SetVisible(false);
     std::vector<Purchase> pending = Pending();
-    pending.push_back({m_ProductLabel->Text(), "test-" + Crypto::RandomText(kTransactionIdLength)});
+    pending.push_back({m_ProductId, "test-" + Crypto::RandomText(kTransactionIdLength)});
     Keep(pending);
     m_Listener.onPurchase(pending.back());
 }
@@ -69,7 +76,7 @@ void TestStore::ClickBuy()
 void TestStore::ClickCancel()
 {
     SetVisible(false);
-    m_Listener.onPurchaseFailed(m_ProductLabel->Text(), "UserCancelled");
+    m_Listener.onPurchaseFailed(m_ProductId, "UserCancelled");
 }
 
 void TestStore::Confirm(const std::string& transactionId)

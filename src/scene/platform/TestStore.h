@@ -31,7 +31,9 @@ private:
     std::vector<std::string> m_Products;
     Listener m_Listener;
     Ref<Node> m_MainPanel;
-    /// Shows the product that is on offer.
+    /// The product that is on offer, and its name and price as the shop table gives them.
+    std::string m_ProductId;
     Ref<Label> m_ProductLabel;
+    Ref<Label> m_PriceLabel;
 };
 } // namespace cobalt

@@ -37,7 +37,7 @@ void ShowRange(const Ref<Node>& marker, float radius)
 void ShowDigit(const Ref<SpriteRenderer>& sprite, char digit)
 {
     if (sprite)
-        sprite->SetSprite(std::string("timebomb_") + digit);
+        sprite->SetSprite(Format("timebomb_{0}", std::string(1, digit)));
 }
 } // namespace
 

@@ -11,6 +11,19 @@
 
 namespace cobalt
 {
+int LoadingWindow::NextTip()
+{
+    // Bad weather has its warning; clear weather one of the hints, never the one of the last load.
+    const int weather = int(Main::m_BattleMapManager->m_StageWeatherType);
+    if (weather != 0)
+        return Msg::WeatherTip + weather;
+    std::vector<int> tips{Msg::WeatherTip};
+    for (int tip = Msg::FirstClearWeatherTip; tip <= Msg::LastClearWeatherTip; ++tip)
+        tips.push_back(tip);
+    std::erase(tips, m_LastTip);
+    return tips[Random::Index(tips.size())];
+}
+
 void LoadingWindow::OpenWindow()
 {
     // The fade of the last load may still be running.
@@ -21,8 +34,8 @@ void LoadingWindow::OpenWindow()
     m_LoadingImage[picture]->SetActive(true);
     m_LoadingImage[1 - picture]->SetActive(false);
     m_DayLabel->SetText(Format(ErrorList::GetErrorText(Msg::LoadingFloor), User().m_CurStageIndex));
-    m_MessageLabel->SetText(
-        ErrorList::GetErrorText(Msg::WeatherTip + int(Main::m_BattleMapManager->m_StageWeatherType)));
+    m_LastTip = NextTip();
+    m_MessageLabel->SetText(ErrorList::GetErrorText(m_LastTip));
 
     m_MainPanel->SetActive(true);
     m_isVisible = true;

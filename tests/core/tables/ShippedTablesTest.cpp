@@ -56,7 +56,8 @@ bool LooksUntranslated(std::string_view text)
     return !ownScript && std::regex_search(bare, latinWord);
 }
 
-void ExpectTranslated(const LocalizedText& text)
+/// `latinKorean`: the Korean is written in Latin letters on purpose.
+void ExpectTranslated(const LocalizedText& text, bool latinKorean = false)
 {
     SCOPED_TRACE(text[Language::English]);
     for (const std::string& translation : text.m_Values)
@@ -68,7 +69,8 @@ void ExpectTranslated(const LocalizedText& text)
     }
     for (int language :
          {Language::Korean, Language::Japanese, Language::SimplifiedChinese, Language::TraditionalChinese})
-        EXPECT_FALSE(LooksUntranslated(text[language])) << text[language];
+        EXPECT_TRUE(!LooksUntranslated(text[language]) || (latinKorean && language == Language::Korean))
+            << text[language];
 }
 
 /// A description by level: every step is written, and in the language of its column.
@@ -264,8 +266,10 @@ TEST_F(ShippedTables, SayTheSameInAllSixLanguages)
     ExpectTranslated(t.m_STA, &StatTable::m_StatName);
     ExpectTranslated(t.m_MIT, &MITTable::m_ItemName);
     ExpectTranslated(t.m_MIX, &MIXTable::m_ItemName, &MIXTable::m_Explain);
+    // A character's level cap and a rune's PvP HP read in Latin letters in Korean too.
+    const std::set<int> latinKorean{21807, 21824};
     for (const ErrorListStruct& message : ErrorList::m_ErrorList)
-        ExpectTranslated(message.m_Text);
+        ExpectTranslated(message.m_Text, latinKorean.contains(message.m_Index));
 
     for (const SkillTable& skill : t.m_SKT)
         ExpectStepsTranslated(skill.m_Description3, skill.m_Index);
