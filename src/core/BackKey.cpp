@@ -16,10 +16,12 @@
 #include "progression/stats/StatWindow.h"
 #include "ui/account/AccountWindows.h"
 #include "ui/extras/GameOverWindow.h"
+#include "ui/framework/WindowCloser.h"
 #include "ui/messages/MessageBoxManager.h"
 #include "ui/options/LanguageSelectWindow.h"
 #include "ui/options/OptionWindow.h"
 #include "ui/story/StoryListWindow.h"
+#include "ui/story/TalkWindowManager.h"
 #include "ui/title/IntroWindow.h"
 #include "ui/title/LoadingWindow.h"
 #include "ui/title/LobbyWindow.h"
@@ -55,6 +57,8 @@ void AskToQuit()
 
 void AnswerBackKey()
 {
+    // Any other window that the player can close, the frontmost first, before the game ever asks to quit.
+    const WindowCloser* topmost = WindowCloser::Topmost();
     const Claim claims[] = {
         {Main::m_MessageBoxManager->isShow, [] { Main::m_MessageBoxManager->ClickNo(); }},
         Closes(Main::m_EventWindow),
@@ -83,6 +87,9 @@ void AnswerBackKey()
         Closes(Main::m_StatWindow),
         Closes(Main::m_IntroWindow),
         Closes(Main::m_OptionWindow),
+        // The story goes on as at a tap.
+        {Main::m_TalkWindowManager->m_isVisible, [] { Main::m_TalkWindowManager->ClickBtn(); }},
+        {topmost != nullptr, [topmost] { topmost->Close(); }},
         {Main::m_LobbyWindow->m_isVisible, AskToQuit},
     };
     if (const Claim* first = std::ranges::find_if(claims, &Claim::isVisible); first != std::end(claims))

@@ -63,6 +63,9 @@ public:
     void ShowNormalStageClearWindow();
     /// Makes the call after that many scaled seconds, unless a state is set before then.
     void CallIfStateHolds(float seconds, std::function<void()> call);
+    /// Opens a window that comes up by itself once the player is not busy in another (PlayerIsBusy), unless a state
+    /// is set before then.
+    void OpenWhenFree(std::function<void()> open);
 
     // Things on the field
     void DisableFieldBuff();
