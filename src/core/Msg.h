@@ -99,5 +99,8 @@ enum : int
     MailInfinityRank = 20352,
     MailTotalPvPRank = 20353,
     MailSpecialBossRank = 20354,
+    LevelReached = 22501, ///< {0} level
+    BossReady = 22504,
+    DeckIsEmpty = 22505,
 };
 } // namespace cobalt::Msg

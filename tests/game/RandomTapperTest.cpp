@@ -10,8 +10,9 @@ namespace cobalt
 namespace
 {
 /// What a player who wants to fight again taps, first things first. The last two lead from the lobby to the tower.
-constexpr std::array<std::string_view, 8> kWaysOn{"MessageBoxManager.ClickNo",
+constexpr std::array<std::string_view, 9> kWaysOn{"MessageBoxManager.ClickNo",
                                                   "LoginWindow.ClickGuestLogin",
+                                                  "CardSlot.ClickCard",
                                                   "RewardWindow.ClickGetRuby",
                                                   ".ClickRetry",
                                                   ".ClickNextStage",

@@ -1,3 +1,4 @@
+#include "core/ErrorList.h"
 #include "core/Msg.h"
 #include "core/tables/GameTableManager.h"
 #include "economy/mail/MailBoxWindow.h"
@@ -11,16 +12,19 @@ namespace cobalt
 {
 namespace
 {
-/// One strong character, or none, in the deck and in the roster.
-void FieldOwnSide(bool isStrong)
+/// One character, strong or weak, or none at all, in the deck and in the roster.
+void FieldOwnSide(int level)
 {
     constexpr int kCharacter = 6;
     User().m_CharDeckList.fill(-1);
-    User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * 10) = isStrong ? kCharacter : -1;
+    User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * 10) = level > 0 ? kCharacter : -1;
     for (CHTTable& character : Tables().m_CHT)
         character.m_CurLevel = 0;
-    Tables().Find_CHT_Table(kCharacter)->m_CurLevel = isStrong ? 300 : 0;
+    Tables().Find_CHT_Table(kCharacter)->m_CurLevel = level;
 }
+
+constexpr int kStrong = 300;
+constexpr int kWeak = 1;
 
 struct MatchMode
 {
@@ -51,7 +55,7 @@ TEST(PvPMatches, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
             SCOPED_TRACE(mode.endCommand + (isStrong ? " won" : " lost"));
             TestGame game =
                 TestGame::InBattle({.language = isStrong ? SystemLanguage::Korean : SystemLanguage::Spanish});
-            FieldOwnSide(isStrong);
+            FieldOwnSide(isStrong ? kStrong : kWeak);
             User().m_DungeonTicket.at(mode.ticket) = 1;
             OpenFromBattlePanel(game, mode.button);
             game.Tap(mode.start);
@@ -76,6 +80,29 @@ TEST(PvPMatches, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
     }
 }
 
+TEST(PvPMatches, AMatchWithNoFighterDoesNotStartButLeadsToTheDeck)
+{
+    for (const MatchMode& mode : kMatchModes)
+    {
+        SCOPED_TRACE(mode.startCommand);
+        TestGame game = TestGame::InBattle();
+        FieldOwnSide(0);
+        User().m_DungeonTicket.at(mode.ticket) = 1;
+        OpenFromBattlePanel(game, mode.button);
+        game.Tap(mode.start);
+        game.Settle();
+        EXPECT_EQ(User().m_DungeonTicket.at(mode.ticket), 1);
+        EXPECT_EQ(game.Requests(mode.startCommand), 0);
+        EXPECT_EQ(game.MessageBox(), "Your deck has no fighter. Open Characters to fill it?");
+        game.ExpectLabelsFit();
+
+        game.Tap("MessageBoxManager.ClickYes");
+        game.Settle();
+        EXPECT_TRUE(game.IsOpen("MyCharWindow"));
+        EXPECT_EQ(Main::m_StageManager->m_StageType, StageType::Normal);
+    }
+}
+
 /// A "startpvp" reply that offers the opponent of that snapshot.
 std::string OfferOf(const std::string& indices, const std::string& levels, const std::string& runes,
                     const std::string& stats, const std::string& weapons)
@@ -97,7 +124,7 @@ TEST(PvPMatches, RepeatedMatchesStartAtTheEvenLevelUntilTheTicketsRunOut)
     {
         SCOPED_TRACE(mode.startCommand);
         TestGame game = TestGame::InBattle();
-        FieldOwnSide(false);
+        FieldOwnSide(kWeak);
         User().m_DungeonTicket.at(mode.ticket) = 2;
         OpenFromBattlePanel(game, mode.button);
         game.Tap(mode.hardestStart);
@@ -126,7 +153,7 @@ TEST(PvPMatches, AMatchUploadsThePlayersDeckAsItsSnapshot)
     {
         SCOPED_TRACE(mode.endCommand);
         TestGame game = TestGame::InBattle();
-        FieldOwnSide(true);
+        FieldOwnSide(kStrong);
         CHTTable& character = *Tables().Find_CHT_Table(6);
         for (int stat = 0; stat < 6; ++stat)
         {
@@ -189,14 +216,14 @@ void PlayAMatch(TestGame& game)
 TEST(PvPMatches, TwoPlayersMeetEachOthersDecksAndFindYesterdaysListAndTheirRewardsTheNextDay)
 {
     TestGame game = TestGame::InBattle();
-    FieldOwnSide(true);
+    FieldOwnSide(kStrong);
     const std::string first = User().m_NickName;
     PlayAMatch(game);
     ASSERT_EQ(game.LastSent("endpvp", "isWin"), "1");
 
     game.RestartOnDevice("second");
     game.LogIn();
-    FieldOwnSide(false);
+    FieldOwnSide(kWeak);
     const std::string second = User().m_NickName;
     ASSERT_NE(first, second);
     PlayAMatch(game);
@@ -263,7 +290,7 @@ TEST(PvPMatches, AnOpponentsBrokenSlotsStandEmptyAndTheMatchStillEnds)
     {
         SCOPED_TRACE(offer.reply);
         TestGame game = TestGame::InBattle();
-        FieldOwnSide(true);
+        FieldOwnSide(kStrong);
         Main::m_PvPManager->RES_StartPvP("1", offer.reply);
         ASSERT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 10));
         EXPECT_EQ(EnemiesInPlay(), offer.inPlay);
@@ -276,7 +303,7 @@ TEST(PvPMatches, AnOpponentsBrokenSlotsStandEmptyAndTheMatchStillEnds)
 TEST(PvPMatches, AHitOnAFoeThatHasFallenDoesNothing)
 {
     TestGame game = TestGame::InBattle();
-    FieldOwnSide(true);
+    FieldOwnSide(kStrong);
     const std::string zeros = "0,0,0,0,0,0";
     Main::m_PvPManager->RES_StartPvP("1",
                                      OfferOf("6,7,-1,-1,-1,-1,-1,-1,-1,-1", "1,1,0,0,0,0,0,0,0,0",

@@ -30,10 +30,13 @@ void StageBar::UpdateStageProgressBar()
         Reset();
         return;
     }
-    m_fValue = float(User().m_CurMonsterKillCnt + 1) / float(stage.m_pSST->m_iMaxMonsterSpawnCnt);
+    // With the boss left waiting the waves go on, and the floor's progress stays full.
+    m_fValue = std::min(float(User().m_CurMonsterKillCnt + 1) / float(stage.m_pSST->m_iMaxMonsterSpawnCnt), 1.f);
     if (m_fLerpValue > m_fValue)
         m_fLerpValue = 0;
-    m_ProgressLabel->SetText(Format(ErrorList::GetErrorText(Msg::StageProgress), m_fValue * 100));
+    const bool bossIsReady = m_fValue >= 1 && stage.m_StageType == StageType::Normal;
+    m_ProgressLabel->SetText(bossIsReady ? ErrorList::GetErrorText(Msg::BossReady)
+                                         : Format(ErrorList::GetErrorText(Msg::StageProgress), m_fValue * 100));
 }
 
 void StageBar::Update()

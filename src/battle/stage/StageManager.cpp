@@ -295,6 +295,9 @@ void StageManager::StepLoadingLobby()
 {
     if (Entering())
     {
+        // The stopped fight leaves nothing of itself behind the lobby.
+        ClearBattlefield();
+        Main::m_MonsterHPBar->SetActive(false);
         Main::m_LoadingWindow->OpenWindow();
         Main::m_StageWindow->CloseWindow();
     }

@@ -16,6 +16,7 @@ namespace cobalt
 
 class Camera;
 class Mine;
+class RunOverWindow;
 class SkillChest;
 struct SpecialBossTable;
 struct StageTable;
@@ -127,6 +128,8 @@ public:
     /// Floors cleared since the rank was last asked for.
     int m_GetStageRankForCnt = 10;
 
+    /// The jewels that the kills of this stage have dropped.
+    double m_RunJewels = 0;
     int m_InfinityDungeonCurLevel = 0;
     int m_RubyDungeonCurLevel = 0;
     int m_DefenceTowerCurLevel = 0;
@@ -167,6 +170,7 @@ public:
     std::vector<Ref<SkillChest>> m_SkillChest;
     std::vector<Ref<StageHpPotion>> m_StageHPpotion;
     std::vector<Ref<StageMovePotion>> m_StageMovePotion;
+    Ref<RunOverWindow> m_RunOverWindow;
 
 private:
     void Update() override;

@@ -4,6 +4,7 @@
 #include "battle/hud/StageWindow.h"
 #include "battle/loot/DropItemManager.h"
 #include "battle/monsters/EnemyManager.h"
+#include "battle/stage/StageEndWindows.h"
 #include "battle/stage/StageManager.h"
 #include "core/Main.h"
 #include "core/UserData.h"
@@ -101,6 +102,8 @@ void StageManager::StepMode()
     case SpecialBossEndWait:
         return StepRepeat(&StageManager::SpecialBossDungeonRepeat);
     case RubyDungeonEnd:
+        if (m_ActiveOnce)
+            m_RunOverWindow->OpenWindow(m_RubyDungeonCurLevel, m_RunJewels);
         return StepRepeat(&StageManager::RubyDungeonRepeat);
     case RubyDungeonTimeOver:
         if (Entering())

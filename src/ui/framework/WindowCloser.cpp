@@ -2,7 +2,6 @@
 
 #include "core/Main.h"
 #include "engine/scene/Time.h"
-#include "engine/tween/Tween.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Input.h"
 #include "progression/cards/CardWindow.h"
@@ -38,9 +37,11 @@ void TapGuard::Arm()
     m_LowersAt = Time::UnscaledNow() + kSeconds;
     m_Shield->SetAsLastSibling();
     m_Shield->SetActive(true);
-    Tween::DelayedCall(GetNode(), kSeconds, [this] {
-        if (Time::UnscaledNow() + Time::kTolerance >= m_LowersAt)
-            m_Shield->SetActive(false);
-    }).Unscaled();
+}
+
+void TapGuard::Update()
+{
+    if (m_Shield->IsActive() && Time::UnscaledNow() + Time::kTolerance >= m_LowersAt)
+        m_Shield->SetActive(false);
 }
 } // namespace cobalt

@@ -50,6 +50,9 @@ public:
     Ref<Node> m_Shield;
 
 private:
+    /// It sits on the window's panel, so it runs only while the window is shown.
+    void Update() override;
+
     double m_LowersAt = 0;
 };
 } // namespace cobalt

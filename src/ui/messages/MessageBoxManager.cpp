@@ -129,6 +129,7 @@ void MessageBoxManager::ProcessMessage()
         break;
     case BuyTicket:
     case BuyGold:
+    case GoTo:
         m_CurWindowInfo.purchase();
         break;
     case ClickRevival:
