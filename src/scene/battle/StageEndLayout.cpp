@@ -40,7 +40,7 @@ void BuildRunOver(SceneParts& scene, StageManager& stage)
 {
     auto& window = AddComponentNode<RunOverWindow>(scene.windows);
     stage.m_RunOverWindow = window;
-    WindowFrame frame(window, kRunOver, BIND(window, RunOverWindow::ClickEnd), 560, 520);
+    WindowFrame frame(window, kRunOver, BIND(window, RunOverWindow::ClickEnd), 470, 520);
     window.m_MainPanel = frame.panel;
 
     frame.body.CutBottom(theme::ButtonHeight)
