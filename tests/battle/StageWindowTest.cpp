@@ -87,15 +87,16 @@ TEST(Hud, TheRecoveryOfferComesOnceAFloorAndHoldsTheBattleWhileItAsks)
     EXPECT_FALSE(isOfferedAt(0.45));
 }
 
+constexpr const char* kHint = "Tap a unit to send it into battle. Switch on Auto and it goes by itself.";
+
 TEST(Hud, ANewPlayerIsShownTheUnitButtonsAndTheirSwitchesBeforeTheFirstLoss)
 {
     for (const char* firstStep : {"SkillSlot.ClickBtn", "StageWindow.m_AutoSpwanUnit"})
     {
         SCOPED_TRACE(firstStep);
         TestGame game = TestGame::InBattle();
-        const std::string hint = "Tap a unit to send it into battle. Switch on Auto and it goes by itself.";
+        const std::string hint = kHint;
         EXPECT_TRUE(game.Shows(hint));
-        EXPECT_TRUE(game.IsOpen("FirstStepsHint"));
         game.ExpectLabelsFit();
         Main::m_MyCharManager->m_Stat->m_CurMP = 100;
         game.Tap(firstStep);
@@ -112,7 +113,7 @@ TEST(Hud, ANewPlayerIsShownTheUnitButtonsAndTheirSwitchesBeforeTheFirstLoss)
     bool shownThroughTheFight = true;
     ASSERT_TRUE(game.WaitUntil(
         [&] {
-            shownThroughTheFight = shownThroughTheFight && (!stage.IsPlaying() || game.IsOpen("FirstStepsHint"));
+            shownThroughTheFight = shownThroughTheFight && (!stage.IsPlaying() || game.Shows(kHint));
             return stage.m_StageState == STAGESTATE::GAMEOVER;
         },
         300));

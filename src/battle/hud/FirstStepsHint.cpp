@@ -35,9 +35,9 @@ bool FirstStepsHint::IsWanted()
 void FirstStepsHint::Update()
 {
     const bool wanted = IsWanted();
-    if (wanted == m_isVisible)
+    if (wanted == m_isShown)
         return;
-    m_isVisible = wanted;
+    m_isShown = wanted;
     m_MainPanel->SetActive(wanted);
 }
 } // namespace cobalt

@@ -10,7 +10,8 @@ namespace cobalt
 class FirstStepsHint final : public Component
 {
 public:
-    bool m_isVisible = false;
+    /// Not m_isVisible: it is no window, and takes no taps.
+    bool m_isShown = false;
     Ref<Node> m_MainPanel;
 
 private:
