@@ -21,7 +21,6 @@
 #include "ui/options/LanguageSelectWindow.h"
 #include "ui/options/OptionWindow.h"
 #include "ui/story/StoryListWindow.h"
-#include "ui/story/TalkWindowManager.h"
 #include "ui/title/IntroWindow.h"
 #include "ui/title/LoadingWindow.h"
 #include "ui/title/LobbyWindow.h"
@@ -87,8 +86,6 @@ void AnswerBackKey()
         Closes(Main::m_StatWindow),
         Closes(Main::m_IntroWindow),
         Closes(Main::m_OptionWindow),
-        // The story goes on as at a tap.
-        {Main::m_TalkWindowManager->m_isVisible, [] { Main::m_TalkWindowManager->ClickBtn(); }},
         {topmost != nullptr, [topmost] { topmost->Close(); }},
         {Main::m_LobbyWindow->m_isVisible, AskToQuit},
     };
