@@ -16,6 +16,7 @@
 #include "progression/stats/StatWindow.h"
 #include "ui/account/AccountWindows.h"
 #include "ui/extras/GameOverWindow.h"
+#include "ui/framework/WindowCloser.h"
 #include "ui/messages/MessageBoxManager.h"
 #include "ui/options/LanguageSelectWindow.h"
 #include "ui/options/OptionWindow.h"
@@ -55,6 +56,8 @@ void AskToQuit()
 
 void AnswerBackKey()
 {
+    // Any other window that the player can close, the frontmost first, before the game ever asks to quit.
+    const WindowCloser* topmost = WindowCloser::Topmost();
     const Claim claims[] = {
         {Main::m_MessageBoxManager->isShow, [] { Main::m_MessageBoxManager->ClickNo(); }},
         Closes(Main::m_EventWindow),
@@ -83,6 +86,7 @@ void AnswerBackKey()
         Closes(Main::m_StatWindow),
         Closes(Main::m_IntroWindow),
         Closes(Main::m_OptionWindow),
+        {topmost != nullptr, [topmost] { topmost->Close(); }},
         {Main::m_LobbyWindow->m_isVisible, AskToQuit},
     };
     if (const Claim* first = std::ranges::find_if(claims, &Claim::isVisible); first != std::end(claims))

@@ -149,5 +149,8 @@ enum : int
     /// The loading screen's tips in clear weather, with `WeatherTip` itself.
     FirstClearWeatherTip = 22701,
     LastClearWeatherTip = 22705,
+    LevelReached = 22501, ///< {0} level
+    BossReady = 22504,
+    DeckIsEmpty = 22505,
 };
 } // namespace cobalt::Msg

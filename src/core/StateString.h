@@ -47,8 +47,8 @@ std::string WriteGroups(const Rows& rows, List list)
     return text;
 }
 
-/// The same, but a row whose list holds nothing but `start` has an empty group, which ReadGroups skips: most of a table's
-/// rows are never touched, and the form stays small.
+/// The same, but a row whose list holds nothing but `start` has an empty group, which ReadGroups skips: most of a
+/// table's rows are never touched, and the form stays small.
 template <class Rows, class List>
 std::string WriteGroupsOfChanged(const Rows& rows, List list, int start)
 {

@@ -79,6 +79,9 @@ TEST_F(AccountServices, AResetWipesProgressForGoodButKeepsPurchases)
     const Record record = ann.Login();
     EXPECT_EQ(record.at(LoginField::Floor), "1");
     EXPECT_EQ(record.at(LoginField::Purchases), "0,0,1");
+    EXPECT_EQ(record.at(LoginField::UnheldCredits), "") << "the jewels went with the save, and are not paid again";
+    EXPECT_EQ(record.at(LoginField::SavedAt), "0");
+    EXPECT_EQ(record.at(LoginField::Jewels), "0");
     EXPECT_THAT(ann.Mailbox(), IsEmpty());
     EXPECT_THAT(ann.Send("stageranking").records, ElementsAre(Record{"0", "0"}, Record{bob.userId, "Bob", "9"}));
     EXPECT_EQ(ann.Send("recomfriend", {{"RecomCode", bob.publicId}}).head, "recomfriend?5");

@@ -1,9 +1,12 @@
 #include "battle/Tower.h"
+#include "battle/hud/StageBar.h"
 #include "battle/hud/StageWindow.h"
+#include "battle/monsters/MonsterHPBar.h"
 #include "battle/stage/BattleMapManager.h"
 #include "core/GameSpeed.h"
 #include "core/Msg.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
 #include "progression/AddonSettingWindow.h"
 
@@ -73,6 +76,42 @@ TEST_F(Tower, RepeatsWavesUntilTheBossIsCalledAndNoWaveBreaksIntoThatFight)
     game.Wait(3);
     EXPECT_EQ(Stage().m_StageType, StageType::Normal_Boss);
     EXPECT_NE(Main::m_EnemyManager->SearchBossTarget(), nullptr);
+}
+
+TEST_F(Tower, WithTheBossLeftWaitingTheProgressStopsFullAndSaysTheBossIsReady)
+{
+    Stage().m_pSST->m_iMaxMonsterSpawnCnt = 3;
+    game.Tap("StageWindow.m_BossAutoToggleBtn");
+    for (int wave = 0; wave < 4; ++wave)
+    {
+        KillAll();
+        ASSERT_TRUE(Reaches(KillAllMonster));
+        ASSERT_TRUE(Reaches(PLAYING));
+    }
+    game.Wait(1);
+    EXPECT_GT(User().m_CurMonsterKillCnt, 3);
+    EXPECT_EQ(Main::m_StageWindow->m_StageBar->m_fValue, 1);
+    EXPECT_LE(Main::m_StageWindow->m_StageBar->m_ProgressBar->Value(), 1);
+    EXPECT_TRUE(game.ShowsMessage(Msg::BossReady));
+    game.ExpectLabelsFit();
+
+    game.Tap("StageWindow.ClickBossSpawnBtn");
+    ASSERT_TRUE(Reaches(PLAYING));
+    EXPECT_FALSE(game.ShowsMessage(Msg::BossReady));
+}
+
+TEST_F(Tower, TheLobbyFromThePauseLeavesNothingOfTheFightOnScreen)
+{
+    MeetBoss();
+    ASSERT_TRUE(Main::m_MonsterHPBar->IsActiveInHierarchy());
+    game.Tap("StageWindow.ClickPauseBtn");
+    game.Tap("StageWindow.ClickLobbyBtn");
+    ASSERT_TRUE(Reaches(NONE, 3));
+    game.Settle();
+    int living = 0;
+    Main::m_EnemyManager->ForEachLiving([&](MonsterCharManager&) { ++living; });
+    EXPECT_EQ(living, 0);
+    EXPECT_FALSE(Main::m_MonsterHPBar->IsActiveInHierarchy());
 }
 
 TEST_F(Tower, ALostOrRetriedBossFightStartsTheSameFloorAgain)

@@ -1,6 +1,7 @@
 #include "battle/hud/StageWindow.h"
 
 #include "battle/base/MyCharManager.h"
+#include "battle/base/MyStat.h"
 #include "battle/hud/MyHPBar.h"
 #include "battle/hud/UIJoystick.h"
 #include "battle/stage/StageManager.h"
@@ -99,6 +100,39 @@ TEST(Hud, TheRecoveryOfferComesOnceAFloorAndHoldsTheBattleWhileItAsks)
 
     EXPECT_FALSE(isOfferedAt(0.55));
     EXPECT_FALSE(isOfferedAt(0.45));
+}
+
+constexpr const char* kHint = "Tap a unit to send it into battle. Switch on Auto and it goes by itself.";
+
+TEST(Hud, ANewPlayerIsShownTheUnitButtonsAndTheirSwitchesBeforeTheFirstLoss)
+{
+    for (const char* firstStep : {"SkillSlot.ClickBtn", "StageWindow.m_AutoSpwanUnit"})
+    {
+        SCOPED_TRACE(firstStep);
+        TestGame game = TestGame::InBattle();
+        const std::string hint = kHint;
+        EXPECT_TRUE(game.Shows(hint));
+        game.ExpectLabelsFit();
+        Main::m_MyCharManager->m_Stat->m_CurMP = 100;
+        game.Tap(firstStep);
+        EXPECT_TRUE(game.WaitUntil([&] { return !game.Shows(hint); }, 3));
+        game.Tap("StageWindow.m_AutoSpwanUnit");
+        game.Wait(5);
+        EXPECT_FALSE(game.Shows(hint));
+    }
+
+    // One who does nothing is shown it through the boss's fight, up to the fall of the base.
+    TestGame game = TestGame::InBattle();
+    const StageManager& stage = *Main::m_StageManager;
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageType == StageType::Normal_Boss && stage.IsPlaying(); }, 60));
+    bool shownThroughTheFight = true;
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+            shownThroughTheFight = shownThroughTheFight && (!stage.IsPlaying() || game.Shows(kHint));
+            return stage.m_StageState == STAGESTATE::GAMEOVER;
+        },
+        300));
+    EXPECT_TRUE(shownThroughTheFight);
 }
 
 TEST(Hud, TheZoomGoesRound)

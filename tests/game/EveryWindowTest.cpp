@@ -419,6 +419,10 @@ TEST(EveryWindow, EachModesBattleAndEndAreInThePlayersLanguage)
             SCOPED_TRACE(mode.button);
             TestGame game = TestGame::InBattle({.language = language});
             User().m_DungeonTicket.fill(kStock);
+            // A match needs a fighter in the deck.
+            constexpr int kFighter = 6;
+            User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * 10) = kFighter;
+            Tables().Find_CHT_Table(kFighter)->m_CurLevel = 1;
             OpenFromBattlePanel(game, mode.button);
             for (const std::string& tap : mode.taps)
                 game.Tap(tap);

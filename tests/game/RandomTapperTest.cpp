@@ -16,8 +16,8 @@ namespace
 /// What a player who wants to fight again taps, first things first. The last two lead from the lobby to the tower.
 constexpr std::array<std::string_view, 9> kWaysOn{"MessageBoxManager.ClickNo",
                                                   "LoginWindow.ClickGuestLogin",
-                                                  "RewardWindow.ClickGetRuby",
                                                   "CardSlot.ClickCard",
+                                                  "RewardWindow.ClickGetRuby",
                                                   ".ClickRetry",
                                                   ".ClickNextStage",
                                                   ".CloseWindow",
@@ -196,6 +196,12 @@ private:
                     m_LastSave[key] = value.get<std::string>();
             }
             ++m_SavesTaken;
+        }
+        else if (command == "resetdata" && reply.starts_with("resetdata?1"))
+        {
+            // A fresh start, with no save to find, which holds every credit made so far.
+            m_LastSave.clear();
+            m_Credits.clear();
         }
         else if (command == "buymoneyitem" && reply.starts_with("buymoneyitem?1&"))
         {

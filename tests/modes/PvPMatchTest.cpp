@@ -12,16 +12,19 @@ namespace cobalt
 {
 namespace
 {
-/// One strong character, or none, in the deck and in the roster.
-void FieldOwnSide(bool isStrong)
+/// One character, strong or weak, or none at all, in the deck and in the roster.
+void FieldOwnSide(int level)
 {
     constexpr int kCharacter = 6;
     User().m_CharDeckList.fill(-1);
-    User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * 10) = isStrong ? kCharacter : -1;
+    User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * 10) = level > 0 ? kCharacter : -1;
     for (CHTTable& character : Tables().m_CHT)
         character.m_CurLevel = 0;
-    Tables().Find_CHT_Table(kCharacter)->m_CurLevel = isStrong ? 300 : 0;
+    Tables().Find_CHT_Table(kCharacter)->m_CurLevel = level;
 }
+
+constexpr int kStrong = 300;
+constexpr int kWeak = 1;
 
 struct MatchMode
 {
@@ -52,10 +55,11 @@ TEST(PvPMatches, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
             SCOPED_TRACE(mode.endCommand + (isStrong ? " won" : " lost"));
             TestGame game =
                 TestGame::InBattle({.language = isStrong ? SystemLanguage::Korean : SystemLanguage::Spanish});
-            FieldOwnSide(isStrong);
+            FieldOwnSide(isStrong ? kStrong : kWeak);
             User().m_DungeonTicket.at(mode.ticket) = 1;
             OpenFromBattlePanel(game, mode.button);
-            game.Tap(mode.start);
+            // A weak side is sure to lose only against the hardest opponent.
+            game.Tap(isStrong ? mode.start : mode.hardestStart);
             EXPECT_EQ(User().m_DungeonTicket.at(mode.ticket), 0);
             const double jewels = game.Jewels();
 
@@ -74,6 +78,29 @@ TEST(PvPMatches, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
             game.Tap(mode.lobby + ".CloseWindow");
             EXPECT_TRUE(GoesBackToTheTower(game));
         }
+    }
+}
+
+TEST(PvPMatches, AMatchWithNoFighterDoesNotStartButLeadsToTheDeck)
+{
+    for (const MatchMode& mode : kMatchModes)
+    {
+        SCOPED_TRACE(mode.startCommand);
+        TestGame game = TestGame::InBattle();
+        FieldOwnSide(0);
+        User().m_DungeonTicket.at(mode.ticket) = 1;
+        OpenFromBattlePanel(game, mode.button);
+        game.Tap(mode.start);
+        game.Settle();
+        EXPECT_EQ(User().m_DungeonTicket.at(mode.ticket), 1);
+        EXPECT_EQ(game.Requests(mode.startCommand), 0);
+        EXPECT_EQ(game.MessageBox(), "Your deck has no fighter. Open Characters to fill it?");
+        game.ExpectLabelsFit();
+
+        game.Tap("MessageBoxManager.ClickYes");
+        game.Settle();
+        EXPECT_TRUE(game.IsOpen("MyCharWindow"));
+        EXPECT_EQ(Main::m_StageManager->m_StageType, StageType::Normal);
     }
 }
 
@@ -98,7 +125,7 @@ TEST(PvPMatches, RepeatedMatchesStartAtTheEvenLevelUntilTheTicketsRunOut)
     {
         SCOPED_TRACE(mode.startCommand);
         TestGame game = TestGame::InBattle();
-        FieldOwnSide(false);
+        FieldOwnSide(kWeak);
         User().m_DungeonTicket.at(mode.ticket) = 2;
         OpenFromBattlePanel(game, mode.button);
         game.Tap(mode.hardestStart);
@@ -127,7 +154,7 @@ TEST(PvPMatches, AMatchUploadsThePlayersDeckAsItsSnapshot)
     {
         SCOPED_TRACE(mode.endCommand);
         TestGame game = TestGame::InBattle();
-        FieldOwnSide(true);
+        FieldOwnSide(kStrong);
         CHTTable& character = *Tables().Find_CHT_Table(6);
         for (int stat = 0; stat < 6; ++stat)
         {
@@ -190,14 +217,14 @@ void PlayAMatch(TestGame& game)
 TEST(PvPMatches, TwoPlayersMeetEachOthersDecksAndFindYesterdaysListAndTheirRewardsTheNextDay)
 {
     TestGame game = TestGame::InBattle();
-    FieldOwnSide(true);
+    FieldOwnSide(kStrong);
     const std::string first = User().m_NickName;
     PlayAMatch(game);
     ASSERT_EQ(game.LastSent("endpvp", "isWin"), "1");
 
     game.RestartOnDevice("second");
     game.LogIn();
-    FieldOwnSide(false);
+    FieldOwnSide(kWeak);
     const std::string second = User().m_NickName;
     ASSERT_NE(first, second);
     PlayAMatch(game);
@@ -264,7 +291,7 @@ TEST(PvPMatches, AnOpponentsBrokenSlotsStandEmptyAndTheMatchStillEnds)
     {
         SCOPED_TRACE(offer.reply);
         TestGame game = TestGame::InBattle();
-        FieldOwnSide(true);
+        FieldOwnSide(kStrong);
         Main::m_PvPManager->RES_StartPvP("1", offer.reply);
         ASSERT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 10));
         EXPECT_EQ(EnemiesInPlay(), offer.inPlay);
@@ -277,7 +304,7 @@ TEST(PvPMatches, AnOpponentsBrokenSlotsStandEmptyAndTheMatchStillEnds)
 TEST(PvPMatches, AHitOnAFoeThatHasFallenDoesNothing)
 {
     TestGame game = TestGame::InBattle();
-    FieldOwnSide(true);
+    FieldOwnSide(kStrong);
     const std::string zeros = "0,0,0,0,0,0";
     Main::m_PvPManager->RES_StartPvP("1",
                                      OfferOf("6,7,-1,-1,-1,-1,-1,-1,-1,-1", "1,1,0,0,0,0,0,0,0,0",

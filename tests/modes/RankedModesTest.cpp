@@ -1,10 +1,12 @@
 #include "battle/base/MyCharManager.h"
 #include "battle/base/MyStat.h"
+#include "battle/hud/StageWindow.h"
 #include "battle/monsters/EnemyManager.h"
 #include "battle/monsters/EnemyStat.h"
 #include "battle/monsters/MonsterCharManager.h"
 #include "battle/stage/StageManager.h"
 #include "core/Msg.h"
+#include "engine/platform/Application.h"
 #include "engine/widgets/Label.h"
 #include "modes/ModeTaps.h"
 #include "modes/dungeons/DefenceTowerTurret.h"
@@ -259,12 +261,24 @@ TEST(RankedModes, TheJewelCaveRisesByFiveALevelUntilTheBaseFallsAndTheTowerIsATa
     EXPECT_EQ(stage.m_RubyDungeonCurLevel, 10);
     EXPECT_TRUE(stage.IsPlaying());
 
-    Main::m_MyCharManager->AddDamage(Main::m_MyCharManager->m_Stat->m_MaxHP * 100, false, nullptr);
+    // Hurt, the base is offered its repair; fallen, it is past repair, and the run says how it went.
+    Application::Current().platform.advertising->Load(Advertising::Kind::Rewarded, "unit", {});
+    MyStat& base = *Main::m_MyCharManager->m_Stat;
+    base.m_CurHP = base.m_MaxHP * 0.4;
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("StageWindow.ClickAdsHPRecvBtn"); }, 2));
+    Main::m_MyCharManager->AddDamage(base.m_MaxHP * 100, false, nullptr);
     EXPECT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::RubyDungeonEnd; }, 5));
     game.Wait(5);
     EXPECT_EQ(stage.m_StageState, STAGESTATE::RubyDungeonEnd);
+    EXPECT_TRUE(game.IsOpen("RunOverWindow"));
+    EXPECT_TRUE(game.Shows("Level reached: Lv.10"));
+    EXPECT_THAT(ScreenReader::VisibleLabels().texts, testing::Contains(std::to_string(2 * wave.size())));
+    EXPECT_FALSE(Main::m_StageWindow->m_HPRecvBtnObj->IsActiveInHierarchy());
+    game.ExpectLabelsFit();
 
-    EXPECT_TRUE(GoesBackToTheTower(game));
+    game.Tap("RunOverWindow.ClickEnd");
+    EXPECT_TRUE(game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 10));
+    EXPECT_FALSE(game.IsOpen("RunOverWindow"));
 }
 
 std::vector<Ref<DefenceTowerTurret>> DefenceTowers()

@@ -1,11 +1,16 @@
 #include "battle/Tower.h"
 #include "core/ErrorList.h"
+#include "economy/rewards/RewardWindow.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TextInput.h"
 #include "progression/cards/CardSlot.h"
 #include "progression/cards/CardWindow.h"
+#include "ui/chat/NormalChatting_Window.h"
+#include "ui/framework/WindowCloser.h"
 #include "ui/menu/MainMenuWindow.h"
 
 namespace cobalt
@@ -141,6 +146,59 @@ TEST_F(Cards, APurchaseOverAFloorsPickOnlyPutsItOff)
     game.Wait(2);
     game.Tap("CardSlot.ClickCard");
     game.Tap("CardSlot.ClickCard");
+    EXPECT_TRUE(Opens("RewardWindow"));
+}
+
+/// A tap at the middle of the control, whatever lies over it: where a player's finger was already on its way.
+void TapBlindlyAt(TestGame& game, const std::string& control)
+{
+    const std::vector<ControlInSight> controls = Input::ControlsInSight();
+    const auto sighted =
+        std::ranges::find_if(controls, [&](const ControlInSight& each) { return each.control->Name() == control; });
+    ASSERT_NE(sighted, controls.end());
+    const Vec2 point = sighted->seen.Centre();
+    Input::Current().Push({InputEvent::Kind::PointerDown, point});
+    Input::Current().Push({InputEvent::Kind::PointerUp, point});
+    game.Frames(1);
+}
+
+TEST_F(Cards, AFloorsPickAndItsResultTakeNoTapForAMomentAfterTheyComeUp)
+{
+    BeatBoss();
+    ASSERT_TRUE(Opens("CardWindow"));
+    TapBlindlyAt(game, "CardSlot.ClickCard");
+    EXPECT_TRUE(window.m_isVisible);
+    game.Wait(TapGuard::kSeconds);
+    game.Tap("CardSlot.ClickCard");
+    EXPECT_FALSE(window.m_isVisible);
+
+    ASSERT_TRUE(Opens("RewardWindow"));
+    const double jewels = game.Jewels();
+    TapBlindlyAt(game, "RewardWindow.ClickGetRuby");
+    EXPECT_TRUE(Main::m_RewardWindow->m_isVisible);
+    EXPECT_EQ(game.Jewels(), jewels);
+    game.Wait(TapGuard::kSeconds);
+    game.Tap("RewardWindow.ClickGetRuby");
+    EXPECT_GT(game.Jewels(), jewels);
+}
+
+TEST_F(Cards, AFloorsPickAndItsResultWaitForTheWindowThatIsOpenAndTheTextBeingTyped)
+{
+    BeatBoss();
+    game.Tap("MainMenuWindow.ClickChatBtn");
+    game.Tap("NormalChatting_Window.m_ChatInput");
+    game.Type("the boss ");
+    EXPECT_FALSE(game.WaitUntil([&] { return window.m_isVisible; }, 6));
+    game.Type("is down");
+    EXPECT_EQ(Main::m_NormalChatting_Window->m_ChatInput->Text(), "the boss is down");
+    game.Tap("NormalChatting_Window.CloseWindow");
+    ASSERT_TRUE(Opens("CardWindow"));
+
+    game.Wait(TapGuard::kSeconds);
+    game.Tap("CardSlot.ClickCard");
+    game.Tap("MainMenuWindow.ClickCardListBtn");
+    EXPECT_FALSE(game.WaitUntil([] { return Main::m_RewardWindow->m_isVisible; }, 3));
+    game.Tap("CardListWindow.CloseWindow");
     EXPECT_TRUE(Opens("RewardWindow"));
 }
 

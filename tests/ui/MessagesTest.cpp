@@ -55,6 +55,44 @@ TEST(BackKey, AnswersABoxThenClosesAWindowThenAsksToQuit)
     EXPECT_TRUE(game.ShowsMessage(Msg::QuitQuestion));
 }
 
+TEST(BackKey, ClosesEveryOtherWindowTheFrontmostFirstBeforeItAsksToQuit)
+{
+    TestGame game = TestGame::InLobby();
+    const std::pair<std::string, std::string> windows[] = {
+        {"MainMenuWindow.ClickMyCharBtn", "MyCharWindow"},     {"MainMenuWindow.ClickTowerBtn", "TowerWindow"},
+        {"MainMenuWindow.ClickRelicBtn", "RelicListWindow"},   {"MainMenuWindow.ClickSkillBtn", "MySkillSettingWindow"},
+        {"MainMenuWindow.ClickTurretShopBtn", "TurretWindow"}, {"MainMenuWindow.ClickAddonBtn", "AddonSettingWindow"},
+        {"MainMenuWindow.ClickCardListBtn", "CardListWindow"},
+    };
+    for (const auto& [button, window] : windows)
+    {
+        SCOPED_TRACE(window);
+        if (!game.CanTap(button))
+            game.Tap("MainMenuWindow.ClickSubMenuBtn");
+        game.Tap(button);
+        game.Settle();
+        ASSERT_TRUE(game.IsOpen(window));
+        game.Back();
+        game.Settle();
+        EXPECT_FALSE(game.IsOpen(window));
+        EXPECT_FALSE(game.MessageBox());
+    }
+
+    game.Tap("MainMenuWindow.ClickMyCharBtn");
+    game.Tap("MyCharWindow.ClickRuneBtn");
+    game.Settle();
+    game.Back();
+    EXPECT_FALSE(game.IsOpen("RuneSettingWindow"));
+    EXPECT_TRUE(game.IsOpen("MyCharWindow"));
+    game.Back();
+    game.Settle();
+    EXPECT_FALSE(game.IsOpen("MyCharWindow"));
+    EXPECT_FALSE(game.MessageBox());
+    game.Back();
+    game.Settle();
+    EXPECT_TRUE(game.ShowsMessage(Msg::QuitQuestion));
+}
+
 TEST(Toasts, StackUpwardAndAreReused)
 {
     TestGame game;

@@ -1,6 +1,7 @@
 #include "backend/commands/AccountServices.h"
 
 #include "backend/commands/Accounts.h"
+#include "backend/commands/Credits.h"
 #include "backend/commands/Mail.h"
 #include "backend/commands/Nicknames.h"
 #include "engine/platform/Crypto.h"
@@ -108,6 +109,10 @@ Reply ResetData(Call& call)
         call.database.Execute(wipe, account.id);
     call.database.Execute("DELETE FROM scores WHERE day = ? AND account = ?", call.Today(), account.id);
     call.database.Execute("DELETE FROM backups WHERE user_id = ?", account.userId);
+    // The purchases stay, but their jewels went with the save: the fresh state holds every credit made so far, so that
+    // the next login does not pay them again. It counts as never saved.
+    call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state) VALUES (?, 0, 0, ?)", account.id,
+                          fmt::format(R"({{"HeldCreditsUpTo":"{}"}})", LatestCredit(call)));
 
     // A save that is already on its way must not bring the old state back.
     ReplaceLoginKey(call);

@@ -31,10 +31,15 @@ void StageBar::UpdateStageProgressBar()
         Reset();
         return;
     }
-    m_fValue = float(User().m_CurMonsterKillCnt + 1) / float(stage.m_pSST->m_iMaxMonsterSpawnCnt);
+    // With the boss left waiting the waves go on, and the floor's progress stays full.
+    m_fValue = std::min(float(User().m_CurMonsterKillCnt + 1) / float(stage.m_pSST->m_iMaxMonsterSpawnCnt), 1.f);
     if (m_fLerpValue > m_fValue)
         m_fLerpValue = 0;
-    ShowMessage(*m_ProgressLabel, Msg::StageProgress, m_fValue * 100);
+    const bool bossIsReady = m_fValue >= 1 && stage.m_StageType == StageType::Normal;
+    if (bossIsReady)
+        ShowMessage(*m_ProgressLabel, Msg::BossReady);
+    else
+        ShowMessage(*m_ProgressLabel, Msg::StageProgress, m_fValue * 100);
 }
 
 void StageBar::Update()

@@ -153,6 +153,9 @@ void StageWindow::ResumeAfterRecoveryBox()
 
 void StageWindow::UpdateHPRecvBtn()
 {
+    // A fallen base is past repair.
+    if (Main::m_MyCharManager->m_isDie)
+        m_HPRecvBtnObj->SetActive(false);
     const Advertising& advertising = *Application::Current().platform.advertising;
     if (!Main::m_StageManager->IsPlaying() || !advertising.IsLoaded(Advertising::Kind::Rewarded) ||
         !RefreshIsDue(mHPRecvBtnUpdateTime, kRecoveryCheckSeconds))

@@ -85,6 +85,7 @@ void RewardSpecialBossKill(SpecialBossTable& boss, Vec2 place)
 void RewardDungeonKill(double jewels, Vec2 place)
 {
     Drop(DropItemType::Ruby, jewels, place);
+    Main::m_StageManager->m_RunJewels += jewels;
     Main::m_MyCharManager->m_Stat->AddMP(1);
 }
 

@@ -4,6 +4,7 @@
 #include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
+#include "core/Msg.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
 #include "engine/animation/Animator.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Label.h"
 #include "progression/characters/CharListSlot.h"
+#include "ui/framework/PlainWindow.h"
 #include "ui/framework/WindowPieces.h"
 
 namespace cobalt
@@ -29,6 +31,24 @@ void TimeOverWindow::CloseWindow()
 }
 
 void TimeOverWindow::ClickEnd()
+{
+    CloseWindow();
+    Main::m_StageManager->Load(StageType::Normal);
+}
+
+void RunOverWindow::OpenWindow(int level, double jewels)
+{
+    m_LevelLabel->SetText(Format(ErrorList::GetErrorText(Msg::LevelReached), level));
+    m_JewelsLabel->SetText(Format("{0:N0}", jewels));
+    OpenPlainly(*this);
+}
+
+void RunOverWindow::CloseWindow()
+{
+    ClosePlainly(*this);
+}
+
+void RunOverWindow::ClickEnd()
 {
     CloseWindow();
     Main::m_StageManager->Load(StageType::Normal);

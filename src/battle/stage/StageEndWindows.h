@@ -22,6 +22,21 @@ public:
     Ref<Label> m_DieingMessageLabel;
 };
 
+/// Says that a run of a dungeon is over, with the level that it reached and the jewels that it earned, and leads back
+/// to the tower. A repeat that starts the next run closes it.
+class RunOverWindow final : public Component
+{
+public:
+    void OpenWindow(int level, double jewels);
+    void CloseWindow();
+    void ClickEnd();
+
+    bool m_isVisible = false;
+    Ref<Node> m_MainPanel;
+    Ref<Label> m_LevelLabel;
+    Ref<Label> m_JewelsLabel;
+};
+
 /// Shows the hero that a cleared floor has given, and leads on to the next floor.
 class NormalStageClearWindow final : public Component
 {

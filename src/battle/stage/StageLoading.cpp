@@ -11,6 +11,7 @@
 #include "battle/monsters/MonsterHPBar.h"
 #include "battle/stage/BattleMapManager.h"
 #include "battle/stage/CameraRig.h"
+#include "battle/stage/StageEndWindows.h"
 #include "battle/stage/StageManager.h"
 #include "core/Main.h"
 #include "core/SFXManager.h"
@@ -153,6 +154,8 @@ void StageManager::BeginLoad()
     Main::m_CameraFollowChar->m_fLerpValue = 0;
     Main::m_StageWindow->UpdateUIPanelStageType();
     Main::m_LoadingWindow->OpenWindow();
+    m_RunOverWindow->CloseWindow();
+    m_RunJewels = 0;
 }
 
 void StageManager::ClearBattlefield()

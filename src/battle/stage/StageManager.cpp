@@ -22,6 +22,7 @@
 #include "modes/dungeons/DungeonWindows.h"
 #include "modes/dungeons/SpecialBossWindows.h"
 #include "progression/cards/CardWindow.h"
+#include "ui/framework/WindowCloser.h"
 #include "ui/menu/MainMenuWindow.h"
 #include "ui/messages/Notices.h"
 #include "ui/story/TalkWindowManager.h"
@@ -47,6 +48,8 @@ constexpr float kCardPickDelay = 2;
 constexpr float kKillBossCycle = 3.2f;
 constexpr float kGameOverDelay = 2;
 constexpr float kLobbyLoading = 1;
+/// How often a window that waits for the player looks again.
+constexpr float kBusyRecheck = 0.25f;
 
 } // namespace
 
@@ -88,6 +91,13 @@ void StageManager::CallIfStateHolds(float seconds, std::function<void()> call)
         if (serial == m_StateSerial)
             call();
     });
+}
+
+void StageManager::OpenWhenFree(std::function<void()> open)
+{
+    if (!PlayerIsBusy())
+        return open();
+    CallIfStateHolds(kBusyRecheck, [this, open = std::move(open)]() mutable { OpenWhenFree(std::move(open)); });
 }
 
 bool StageManager::Entering()
@@ -245,7 +255,7 @@ void StageManager::StepWaveCleared()
 
 void StageManager::ShowNormalStageClearWindow()
 {
-    Main::m_CardWindow->OpenWindow(CardWindowOpenType::BattleEndNormal);
+    OpenWhenFree([] { Main::m_CardWindow->OpenWindow(CardWindowOpenType::BattleEndNormal); });
 }
 
 void StageManager::AddIndexNormalBoss()
@@ -285,6 +295,9 @@ void StageManager::StepLoadingLobby()
 {
     if (Entering())
     {
+        // The stopped fight leaves nothing of itself behind the lobby.
+        ClearBattlefield();
+        Main::m_MonsterHPBar->SetActive(false);
         Main::m_LoadingWindow->OpenWindow();
         Main::m_StageWindow->CloseWindow();
     }

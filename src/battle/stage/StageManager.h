@@ -16,6 +16,7 @@ namespace cobalt
 
 class Camera;
 class Mine;
+class RunOverWindow;
 class SkillChest;
 struct SpecialBossTable;
 struct StageTable;
@@ -63,6 +64,9 @@ public:
     void ShowNormalStageClearWindow();
     /// Makes the call after that many scaled seconds, unless a state is set before then.
     void CallIfStateHolds(float seconds, std::function<void()> call);
+    /// Opens a window that comes up by itself once the player is not busy in another (PlayerIsBusy), unless a state
+    /// is set before then.
+    void OpenWhenFree(std::function<void()> open);
 
     // Things on the field
     void DisableFieldBuff();
@@ -124,6 +128,8 @@ public:
     /// Floors cleared since the rank was last asked for.
     int m_GetStageRankForCnt = 10;
 
+    /// The jewels that the kills of this stage have dropped.
+    double m_RunJewels = 0;
     int m_InfinityDungeonCurLevel = 0;
     int m_RubyDungeonCurLevel = 0;
     int m_DefenceTowerCurLevel = 0;
@@ -164,6 +170,7 @@ public:
     std::vector<Ref<SkillChest>> m_SkillChest;
     std::vector<Ref<StageHpPotion>> m_StageHPpotion;
     std::vector<Ref<StageMovePotion>> m_StageMovePotion;
+    Ref<RunOverWindow> m_RunOverWindow;
 
 private:
     void Update() override;

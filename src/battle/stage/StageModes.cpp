@@ -4,6 +4,7 @@
 #include "battle/hud/StageWindow.h"
 #include "battle/loot/DropItemManager.h"
 #include "battle/monsters/EnemyManager.h"
+#include "battle/stage/StageEndWindows.h"
 #include "battle/stage/StageManager.h"
 #include "core/Composed.h"
 #include "core/Main.h"
@@ -102,6 +103,8 @@ void StageManager::StepMode()
     case SpecialBossEndWait:
         return StepRepeat(&StageManager::SpecialBossDungeonRepeat);
     case RubyDungeonEnd:
+        if (m_ActiveOnce)
+            m_RunOverWindow->OpenWindow(m_RubyDungeonCurLevel, m_RunJewels);
         return StepRepeat(&StageManager::RubyDungeonRepeat);
     case RubyDungeonTimeOver:
         if (Entering())

@@ -13,6 +13,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "ui/framework/WindowCloser.h"
 #include "ui/messages/Notices.h"
 
 namespace cobalt
@@ -60,6 +61,7 @@ void RewardWindow::OpenWindow()
     m_isVisible = true;
     UpdateWindow();
     m_MainPanel->SetActive(true);
+    m_TapGuard->Arm();
     ResetAutoPass();
 }
 

@@ -7,6 +7,7 @@ namespace cobalt
 
 class Label;
 class ProgressBar;
+class TapGuard;
 class Toggle;
 
 /// The result of a cleared floor: its jewels, or a rolled multiple of them for an advertisement. Closing it loads the
@@ -44,6 +45,8 @@ public:
     Ref<Label> m_MulLabel;
     Ref<ProgressBar> m_AutoPassGauge;
     Ref<Toggle> m_AutoPassToggle;
+    /// It always comes up by itself, after the floor's pick.
+    Ref<TapGuard> m_TapGuard;
 
 private:
     void Update() override;

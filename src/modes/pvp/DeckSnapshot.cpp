@@ -97,6 +97,16 @@ DeckSnapshot DeckSnapshot::OfRoster()
     return Write(slots, RuneDeckType::TotalPvP);
 }
 
+bool DeckSnapshot::HasFighter() const
+{
+    for (size_t slot = 0; EntryOf(indices, slot); ++slot)
+    {
+        if (Read(slot))
+            return true;
+    }
+    return false;
+}
+
 std::optional<FighterData> DeckSnapshot::Read(size_t slot) const
 {
     const CHTTable* character = Tables().Find_CHT_Table(EntryOf(indices, slot).value_or(-1));

@@ -38,6 +38,8 @@ struct DeckSnapshot
     /// The fighter of that slot; nothing for an empty one. A snapshot may be another player's input, so a slot that
     /// lacks an entry or names a row that the tables lack is empty too.
     std::optional<FighterData> Read(size_t slot) const;
+    /// Whether any slot holds a fighter.
+    bool HasFighter() const;
 
     std::string indices;
     std::string levels;

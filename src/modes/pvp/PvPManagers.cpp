@@ -1,17 +1,30 @@
 #include "modes/pvp/PvPManagers.h"
 
 #include "battle/hud/StageWindow.h"
+#include "core/ErrorList.h"
 #include "core/Main.h"
+#include "core/Msg.h"
 #include "core/UserData.h"
 #include "engine/widgets/Button.h"
 #include "modes/pvp/PvPRankingWindows.h"
 #include "ui/menu/MainMenuWindow.h"
+#include "ui/messages/MessageBoxManager.h"
 
 namespace cobalt
 {
 namespace
 {
 constexpr int kAutoMatchLevel = 1;
+
+/// A match with no fighter of the player's would be lost before it began: instead the player is sent to the deck.
+bool FieldsAFighter(const DeckSnapshot& own)
+{
+    if (own.HasFighter())
+        return true;
+    Main::m_MessageBoxManager->AskToGo(ErrorList::GetErrorText(Msg::DeckIsEmpty),
+                                       [] { Main::m_MainMenuWindow->ClickMyCharBtn(); });
+    return false;
+}
 
 MatchLabels::Player OwnPlayer(const RankingBoard& board)
 {
@@ -29,9 +42,14 @@ RankingBoard& PvPManager::Board()
     return Main::m_PvPRankingWindow->m_Board;
 }
 
+bool PvPManager::CanStart()
+{
+    return FieldsAFighter(DeckSnapshot::OfDeck());
+}
+
 void PvPManager::StartPvP(int level)
 {
-    if (Main::m_MainMenuWindow->SpendTicketOrToast(Ticket::PvP))
+    if (CanStart() && Main::m_MainMenuWindow->SpendTicketOrToast(Ticket::PvP))
         StartTask(REQ_StartPvP(level));
 }
 
@@ -68,9 +86,14 @@ RankingBoard& TotalPvPManager::Board()
     return Main::m_TotalPvPRankingWindow->m_Board;
 }
 
+bool TotalPvPManager::CanStart()
+{
+    return FieldsAFighter(DeckSnapshot::OfRoster());
+}
+
 void TotalPvPManager::StartTotalPvP(int level)
 {
-    if (Main::m_MainMenuWindow->SpendTicketOrToast(Ticket::TotalPvP))
+    if (CanStart() && Main::m_MainMenuWindow->SpendTicketOrToast(Ticket::TotalPvP))
         StartTask(REQ_StartTotalPvP(level));
 }
 

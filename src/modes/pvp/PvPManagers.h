@@ -10,6 +10,8 @@ namespace cobalt
 class PvPManager final : public Component
 {
 public:
+    /// Whether the deck fields a fighter. If not, it asks the player to fill it.
+    static bool CanStart();
     void StartPvP(int level);
     void SpawnPvPChar();
     void PvPBattleEndIdleAni() { m_Match.Rest(); }
@@ -49,6 +51,8 @@ private:
 class TotalPvPManager final : public Component
 {
 public:
+    /// Whether the roster fields a fighter. If not, it asks the player to fill the deck.
+    static bool CanStart();
     void StartTotalPvP(int level);
     void SpawnTotalPvPChar();
     void TotalPvPBattleEndIdleAni() { m_Match.Rest(); }

@@ -26,12 +26,16 @@ void MatchLabels::Show(const Player& own, const Player& opponent) const
 
 void PvPRankingWindow::StartAt(int level)
 {
+    if (!Main::m_PvPManager->CanStart())
+        return;
     CloseWindow();
     Main::m_PvPManager->StartPvP(level);
 }
 
 void TotalPvPRankingWindow::StartAt(int level)
 {
+    if (!Main::m_TotalPvPManager->CanStart())
+        return;
     CloseWindow();
     Main::m_TotalPvPManager->StartTotalPvP(level);
 }

@@ -17,6 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "progression/cards/CardSlot.h"
+#include "ui/framework/WindowCloser.h"
 #include "ui/menu/MainMenuWindow.h"
 #include "ui/messages/Notices.h"
 
@@ -57,6 +58,8 @@ void CardWindow::OpenWindow(CardWindowOpenType type)
     if (bought)
         m_Hold.Hold();
     DelayOpen();
+    if (!bought)
+        m_TapGuard->Arm();
 
     if (m_CardList.empty())
     {
@@ -116,7 +119,8 @@ void CardWindow::FinishPick()
 {
     CloseWindow();
     if (!IsBought())
-        Main::m_StageManager->CallIfStateHolds(kNextWindowDelay, [this] { OpenRewardWindow(); });
+        Main::m_StageManager->CallIfStateHolds(
+            kNextWindowDelay, [this] { Main::m_StageManager->OpenWhenFree([this] { OpenRewardWindow(); }); });
 }
 
 void CardWindow::OpenRewardWindow()

@@ -12,6 +12,7 @@ namespace cobalt
 class CardSlot;
 class Label;
 class ProgressBar;
+class TapGuard;
 class Toggle;
 
 enum class CardWindowOpenType
@@ -58,6 +59,8 @@ public:
     Ref<Toggle> m_AutoPassToggle;
     Ref<Toggle> m_AutoPassTogglex10;
     Ref<Toggle> m_Auto10Enchant;
+    /// Raised when a floor's pick comes up by itself.
+    Ref<TapGuard> m_TapGuard;
 
 private:
     void Update() override;

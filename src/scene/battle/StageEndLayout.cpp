@@ -1,4 +1,5 @@
 #include "battle/stage/StageEndWindows.h"
+#include "battle/stage/StageManager.h"
 #include "progression/characters/CharListSlot.h"
 #include "scene/battle/BattleScene.h"
 #include "scene/progression/ProgressionScene.h"
@@ -17,6 +18,9 @@ constexpr Caption kTimeOverText{20231};
 constexpr Caption kBackToTower{20232};
 constexpr Caption kNextFloor{20233};
 constexpr Caption kLevelRaised{20234};
+constexpr Caption kRunOver{22500};
+constexpr Caption kJewelsEarned{22502};
+constexpr Caption kBaseFell{22503};
 
 constexpr float kHeroHeight = 270;
 
@@ -30,6 +34,22 @@ void BuildTimeOver(SceneParts& scene)
         .AddButton(Tone::Blue, kBackToTower, BIND(window, TimeOverWindow::ClickEnd));
     frame.body.CutTop(120).AddSprite("card_cooltime");
     window.m_DieingMessageLabel = frame.body.AddLabel(theme::Body, kTimeOverText);
+}
+
+void BuildRunOver(SceneParts& scene, StageManager& stage)
+{
+    auto& window = AddComponentNode<RunOverWindow>(scene.windows);
+    stage.m_RunOverWindow = window;
+    WindowFrame frame(window, kRunOver, BIND(window, RunOverWindow::ClickEnd), 470, 520);
+    window.m_MainPanel = frame.panel;
+
+    frame.body.CutBottom(theme::ButtonHeight)
+        .AddButton(Tone::Blue, "menu_climb", kBackToTower, BIND(window, RunOverWindow::ClickEnd));
+    frame.body.CutTop(44).AddLabel(theme::Body, kBaseFell);
+    window.m_LevelLabel = frame.body.CutTop(60).AddLabel(theme::Heading.Sized(34));
+    Box earned = frame.body.CutTop(120).AddSurface(Surface::Well, theme::Margin);
+    earned.CutTop(36, 4).AddLabel(theme::Quiet, kJewelsEarned);
+    window.m_JewelsLabel = earned.Centred({240, 56}).AddAmount(IconOf(Currency::Jewel), theme::Price.Sized(34));
 }
 
 void BuildStageClear(SceneParts& scene)
@@ -59,6 +79,7 @@ void BuildStageClear(SceneParts& scene)
 void BuildStageEndWindows(SceneParts& scene)
 {
     BuildTimeOver(scene);
+    BuildRunOver(scene, *scene.main.temp_StageManager);
     BuildStageClear(scene);
 }
 

@@ -5,6 +5,7 @@
 #include "economy/rewards/RewardWindow.h"
 #include "scene/theme/Flourishes.h"
 #include "scene/theme/WindowFrame.h"
+#include "ui/framework/WindowCloser.h"
 
 namespace cobalt
 {
@@ -60,6 +61,7 @@ void BuildStageResult(SceneParts& scene)
     window.m_AutoPassGauge = card.CutBottom(22).AddBar(theme::Green);
     window.m_AutoPassToggle = card.Centred({280, theme::SmallestControl}).Moved({36, 0}).AddCheckBox(kAutoClaim);
     window.m_AutoPassToggle->SetName(NAME_OF(RewardWindow::m_AutoPassToggle));
+    window.m_TapGuard = AddTapGuard(screen);
 }
 
 void BuildWelcomeBack(SceneParts& scene)

@@ -4,6 +4,7 @@
 #include "scene/progression/ProgressionScene.h"
 #include "scene/theme/Flourishes.h"
 #include "scene/theme/WindowFrame.h"
+#include "ui/framework/WindowCloser.h"
 
 namespace cobalt
 {
@@ -71,6 +72,7 @@ void BuildCardPick(SceneParts& scene)
         addCheckBox(footer.Centred(halves[0].Size()).Moved({40, 0}), kAutoPick, NAME_OF(CardWindow::m_AutoPassToggle));
     window.m_AutoPassTogglex10 = addCheckBox(halves[0], kAutoPick, NAME_OF(CardWindow::m_AutoPassTogglex10));
     window.m_Auto10Enchant = addCheckBox(halves[1], kKeepBuying, NAME_OF(CardWindow::m_Auto10Enchant));
+    window.m_TapGuard = AddTapGuard(screen);
 }
 
 /// The fortress and its turrets first, then each kind of unit, then the skills that grow by cards.

@@ -1,5 +1,8 @@
 #include "scene/theme/WindowFrame.h"
 
+#include "scene/SceneParts.h"
+#include "ui/framework/WindowCloser.h"
+
 namespace cobalt
 {
 namespace
@@ -41,6 +44,15 @@ Box FramelessWindow(Component& window)
     return panel;
 }
 
+TapGuard& AddTapGuard(const Box& panel)
+{
+    auto& guard = panel.GetNode().Add<TapGuard>();
+    const Box shield = panel.Centred(kScreenSize * 3.2f).HiddenGroup("TapShield");
+    shield.GetNode().Add<Control>(shield.Size());
+    guard.m_Shield = shield.GetNode();
+    return guard;
+}
+
 WindowFrame::WindowFrame(Component& window, const Words& titleWords, Binding onClose, float height, float width)
     : panel(FramelessWindow(window).GetNode()), backdrop(panel.GetInChildren<Panel>()),
       body(Box(panel, {width, height}).Moved({0, -theme::CurrencyBarHeight / 4}))
@@ -52,10 +64,13 @@ WindowFrame::WindowFrame(Component& window, const Words& titleWords, Binding onC
     title = header.Inset(theme::SmallestControl + 4, 8).AddLabel(theme::Title, titleWords);
     if (onClose)
     {
+        Binding closes = onClose;
         const ButtonParts close =
             header.Anchored({1, 0}, Vec2(theme::SmallestControl)).AddBareButton(std::move(onClose));
         close.face.AddSprite("ui_close");
         closeButton = close.button;
+        const WindowTag* tag = window.GetNode().Get<WindowTag>();
+        close.button.GetNode().Add<WindowCloser>(std::move(closes), [tag] { return !tag || tag->IsVisible(); });
     }
     body = body.Inset(theme::Margin + 4, theme::Margin).Moved({0, 2});
 }

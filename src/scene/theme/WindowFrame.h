@@ -5,6 +5,8 @@
 
 namespace cobalt
 {
+class TapGuard;
+
 /// What every window has: a dimmed backdrop that takes the taps meant for what lies beneath, a frame, a title and a
 /// close button. It starts hidden, and comes to the front of its layer whenever it is shown.
 struct WindowFrame
@@ -30,4 +32,7 @@ struct WindowFrame
 
 /// The hidden panel of a window with no frame, such as a card pick: the whole screen, over the same backdrop.
 Box FramelessWindow(Component& window);
+
+/// For a window that opens by itself: call it after its controls are built, and arm it at each such opening.
+TapGuard& AddTapGuard(const Box& panel);
 } // namespace cobalt

@@ -130,6 +130,7 @@ void MessageBoxManager::ProcessMessage()
         break;
     case BuyTicket:
     case BuyGold:
+    case GoTo:
         m_CurWindowInfo.purchase();
         break;
     case ClickRevival:

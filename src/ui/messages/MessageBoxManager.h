@@ -27,7 +27,8 @@ enum class GameMessageType
     BuyGold,
     Cardx10,
     AdsHPRecv,
-    ReinAds
+    ReinAds,
+    GoTo ///< Yes leads to the place where the player can do what the box asks.
 };
 
 /// One queued box.
@@ -36,7 +37,8 @@ struct YesNoWindowElement
     GameMessageType WindowType = GameMessageType::NorMessage;
     std::string exp;
     int m_TempIndex0 = -1;
-    /// What Yes buys, for BuyTicket and BuyGold. Each box carries its own, as several may be queued.
+    /// What Yes buys, for BuyTicket and BuyGold, or where it leads, for GoTo. Each box carries its own, as several may
+    /// be queued.
     std::function<void()> purchase;
 };
 
@@ -48,6 +50,11 @@ public:
 
     /// Queues a BuyTicket or BuyGold box. `purchase` must check the price again.
     void AskToBuy(GameMessageType kind, std::string text, std::function<void()> purchase);
+    /// Queues a GoTo box.
+    void AskToGo(std::string text, std::function<void()> go)
+    {
+        AskToBuy(GameMessageType::GoTo, std::move(text), std::move(go));
+    }
     void MsgAddExitGame();
 
     void ClickYes();

@@ -155,6 +155,7 @@ void BuildHud(SceneParts& scene)
     hud::BuildArmyPanel(scene, window, panel);
     hud::BuildRewards(window, panel);
     BuildPausePanel(scene, window);
+    hud::BuildFirstStepsHint(scene);
     hud::BuildMainMenu(scene);
 }
 } // namespace cobalt

@@ -41,6 +41,8 @@ void KeepFresh(Node& node, std::function<void()> refresh);
 // Each builds on `panel`, the HUD's root at the screen's middle.
 void BuildDeck(SceneParts& scene, StageWindow& window, Node& panel);
 void BuildNotices(SceneParts& scene, StageWindow& window, Node& panel);
+/// In front of the HUD, built after it.
+void BuildFirstStepsHint(SceneParts& scene);
 void BuildModePanels(StageWindow& window, Node& panel);
 void BuildRewards(StageWindow& window, Node& panel);
 void BuildArmyPanel(SceneParts& scene, StageWindow& window, Node& panel);

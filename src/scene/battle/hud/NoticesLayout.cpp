@@ -3,8 +3,10 @@
 #include "battle/hud/ActiveSkillSlot.h"
 #include "battle/hud/CharTalkWindow.h"
 #include "battle/hud/ChestSkillInfoPanel.h"
+#include "battle/hud/FirstStepsHint.h"
 #include "battle/hud/StageWindow.h"
 #include "scene/battle/hud/HudLayout.h"
+#include "scene/theme/Flourishes.h"
 #include "ui/chat/NormalChatLine.h"
 #include "ui/framework/Trellis_MyPanelManager.h"
 
@@ -14,6 +16,7 @@ namespace
 {
 constexpr Caption kRepair{20145};
 constexpr Caption kWarning{20146};
+constexpr Caption kFirstSteps{22506};
 
 constexpr int kRunningSkills = 6;
 /// The room between the two columns of buttons.
@@ -118,5 +121,23 @@ void BuildNotices(SceneParts& scene, StageWindow& window, Node& panel)
     window.m_HPRecvBtnObj =
         offer.AddButton(Tone::Green, "menu_ad", kRepair, BIND(window, StageWindow::ClickAdsHPRecvBtn)).button.GetNode();
     window.m_HPRecvBtnObj->SetActive(false);
+}
+void BuildFirstStepsHint(SceneParts& scene)
+{
+    auto& hint = AddComponentNode<FirstStepsHint>(scene.hud);
+    const Box screen = Box::Screen(hint.GetNode()).HiddenGroup("Panel");
+    hint.m_MainPanel = screen.GetNode();
+
+    // A lit frame round the unit buttons and their switches, and a bubble above that says what they do.
+    const float unitsBottom = -kScreenSize.y / 2 + kMenuBarHeight;
+    const float unitsTop = unitsBottom + kDeckHeight - 86;
+    screen.Centred({kScreenSize.x - 4, unitsTop - unitsBottom + 12})
+        .Moved({0, (unitsTop + unitsBottom) / 2})
+        .AddSprite("ui_selection");
+    const Box bubble = screen.Centred({600, 100}).Moved({0, unitsTop + 150}).Group("Bubble");
+    bubble.GetNode().Add<PopIn>();
+    bubble.AddSprite("hud_bubble");
+    bubble.Anchored({0, -1}, {28, 18}).Moved({0, -14}).AddSprite("hud_bubble_tail");
+    bubble.Inset(18, 8).AddLabel(theme::Body.Sized(22).Colored(theme::Ink), kFirstSteps);
 }
 } // namespace cobalt::hud
