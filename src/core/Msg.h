@@ -145,6 +145,7 @@ enum : int
     RuneGradeMiddle = 22142,
     RuneGradeHigh = 22143,
     NewMark = 22144,
+    LevelTag = 22150,    ///< {0} level, beside a name or over a picture
     LateCredits = 22900, ///< {0} jewels
 };
 } // namespace cobalt::Msg
