@@ -410,6 +410,57 @@ TEST(EveryWindow, AnotherLanguageInTheOptionsRelabelsAllThatIsShownAtOnceAlsoWha
     EXPECT_TRUE(game.Shows("1층 (1위)"));
 }
 
+namespace
+{
+/// What is shown over the battle with its rewards drawer and army panel, and the options with their list of languages,
+/// once the game that began in one language has been switched to another there. Sorted, as a list of texts.
+std::vector<std::string> ShownOnceSwitched(SystemLanguage begun, SystemLanguage chosen)
+{
+    TestGame game = TestGame::InBattle({.language = begun});
+    game.Tap("StageWindow.m_RewardsToggle");
+    game.Tap("StageWindow.ClickCharDPSUI");
+    game.Tap("MainMenuWindow.ClickOptionBtn");
+    game.Tap("OptionWindow.ClickSelectLanguageBtn");
+    game.Settle();
+    game.Tap("LanguageSelectWindow.Click" + std::to_string(int(chosen)));
+    std::vector<std::string> texts = ScreenReader::VisibleLabels().texts;
+    // The account's id and transfer code are drawn anew for each game.
+    for (std::string& text : texts)
+    {
+        for (const int number : {User().m_RecomCode, User().m_Code})
+        {
+            if (const size_t at = text.find(std::to_string(number)); at != text.npos)
+                text.replace(at, std::to_string(number).size(), "#");
+        }
+    }
+    std::ranges::sort(texts);
+    return texts;
+}
+} // namespace
+
+TEST(EveryWindow, AGameSwitchedToALanguageShowsTheSameTextsAsOneThatBeganInIt)
+{
+    // The same taps at the same moments, so that what differs is only which language the game began in.
+    for (const auto& [begun, chosen] :
+         {std::pair{SystemLanguage::Korean, SystemLanguage::Japanese},
+          std::pair{SystemLanguage::Japanese, SystemLanguage::ChineseTraditional},
+          std::pair{SystemLanguage::ChineseTraditional, SystemLanguage::ChineseSimplified},
+          std::pair{SystemLanguage::English, SystemLanguage::Spanish},
+          std::pair{SystemLanguage::Spanish, SystemLanguage::English},
+          std::pair{SystemLanguage::ChineseSimplified, SystemLanguage::Korean}})
+    {
+        SCOPED_TRACE(testing::Message() << "from " << int(begun) << " to " << int(chosen));
+        const std::vector<std::string> switched = ShownOnceSwitched(begun, chosen);
+        const std::vector<std::string> begunSo = ShownOnceSwitched(chosen, chosen);
+        std::vector<std::string> stale;
+        std::vector<std::string> missing;
+        std::ranges::set_difference(switched, begunSo, std::back_inserter(stale));
+        std::ranges::set_difference(begunSo, switched, std::back_inserter(missing));
+        EXPECT_THAT(stale, testing::IsEmpty());
+        EXPECT_THAT(missing, testing::IsEmpty());
+    }
+}
+
 TEST(EveryWindow, EachModesBattleAndEndAreInThePlayersLanguage)
 {
     for (SystemLanguage language : kAllLanguages)
