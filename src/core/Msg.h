@@ -145,7 +145,9 @@ enum : int
     RuneGradeMiddle = 22142,
     RuneGradeHigh = 22143,
     NewMark = 22144,
-    LevelTag = 22150,    ///< {0} level, beside a name or over a picture
-    LateCredits = 22900, ///< {0} jewels
+    LevelTag = 22150,
+    PracticeDeck = 22151, ///< As the server names it, in the language that the account had then.    ///< {0} level,
+                          ///< beside a name or over a picture
+    LateCredits = 22900,  ///< {0} jewels
 };
 } // namespace cobalt::Msg

@@ -412,13 +412,30 @@ TEST(EveryWindow, AnotherLanguageInTheOptionsRelabelsAllThatIsShownAtOnceAlsoWha
 
 namespace
 {
-/// What is shown over the battle with its rewards drawer and army panel, and the options with their list of languages,
-/// once the game that began in one language has been switched to another there. Sorted, as a list of texts.
-std::vector<std::string> ShownOnceSwitched(SystemLanguage begun, SystemLanguage chosen)
+/// Where the options are opened: over the battle with its rewards drawer and army panel, or over a PvP match.
+enum class Underneath
+{
+    Tower,
+    PvP,
+};
+
+/// What is shown there, with the options and their list of languages over it, once the game that began in one language
+/// has been switched to another. Sorted, as a list of texts.
+std::vector<std::string> ShownOnceSwitched(Underneath scene, SystemLanguage begun, SystemLanguage chosen)
 {
     TestGame game = TestGame::InBattle({.language = begun});
-    game.Tap("StageWindow.m_RewardsToggle");
-    game.Tap("StageWindow.ClickCharDPSUI");
+    if (scene == Underneath::PvP)
+    {
+        OpenFromBattlePanel(game, "ClickPvPBtn");
+        game.Tap("PvPRankingWindow.ClickStartPvP0");
+        EXPECT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 10));
+        game.Wait(3);
+    }
+    else
+    {
+        game.Tap("StageWindow.m_RewardsToggle");
+        game.Tap("StageWindow.ClickCharDPSUI");
+    }
     game.Tap("MainMenuWindow.ClickOptionBtn");
     game.Tap("OptionWindow.ClickSelectLanguageBtn");
     game.Settle();
@@ -441,23 +458,27 @@ std::vector<std::string> ShownOnceSwitched(SystemLanguage begun, SystemLanguage 
 TEST(EveryWindow, AGameSwitchedToALanguageShowsTheSameTextsAsOneThatBeganInIt)
 {
     // The same taps at the same moments, so that what differs is only which language the game began in.
-    for (const auto& [begun, chosen] :
-         {std::pair{SystemLanguage::Korean, SystemLanguage::Japanese},
-          std::pair{SystemLanguage::Japanese, SystemLanguage::ChineseTraditional},
-          std::pair{SystemLanguage::ChineseTraditional, SystemLanguage::ChineseSimplified},
-          std::pair{SystemLanguage::English, SystemLanguage::Spanish},
-          std::pair{SystemLanguage::Spanish, SystemLanguage::English},
-          std::pair{SystemLanguage::ChineseSimplified, SystemLanguage::Korean}})
+    for (const Underneath scene : {Underneath::Tower, Underneath::PvP})
     {
-        SCOPED_TRACE(testing::Message() << "from " << int(begun) << " to " << int(chosen));
-        const std::vector<std::string> switched = ShownOnceSwitched(begun, chosen);
-        const std::vector<std::string> begunSo = ShownOnceSwitched(chosen, chosen);
-        std::vector<std::string> stale;
-        std::vector<std::string> missing;
-        std::ranges::set_difference(switched, begunSo, std::back_inserter(stale));
-        std::ranges::set_difference(begunSo, switched, std::back_inserter(missing));
-        EXPECT_THAT(stale, testing::IsEmpty());
-        EXPECT_THAT(missing, testing::IsEmpty());
+        for (const auto& [begun, chosen] :
+             {std::pair{SystemLanguage::Korean, SystemLanguage::Japanese},
+              std::pair{SystemLanguage::Japanese, SystemLanguage::ChineseTraditional},
+              std::pair{SystemLanguage::ChineseTraditional, SystemLanguage::ChineseSimplified},
+              std::pair{SystemLanguage::English, SystemLanguage::Spanish},
+              std::pair{SystemLanguage::Spanish, SystemLanguage::English},
+              std::pair{SystemLanguage::ChineseSimplified, SystemLanguage::Korean}})
+        {
+            SCOPED_TRACE(testing::Message()
+                         << "in scene " << int(scene) << ", from " << int(begun) << " to " << int(chosen));
+            const std::vector<std::string> switched = ShownOnceSwitched(scene, begun, chosen);
+            const std::vector<std::string> begunSo = ShownOnceSwitched(scene, chosen, chosen);
+            std::vector<std::string> stale;
+            std::vector<std::string> missing;
+            std::ranges::set_difference(switched, begunSo, std::back_inserter(stale));
+            std::ranges::set_difference(begunSo, switched, std::back_inserter(missing));
+            EXPECT_THAT(stale, testing::IsEmpty());
+            EXPECT_THAT(missing, testing::IsEmpty());
+        }
     }
 }
 
