@@ -144,13 +144,15 @@ enum : int
     RuneGradeMiddle = 22142,
     RuneGradeHigh = 22143,
     NewMark = 22144,
-    LateCredits = 22900,          ///< {0} jewels
+    LevelTag = 22150,     ///< {0} level, beside a name or over a picture
+    PracticeDeck = 22151, ///< As the server names it, in the language that the account had then.
+    LevelReached = 22501, ///< {0} level
+    BossReady = 22504,
+    DeckIsEmpty = 22505,
     DamageRewardReceived = 22700, ///< {0} the level claimed
     /// The loading screen's tips in clear weather, with `WeatherTip` itself.
     FirstClearWeatherTip = 22701,
     LastClearWeatherTip = 22705,
-    LevelReached = 22501, ///< {0} level
-    BossReady = 22504,
-    DeckIsEmpty = 22505,
+    LateCredits = 22900, ///< {0} jewels
 };
 } // namespace cobalt::Msg

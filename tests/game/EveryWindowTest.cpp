@@ -323,6 +323,14 @@ std::function<bool(const TestGame&)> Sent(std::string command)
     return [command](const TestGame& game) { return game.Requests(command) > 0; };
 }
 
+/// A match needs a fighter in the deck.
+void FieldAFighter()
+{
+    constexpr int kFighter = 6;
+    User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * 10) = kFighter;
+    Tables().Find_CHT_Table(kFighter)->m_CurLevel = 1;
+}
+
 const std::vector<Mode>& Modes()
 {
     static const std::vector<Mode> modes{
@@ -410,6 +418,79 @@ TEST(EveryWindow, AnotherLanguageInTheOptionsRelabelsAllThatIsShownAtOnceAlsoWha
     EXPECT_TRUE(game.Shows("1층 (1위)"));
 }
 
+namespace
+{
+/// Where the options are opened: over the battle with its rewards drawer and army panel, or over a PvP match.
+enum class Underneath
+{
+    Tower,
+    PvP,
+};
+
+/// What is shown there, with the options and their list of languages over it, once the game that began in one language
+/// has been switched to another. Sorted, as a list of texts.
+std::vector<std::string> ShownOnceSwitched(Underneath scene, SystemLanguage begun, SystemLanguage chosen)
+{
+    TestGame game = TestGame::InBattle({.language = begun});
+    if (scene == Underneath::PvP)
+    {
+        FieldAFighter();
+        OpenFromBattlePanel(game, "ClickPvPBtn");
+        game.Tap("PvPRankingWindow.ClickStartPvP0");
+        EXPECT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 10));
+        game.Wait(3);
+    }
+    else
+    {
+        game.Tap("StageWindow.m_RewardsToggle");
+        game.Tap("StageWindow.ClickCharDPSUI");
+    }
+    game.Tap("MainMenuWindow.ClickOptionBtn");
+    game.Tap("OptionWindow.ClickSelectLanguageBtn");
+    game.Settle();
+    game.Tap("LanguageSelectWindow.Click" + std::to_string(int(chosen)));
+    std::vector<std::string> texts = ScreenReader::VisibleLabels().texts;
+    // The account's id and transfer code are drawn anew for each game.
+    for (std::string& text : texts)
+    {
+        for (const int number : {User().m_RecomCode, User().m_Code})
+        {
+            if (const size_t at = text.find(std::to_string(number)); at != text.npos)
+                text.replace(at, std::to_string(number).size(), "#");
+        }
+    }
+    std::ranges::sort(texts);
+    return texts;
+}
+} // namespace
+
+TEST(EveryWindow, AGameSwitchedToALanguageShowsTheSameTextsAsOneThatBeganInIt)
+{
+    // The same taps at the same moments, so that what differs is only which language the game began in.
+    for (const Underneath scene : {Underneath::Tower, Underneath::PvP})
+    {
+        for (const auto& [begun, chosen] :
+             {std::pair{SystemLanguage::Korean, SystemLanguage::Japanese},
+              std::pair{SystemLanguage::Japanese, SystemLanguage::ChineseTraditional},
+              std::pair{SystemLanguage::ChineseTraditional, SystemLanguage::ChineseSimplified},
+              std::pair{SystemLanguage::English, SystemLanguage::Spanish},
+              std::pair{SystemLanguage::Spanish, SystemLanguage::English},
+              std::pair{SystemLanguage::ChineseSimplified, SystemLanguage::Korean}})
+        {
+            SCOPED_TRACE(testing::Message()
+                         << "in scene " << int(scene) << ", from " << int(begun) << " to " << int(chosen));
+            const std::vector<std::string> switched = ShownOnceSwitched(scene, begun, chosen);
+            const std::vector<std::string> begunSo = ShownOnceSwitched(scene, chosen, chosen);
+            std::vector<std::string> stale;
+            std::vector<std::string> missing;
+            std::ranges::set_difference(switched, begunSo, std::back_inserter(stale));
+            std::ranges::set_difference(begunSo, switched, std::back_inserter(missing));
+            EXPECT_THAT(stale, testing::IsEmpty());
+            EXPECT_THAT(missing, testing::IsEmpty());
+        }
+    }
+}
+
 TEST(EveryWindow, EachModesBattleAndEndAreInThePlayersLanguage)
 {
     for (SystemLanguage language : kAllLanguages)
@@ -419,10 +500,7 @@ TEST(EveryWindow, EachModesBattleAndEndAreInThePlayersLanguage)
             SCOPED_TRACE(mode.button);
             TestGame game = TestGame::InBattle({.language = language});
             User().m_DungeonTicket.fill(kStock);
-            // A match needs a fighter in the deck.
-            constexpr int kFighter = 6;
-            User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * 10) = kFighter;
-            Tables().Find_CHT_Table(kFighter)->m_CurLevel = 1;
+            FieldAFighter();
             OpenFromBattlePanel(game, mode.button);
             for (const std::string& tap : mode.taps)
                 game.Tap(tap);

@@ -4,7 +4,9 @@
 #include "battle/effects/Figures.h"
 #include "battle/monsters/EnemyManager.h"
 #include "battle/stage/Playing.h"
+#include "core/Composed.h"
 #include "core/Main.h"
+#include "core/Msg.h"
 #include "core/tables/GameTableManager.h"
 #include "engine/platform/Format.h"
 #include "engine/scene/Random.h"
@@ -57,7 +59,7 @@ void DummyChar::SetData(int _iCharIndex, bool _Aggro, int _DeckArrayIndex)
     m_Aggro = _Aggro;
     m_DeckArrayIndex = _DeckArrayIndex;
     m_Enable = true;
-    m_LevelLabel->SetText(Format("Lv.{0}", m_pCHT->m_CurLevel));
+    ShowMessage(*m_LevelLabel, Msg::LevelTag, m_pCHT->m_CurLevel);
     UpdateStat();
 }
 

@@ -12,7 +12,9 @@
 #include "battle/monsters/MonsterLevel.h"
 #include "battle/stage/BattleMapManager.h"
 #include "battle/stage/Playing.h"
+#include "core/Composed.h"
 #include "core/Main.h"
+#include "core/Msg.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
@@ -171,7 +173,7 @@ void MonsterCharManager::Spawn_Monster(int _MonsterIndex, double _ATK, double _H
     SetStrength(_ATK, IsBoss() ? _HP * BossHPFactor() : _HP);
     m_HPBar->SetValue(1);
     m_HPBar->SetActive(true);
-    m_LevelLabel->SetText(Format("Lv.{0}", CurrentMonsterLevel()));
+    ShowMessage(*m_LevelLabel, Msg::LevelTag, CurrentMonsterLevel());
 }
 
 void MonsterCharManager::SetStrength(double attack, double hp)

@@ -1,18 +1,31 @@
 #include "modes/pvp/PvPRankingWindows.h"
 
 #include "core/Composed.h"
+#include "core/ErrorList.h"
 #include "core/Main.h"
 #include "engine/platform/Format.h"
 #include "engine/widgets/Label.h"
 #include "modes/pvp/PvPManagers.h"
 
+#include <algorithm>
+
 namespace cobalt
 {
 namespace
 {
+/// A player's nickname as it stands; the practice deck's name, which the server wrote in one language, in the player's.
+void ShowName(Label& label, const std::string& nickName)
+{
+    const auto practice = std::ranges::find(ErrorList::m_ErrorList, int(Msg::PracticeDeck), &ErrorListStruct::m_Index);
+    if (practice != ErrorList::m_ErrorList.end() && std::ranges::count(practice->m_Text.m_Values, nickName))
+        ShowMessage(label, Msg::PracticeDeck);
+    else
+        label.SetText(nickName);
+}
+
 void ShowPlayer(const MatchLabels::Player& player, Label& name, Label& rank, Label& winRate)
 {
-    name.SetText(player.nickName);
+    ShowName(name, player.nickName);
     ShowMessage(rank, Msg::PvPRank, player.rank);
     ShowMessage(winRate, Msg::PvPWinRate, player.winRate);
 }

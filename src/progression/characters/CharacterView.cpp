@@ -2,8 +2,10 @@
 
 #include "battle/effects/Figures.h"
 #include "core/CommonFuctions.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
+#include "core/Msg.h"
 #include "core/tables/GameTableManager.h"
 #include "engine/platform/Format.h"
 #include "engine/widgets/Label.h"
@@ -76,7 +78,7 @@ void MyCharBuffText::SetData(const CHTTable& character)
     m_TextLabel->SetText(ErrorList::GetErrorText(CharText::StatTitle + m_StatIndex));
     m_ValueLabel->SetText(Format(column.valueFormat, value));
     m_Value2Label->SetText(Format(column.gainFormat, value - atBase));
-    m_LevelLabel->SetText(Format("Lv.{0}", total));
+    ShowMessage(*m_LevelLabel, Msg::LevelTag, total);
     if (m_IconSprite)
         m_IconSprite->SetSprite(kIcons.at(m_StatIndex));
 }

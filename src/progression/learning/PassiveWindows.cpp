@@ -2,8 +2,10 @@
 
 #include "battle/hud/StageWindow.h"
 #include "core/CommonFuctions.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
+#include "core/Msg.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
 #include "engine/platform/Format.h"
@@ -45,7 +47,10 @@ void PassiveSkillListSlot::SetData(PassiveSkillTable& passive)
 void PassiveSkillListSlot::UpdateWindow()
 {
     const int level = m_pPST->m_CurLevel;
-    m_LevelLabel->SetText(level == 0 ? "" : Format("Lv.{0}", level));
+    if (level == 0)
+        m_LevelLabel->SetText("");
+    else
+        ShowMessage(*m_LevelLabel, Msg::LevelTag, level);
     m_strGradeLabel->SetText(Format("{0}", CommonFuctions::GetGradeTextForFieldBuff(level)));
     m_Lockobj->SetActive(level == 0);
 }

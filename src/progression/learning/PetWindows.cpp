@@ -1,7 +1,9 @@
 #include "progression/learning/PetWindows.h"
 
 #include "core/CommonFuctions.h"
+#include "core/Composed.h"
 #include "core/Main.h"
+#include "core/Msg.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
 #include "engine/platform/Format.h"
@@ -32,7 +34,7 @@ void PetListSlot::SetData(PetTable& pet)
 void PetListSlot::UpdateWindow()
 {
     const int level = m_pPET->m_CurLevel;
-    m_LevelLabel->SetText(Format("Lv.{0}", level));
+    ShowMessage(*m_LevelLabel, Msg::LevelTag, level);
     if (m_isInven)
         m_LockObj->SetActive(level == 0);
 }

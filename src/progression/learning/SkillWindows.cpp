@@ -2,8 +2,10 @@
 
 #include "battle/hud/StageWindow.h"
 #include "core/CommonFuctions.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
+#include "core/Msg.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
 #include "engine/platform/Format.h"
@@ -31,7 +33,10 @@ void SkillListSlot::UpdateWindow()
     const SkillTable& skill = *m_pSKT;
     m_SkillIndexLabel->SetText(
         skill.m_CurSpawnLevel != 0 ? Format(ErrorList::GetErrorText(Msg::SkillDropLevel), skill.m_CurSpawnLevel) : "");
-    m_LevelLabel->SetText(skill.m_CurLevel == 0 ? "" : Format("Lv.{0}", skill.m_CurLevel));
+    if (skill.m_CurLevel == 0)
+        m_LevelLabel->SetText("");
+    else
+        ShowMessage(*m_LevelLabel, Msg::LevelTag, skill.m_CurLevel);
     m_Lockobj->SetActive(skill.m_CurLevel == 0);
 }
 

@@ -3,8 +3,10 @@
 #include "battle/base/MyCharManager.h"
 #include "battle/base/MyStat.h"
 #include "core/CommonFuctions.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
+#include "core/Msg.h"
 #include "core/UserData.h"
 #include "core/ValueController.h"
 #include "core/tables/GameTableManager.h"
@@ -44,7 +46,7 @@ void StatSlot::SetData(StatListTable& page, int slot)
     m_NameLabel->SetText(m_pSTA->m_StatName.Current());
     m_IconSprite->SetSprite(m_pSTA->m_IconFileName);
     const int level = page.m_CurLevel.at(slot);
-    m_LevelLabel->SetText(Format("Lv.{0}", level));
+    ShowMessage(*m_LevelLabel, Msg::LevelTag, level);
     // Past the eleven stats there is no maximum to show.
     if (slot <= 10)
     {
