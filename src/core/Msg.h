@@ -152,5 +152,7 @@ enum : int
     LevelReached = 22501, ///< {0} level
     BossReady = 22504,
     DeckIsEmpty = 22505,
+    TableUnreadable = 23050, ///< {0} where: TablePlace, or the file alone
+    TablePlace = 23051,      ///< {0} file, {1} row, {2} column
 };
 } // namespace cobalt::Msg
