@@ -21,7 +21,7 @@ using namespace cobalt;
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
-    "usage: cobalt-playtest [--seed N] [--language English] [--data DIR] [--server URL --key-file FILE]";
+    "usage: cobalt-playtest [--seed N] [--language English] [--data DIR] [--tables DIR] [--server URL --key-file FILE]";
 constexpr float kLongestWait = 7 * 24 * 3600;
 
 std::string Trimmed(const std::string& text)
@@ -44,6 +44,8 @@ Playtest::Options ParseOptions(std::span<char*> arguments)
             options.language = *SystemLanguageNamed(value);
         else if (name == "--data")
             options.dataFolder = std::filesystem::absolute(value);
+        else if (name == "--tables")
+            options.tableFolder = std::filesystem::absolute(value);
         else if (name == "--server")
             options.serverUrl = value;
         else if (name == "--key-file" && Files::Read(value))

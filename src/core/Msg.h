@@ -153,6 +153,8 @@ enum : int
     /// The loading screen's tips in clear weather, with `WeatherTip` itself.
     FirstClearWeatherTip = 22701,
     LastClearWeatherTip = 22705,
-    LateCredits = 22900, ///< {0} jewels
+    LateCredits = 22900,     ///< {0} jewels
+    TableUnreadable = 23050, ///< {0} where: TablePlace, or the file alone
+    TablePlace = 23051,      ///< {0} file, {1} row, {2} column
 };
 } // namespace cobalt::Msg

@@ -76,6 +76,7 @@ void Playtest::Launch()
     const bool isSealedOff = m_Server && m_Options.dataFolder == m_Scratch.Path();
     platform.deviceId = isSealedOff ? Crypto::Sha256(m_Device) : Device::Id(platform.dataFolder);
     platform.language = m_Options.language;
+    platform.tableFolder = m_Options.tableFolder;
     platform.protectedStore = m_Keyrings.try_emplace(m_Device, std::make_shared<MemoryStore>()).first->second;
     platform.open = [this](const std::string& address) { m_Opened.push_back(address); };
     Connect(platform);

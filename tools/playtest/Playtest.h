@@ -22,6 +22,8 @@ public:
         SystemLanguage language = SystemLanguage::English;
         /// A throw-away folder unless set.
         std::filesystem::path dataFolder;
+        /// The game tables' folder; the built resources' unless set.
+        std::filesystem::path tableFolder;
         /// With an address, the game speaks HTTP to it; otherwise the real backend runs in this process.
         std::string serverUrl;
         std::string serverKey;

@@ -25,7 +25,7 @@ Table<StageTable> ParseStageTable(std::string_view name, std::string_view text)
                    row.m_EnemyAutoAttackRange, row.m_BossSkillRange, row.m_fNormalEnemyAttackRange,
                    row.m_fEnemyMoveSpeed, row.m_fMiddleBossMoveSpeed, row.m_fBossMoveSpeed,
                    row.m_SpawnNormalMonsterIndex, row.m_SpawnSubBossIndex, row.m_SpawnBossIndex, row.m_bgIndex,
-                   row.m_mapbgIndex, row.m_Name);
+                   row.m_mapbgIndex, OneOrSix(row.m_Name));
 
         for (int copy = 0; copy <= copies; ++copy)
         {
@@ -46,7 +46,7 @@ void ReadRow(RowReader& cells, LevelTable& row)
 
 void ReadRow(RowReader& cells, MonsterTable& row)
 {
-    cells.Read(row.m_Index, row.m_MonsterName, row.m_MonType, row.m_ElementType, row.m_FaceFileName,
+    cells.Read(row.m_Index, OneOrSix(row.m_MonsterName), row.m_MonType, row.m_ElementType, row.m_FaceFileName,
                row.m_ModelingFileName, row.m_fScale, row.m_fMiddleBossScale, row.m_fBossScale);
 }
 
@@ -89,19 +89,21 @@ void ReadRow(RowReader& cells, AddonTable& row)
 void ReadRow(RowReader& cells, PassiveSkillTable& row)
 {
     cells.Read(row.m_Index, row.m_isUse, row.m_istar, row.m_inumgrade, row.m_strstrgrade, row.m_iNeedRuby3,
-               row.m_NeedMyLevel, row.m_Name, row.m_Description3);
+               row.m_NeedMyLevel, OneOrSix(row.m_Name), OneOrSix(row.m_Description3));
     cells.Skip();
     cells.Read(row.m_IconFileName);
 }
 
 void ReadRow(RowReader& cells, SpecialBossTable& row)
 {
-    cells.Read(row.m_Index, row.m_iBossType, row.m_SpawnBossIndex, row.m_BossName, row.m_BossExplain);
+    cells.Read(row.m_Index, row.m_iBossType, row.m_SpawnBossIndex, OneOrSix(row.m_BossName),
+               OneOrSix(row.m_BossExplain));
 }
 
 void ReadRow(RowReader& cells, VizSkinTable& row)
 {
-    cells.Read(row.m_Index, row.m_Name, row.m_AbilityText, row.m_UnLockFloor, row.m_IconFileName, row.m_ModelFileName);
+    cells.Read(row.m_Index, OneOrSix(row.m_Name), OneOrSix(row.m_AbilityText), row.m_UnLockFloor, row.m_IconFileName,
+               row.m_ModelFileName);
 }
 
 void ReadRow(RowReader& cells, BossStageTable& row)

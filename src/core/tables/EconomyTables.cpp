@@ -18,13 +18,14 @@ void ReadRow(RowReader& cells, ShopTable& row)
 
 void ReadRow(RowReader& cells, ChangeTicketTable& row)
 {
-    cells.Read(row.m_Index, row.m_isShow, row.m_iType, row.m_Name, row.m_UnLockFloor, row.m_IconFileName,
+    cells.Read(row.m_Index, row.m_isShow, row.m_iType, OneOrSix(row.m_Name), row.m_UnLockFloor, row.m_IconFileName,
                row.m_RewardCnt, row.m_NeedRuby, row.m_RewardIndex, row.m_DCString);
 }
 
 void ReadRow(RowReader& cells, ChangeGoldTable& row)
 {
-    cells.Read(row.m_Index, row.m_isShow, row.m_iType, row.m_Name, row.m_fMultiple, row.m_IconFileName, row.m_NeedRuby);
+    cells.Read(row.m_Index, row.m_isShow, row.m_iType, OneOrSix(row.m_Name), row.m_fMultiple, row.m_IconFileName,
+               row.m_NeedRuby);
 }
 
 void ReadRow(RowReader& cells, SummonLevelTable& row)
@@ -51,11 +52,11 @@ void ReadRow(RowReader& cells, DayMissionTable& row)
 void ReadRow(RowReader& cells, QuestTable& row)
 {
     cells.Read(row.m_Index, row.m_Repeat, row.m_NeedSuccessCnt, row.m_Reward, row.m_MissionTypeIndex,
-               row.m_Description);
+               OneOrSix(row.m_Description));
 }
 
 void ReadRow(RowReader& cells, MissionTable& row)
 {
-    cells.Read(row.m_Index, row.m_SuccessCnt, row.m_Reward, row.m_MissionType, row.m_MissionName);
+    cells.Read(row.m_Index, row.m_SuccessCnt, row.m_Reward, row.m_MissionType, OneOrSix(row.m_MissionName));
 }
 } // namespace cobalt

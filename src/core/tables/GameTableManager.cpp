@@ -1,25 +1,68 @@
 #include "core/tables/GameTableManager.h"
 
+#include "core/ErrorList.h"
+#include "core/Main.h"
 #include "core/tables/Card.h"
 #include "core/tables/TableText.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Format.h"
 #include "engine/platform/Log.h"
+#include "ui/messages/MessageBoxManager.h"
+
+#include <filesystem>
 
 namespace cobalt
 {
 namespace
 {
+/// The text of a table such as "GameTable/ITM", from the platform's table folder if it has one.
+std::string TableFile(std::string_view path)
+{
+    const std::filesystem::path& folder = Application::Current().platform.tableFolder;
+    std::optional<std::string> text = folder.empty()
+                                          ? Files::Read(Files::ResourceFolder() / (std::string(path) + ".txt"))
+                                          : Files::Read(folder / (std::filesystem::path(path).filename() += ".txt"));
+    if (!text)
+        throw TableError(path, -1, -1, "there is no such file");
+    return std::move(*text);
+}
+
 template <class Row>
 Table<Row> LoadTable(std::string_view path)
 {
-    return ParseTable<Row>(path, Files::LoadTextResource(path));
+    return ParseTable<Row>(path, TableFile(path));
+}
+
+/// Where the player may look: the file, and the row and column when the fault has them.
+std::string PlaceOf(const TableError& error)
+{
+    const std::string file = std::filesystem::path(error.m_Table).filename().string() + ".txt";
+    return error.m_Row < 0 ? file : Format(ErrorList::GetErrorText(Msg::TablePlace), file, error.m_Row, error.m_Column);
 }
 } // namespace
 
 void GameTableManager::Start()
 {
-    LoadGameTable();
-    m_LoadTable = true;
+    try
+    {
+        LoadGameTable();
+        m_LoadTable = true;
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error(error.what());
+        ReportUnreadable(error);
+    }
+}
+
+void GameTableManager::ReportUnreadable(const std::exception& error)
+{
+    // Without its data the game can neither play nor save, so the box's one button quits.
+    const auto* tableError = dynamic_cast<const TableError*>(&error);
+    const std::string text = ErrorList::GetErrorText(Msg::TableUnreadable);
+    Main::m_MessageBoxManager->Add_Message(
+        GameMessageType::ExitApp, text.empty() || !tableError ? error.what() : Format(text, PlaceOf(*tableError)));
 }
 
 void GameTableManager::LoadGameTable()
@@ -70,7 +113,12 @@ void GameTableManager::LoadGameTable()
 void GameTableManager::LinkCoolTimeCards()
 {
     for (const Card::UnitCards& unit : Card::kUnits)
-        m_SKT[unit.summonSkill]->m_pCoolTimeCard = m_CAD[unit.coolTime];
+    {
+        SkillTable* skill = m_SKT[unit.summonSkill];
+        if (!skill)
+            throw TableError("GameTable/SKT", unit.summonSkill + 1, 0, "the row of a summon's skill is empty");
+        skill->m_pCoolTimeCard = m_CAD[unit.coolTime];
+    }
 }
 
 /// A new player has no saved levels, and level 0 lies outside the level table.
@@ -129,7 +177,7 @@ Table<EQPTable> GameTableManager::Load_EQP_CSVFile(std::string_view path)
 
 Table<StageTable> GameTableManager::Load_SST_CSVFile(std::string_view path)
 {
-    return ParseStageTable(path, Files::LoadTextResource(path));
+    return ParseStageTable(path, TableFile(path));
 }
 
 Table<BossStageTable> GameTableManager::Load_BST_CSVFile(std::string_view path)

@@ -8,6 +8,7 @@
 #include "core/tables/Table.h"
 #include "engine/scene/Component.h"
 
+#include <exception>
 #include <string_view>
 
 namespace cobalt
@@ -17,6 +18,7 @@ namespace cobalt
 class GameTableManager : public Component
 {
 public:
+    /// A table that cannot be read is logged and named to the player, and the game then never saves.
     void Start() override;
 
     /// Throws at the first table that does not load; it and the later ones stay empty.
@@ -151,6 +153,7 @@ public:
     Table<CategoryTable> m_CAT;
 
 private:
+    static void ReportUnreadable(const std::exception& error);
     void LinkCoolTimeCards();
     void SetStartingLevels();
 };

@@ -4,6 +4,7 @@
 #include "engine/platform/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -19,6 +20,19 @@ void Split(std::string_view text, std::string_view separator, Visit visit)
     for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + separator.size()))
         visit(text.substr(0, end));
     visit(text);
+}
+
+bool NamesALanguage(std::string_view header)
+{
+    constexpr std::array<std::string_view, 5> kLanguageWords{"ko", "en", "ja", "zh", "es"};
+    for (size_t start = 0; start <= header.size();)
+    {
+        const size_t end = std::min(header.find_first_of(" -|", start), header.size());
+        if (std::ranges::find(kLanguageWords, header.substr(start, end - start)) != kLanguageWords.end())
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 bool IsSpace(char c)
@@ -80,9 +94,16 @@ std::string_view RowReader::Skip()
     return cell;
 }
 
+TableError::TableError(std::string_view table, int row, int column, std::string_view reason)
+    : std::runtime_error(row < 0 ? Format("{0}: {1}", table, reason)
+                                 : Format("{0}, row {1}, column {2}: {3}", table, row, column, reason)),
+      m_Table(table), m_Row(row), m_Column(column)
+{
+}
+
 void RowReader::Fail(std::string_view reason) const
 {
-    throw std::runtime_error(Format("{0}, row {1}, column {2}: {3}", m_Table, m_Row, m_Column, reason));
+    throw TableError(m_Table, m_Row, m_Column, reason);
 }
 
 template <class Value>
@@ -137,12 +158,13 @@ TableText::TableText(std::string_view name, std::string_view text) : m_Name(name
 {
     Split(text, "\r\n",
           [&](std::string_view line) { Split(line, ";", [&](std::string_view piece) { m_Pieces.push_back(piece); }); });
+    m_OneLanguage = !NamesALanguage(m_Pieces.front());
 }
 
 int TableText::SlotCount() const
 {
     if (m_Pieces.size() < 2)
-        throw std::runtime_error(Format("{0} has no row that ends in CRLF", m_Name));
+        throw TableError(m_Name, -1, -1, "it has no row that ends in CRLF");
     return static_cast<int>(m_Pieces.size()) - 2;
 }
 
@@ -150,7 +172,7 @@ void TableText::ForEachRow(const std::function<void(int slot, RowReader& cells)>
 {
     for (int row = 1; row + 1 < std::ssize(m_Pieces); ++row)
     {
-        RowReader cells(m_Name, row, m_Pieces[row]);
+        RowReader cells(m_Name, row, m_Pieces[row], m_OneLanguage);
         RowReader probe = cells;
         if (!probe.Skip().empty() && !probe.Skip().empty())
             visit(row - 1, cells);

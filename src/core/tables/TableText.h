@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,15 +20,39 @@ std::vector<int> DotSplit(std::string_view cell);
 /// The lines of a cell, without double quotes and without lines of fewer than two characters.
 std::vector<std::string> StringParser(std::string_view cell);
 
+/// What a table that cannot be read throws: the table, and where in it. A row or column of -1 is none.
+class TableError : public std::runtime_error
+{
+public:
+    TableError(std::string_view table, int row, int column, std::string_view reason);
+
+    std::string m_Table;
+    int m_Row;    ///< The header is row 0.
+    int m_Column; ///< From 0.
+};
+
+/// A translated text that a table may give in six cells, one for each language, or in one that stands for them all.
+template <class Value>
+struct OneOrSix
+{
+    explicit OneOrSix(Localized<Value>& field) : m_Field(field) {}
+
+    Localized<Value>& m_Field;
+};
+
 /// Reads the cells of one row from left to right, each as the type of the field that takes it.
-/// What it throws names the table, the row (the header is row 0) and the column (from 0).
+/// What it throws is a TableError.
 class RowReader
 {
 public:
-    RowReader(std::string_view table, int row, std::string_view text) : m_Table(table), m_Row(row), m_Text(text) {}
+    /// In the one-language layout, a OneOrSix field takes one cell.
+    RowReader(std::string_view table, int row, std::string_view text, bool oneLanguage = false)
+        : m_Table(table), m_Row(row), m_Text(text), m_OneLanguage(oneLanguage)
+    {
+    }
 
     template <class... Fields>
-    void Read(Fields&... fields)
+    void Read(Fields&&... fields)
     {
         (ReadField(fields), ...);
     }
@@ -82,19 +107,34 @@ private:
         ReadField(field.m_Values);
     }
 
+    template <class Value>
+    void ReadField(const OneOrSix<Value>& field)
+    {
+        if (!m_OneLanguage)
+            return ReadField(field.m_Field);
+        ReadField(field.m_Field[0]);
+        field.m_Field.m_Values.fill(field.m_Field[0]);
+    }
+
     std::string_view m_Table;
     int m_Row;
     std::string_view m_Text;
+    bool m_OneLanguage;
     size_t m_Position = 0;
     int m_Column = -1;
 };
 
 /// A table's text, cut into rows at every CRLF and every ";". The header and what follows the last row end are not
 /// rows. It keeps views of the name and the text.
+///
+/// A header that names no language (no cell has a word "ko", "en", "ja", "zh" or "es", the words parted by spaces and
+/// hyphens) marks the one-language layout, in which each OneOrSix text is one cell.
 class TableText
 {
 public:
     TableText(std::string_view name, std::string_view text);
+
+    bool IsOneLanguage() const { return m_OneLanguage; }
 
     /// Skipped rows count too. Throws for a text that does not even have a header.
     int SlotCount() const;
@@ -105,6 +145,7 @@ public:
 private:
     std::string_view m_Name;
     std::vector<std::string_view> m_Pieces;
+    bool m_OneLanguage = false;
 };
 
 /// Reads a table whose record has a `ReadRow`.

@@ -15,6 +15,8 @@ class Canvas;
 struct Platform
 {
     std::filesystem::path dataFolder;
+    /// The folder of the game tables; the built resources' when empty.
+    std::filesystem::path tableFolder;
     std::string deviceId;
     SystemLanguage language = SystemLanguage::English;
     /// With the addresses and keys of the server that is in use, also when that is the local one.

@@ -35,6 +35,7 @@ protected:
         ErrorList::Load_ErrorListFile("GameTable/ErrorList");
     }
 
+    Scene m_Scene; ///< Whose platform names the table folder.
     GameTableManager m_Tables;
 };
 

@@ -97,7 +97,8 @@ TEST(CharacterTable, TheGradeDecidesTheStatLevels)
 
 TEST(GearTables, OnlyAWeaponPriceIsExact)
 {
-    const std::string text = "h\r\n0|1|1|D|1|1|1|1|1|이름|name|名前|名称|名稱|nombre|icon|0|16777217|10|text|1\r\n";
+    const std::string text =
+        "Name ko|Name en\r\n0|1|1|D|1|1|1|1|1|이름|name|名前|名称|名稱|nombre|icon|0|16777217|10|text|1\r\n";
     EXPECT_EQ(ParseTable<EQPTable>("EQP", text)[0]->m_LevelUpPrice, 16777216);
     EXPECT_EQ(ParseTable<WeaponTable>("WPT", text)[0]->m_LevelUpPrice, 16777217);
 }
