@@ -237,6 +237,8 @@ void GameServer::RunGroup(const std::vector<Write*>& group)
     try
     {
         Transaction transaction = database.Begin();
+        // Only a command of a later day can find another day to pay: the group holds the write lock throughout.
+        std::optional<int64_t> paidBefore;
         for (Write* write : group)
         {
             const Call call{.database = database,
@@ -246,7 +248,13 @@ void GameServer::RunGroup(const std::vector<Write*>& group)
                             .request = write->request,
                             .now = write->now,
                             .source = write->source};
-            Guarded([&] { PayFinishedDays(call); });
+            if (paidBefore != call.Today())
+            {
+                Guarded([&] {
+                    PayFinishedDays(call);
+                    paidBefore = call.Today();
+                });
+            }
             write->reply = write->command ? Run(*write->command, call) : Reply();
             if (!database.InTransaction())
                 throw std::runtime_error("the transaction was rolled back");

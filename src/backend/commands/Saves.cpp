@@ -1,5 +1,6 @@
 #include "backend/commands/Saves.h"
 
+#include <charconv>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -19,33 +20,64 @@ struct Kind
     const char* start;
 };
 
+/// Whether the text is a comma list of such numbers, as ParseIntegers reads one, where an empty text is an empty list;
+/// or, with `groups`, lists of them joined by "|", each of which may be empty.
+template <class Number, bool kGroups = false>
+bool IsList(std::string_view text)
+{
+    // Fewer digits than the type's largest number has always fit, and only longer entries need reading.
+    constexpr ptrdiff_t kSureDigits = std::numeric_limits<Number>::digits10;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    if (at == end)
+        return true;
+    for (bool groupStarts = kGroups;;)
+    {
+        if (groupStarts)
+        {
+            if (at == end)
+                return true;
+            if (*at == '|')
+            {
+                ++at;
+                continue;
+            }
+        }
+        const char* const entry = at;
+        if (*at == '-')
+            ++at;
+        const char* const digits = at;
+        while (at != end && static_cast<unsigned char>(*at - '0') < 10)
+            ++at;
+        if (at == digits)
+            return false;
+        if (at - digits > kSureDigits)
+        {
+            Number value{};
+            const auto read = std::from_chars(entry, at, value);
+            if (read.ec != std::errc() || read.ptr != at)
+                return false;
+        }
+        if (at == end)
+            return true;
+        if (*at != ',' && !(kGroups && *at == '|'))
+            return false;
+        groupStarts = *at++ == '|';
+    }
+}
+
 template <class Number>
 constexpr Kind kNumber{[](std::string_view text) { return ParseNumber<Number>(text).has_value(); }, "0"};
 constexpr Kind kInt = kNumber<int32_t>;
-constexpr Kind kList{[](std::string_view text) { return ParseIntegers(text).has_value(); }, ""};
-
-/// Lists joined by "|", each of them possibly empty, whose entries may be 64-bit.
-bool IsListOfLists(std::string_view text)
-{
-    for (const std::string_view group : Split(text, "|"))
-    {
-        if (group.empty())
-            continue;
-        for (const std::string_view entry : Split(group, ","))
-        {
-            if (!ParseNumber<int64_t>(entry))
-                return false;
-        }
-    }
-    return true;
-}
+constexpr Kind kList{IsList<int32_t>, ""};
 
 // The further keys have no start value: a server that has never had one returns it empty, and the game keeps its own.
 template <class Number>
 constexpr Kind kFurther{kNumber<Number>.accepts, ""};
 constexpr Kind kFurtherInt = kFurther<int32_t>;
 constexpr Kind kFurtherList = kList;
-constexpr Kind kFurtherGroups{IsListOfLists, ""};
+/// Lists joined by "|", each of them possibly empty, whose entries may be 64-bit.
+constexpr Kind kFurtherGroups{IsList<int64_t, true>, ""};
 
 constexpr std::pair<const char*, Kind> kSaveKeys[] = {
     {"Jewel", kNumber<double>},
@@ -160,23 +192,23 @@ void Append(std::string& json, std::string_view key, std::string_view value)
 std::string CheckedState(const Request& request, const std::function<std::optional<std::string>()>& stored)
 {
     std::string json;
+    json.reserve(request.TextSize());
     for (const auto& [key, kind] : kSaveKeys)
     {
-        const std::string& value = request.Text(key);
-        if (!request.Has(key) || !kind.accepts(value))
+        const std::string* const value = request.Find(key);
+        if (!value || !kind.accepts(*value))
             throw BadRequest(key);
-        Append(json, key, value);
+        Append(json, key, *value);
     }
 
     std::optional<nlohmann::json> before;
     for (const auto& [key, kind] : kFurtherKeys)
     {
-        if (request.Has(key))
+        if (const std::string* const value = request.Find(key))
         {
-            const std::string& value = request.Text(key);
-            if (!kind.accepts(value))
+            if (!kind.accepts(*value))
                 throw BadRequest(key);
-            Append(json, key, value);
+            Append(json, key, *value);
             continue;
         }
         if (!before)

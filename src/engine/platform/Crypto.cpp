@@ -1,5 +1,6 @@
 #include "engine/platform/Crypto.h"
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <random>
@@ -116,15 +117,37 @@ std::optional<std::string> DecodeBase64(std::string_view text)
         return std::string();
     text = text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
 
-    // The library reads "=" as a zero wherever it stands, and counts the padding among the bytes.
+    // Up to two "=" of padding, and only at the end.
     const std::string_view padding = text.substr(std::min(text.find('='), text.size()));
     if (text.size() % 4 != 0 || !std::string_view("==").starts_with(padding))
         return std::nullopt;
 
+    // Each character's six bits, or -1 for one outside the alphabet. The padding reads as zeros and is cut off after.
+    static constexpr std::array<int8_t, 256> kBits = [] {
+        std::array<int8_t, 256> bits{};
+        bits.fill(-1);
+        constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (size_t i = 0; i < kAlphabet.size(); ++i)
+            bits[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+        bits['='] = 0;
+        return bits;
+    }();
     std::string bytes(text.size() / 4 * 3, '\0');
-    if (EVP_DecodeBlock(WritableBytes(bytes), Bytes(text), static_cast<int>(text.size())) !=
-        static_cast<int>(bytes.size()))
-        return std::nullopt;
+    char* out = bytes.data();
+    for (const char* in = text.data(); in != text.data() + text.size(); in += 4, out += 3)
+    {
+        const auto bits = [&](int at) { return static_cast<int32_t>(kBits[static_cast<unsigned char>(in[at])]); };
+        const int32_t a = bits(0);
+        const int32_t b = bits(1);
+        const int32_t c = bits(2);
+        const int32_t d = bits(3);
+        if ((a | b | c | d) < 0)
+            return std::nullopt;
+        const int32_t quartet = a << 18 | b << 12 | c << 6 | d;
+        out[0] = static_cast<char>(quartet >> 16);
+        out[1] = static_cast<char>(quartet >> 8);
+        out[2] = static_cast<char>(quartet);
+    }
     bytes.resize(bytes.size() - padding.size());
     return bytes;
 }
