@@ -187,36 +187,64 @@ void Append(std::string& json, std::string_view key, std::string_view value)
     json.append(json.empty() ? "{\"" : ",\"").append(key).append("\":\"").append(value).append("\"");
 }
 
-/// The form's state as it is stored. Throws BadRequest unless every first key is there and every key is sound. A
-/// further key that the form lacks keeps its value from `stored`, which reads the state stored before, if any.
-std::string CheckedState(const Request& request, const std::function<std::optional<std::string>()>& stored)
+/// A form checked on its own: the state that it stores, but for the further keys that it lacks.
+struct CheckedForm
 {
-    std::string json;
+    /// The first key that is missing or unsound, if any.
+    std::optional<std::string> badKey;
+
+    /// Without its closing brace.
+    std::string state;
+
+    bool lacksFurtherKeys = false;
+};
+
+CheckedForm Check(const Request& request)
+{
+    CheckedForm form;
+    std::string& json = form.state;
     json.reserve(request.TextSize());
     for (const auto& [key, kind] : kSaveKeys)
     {
         const std::string* const value = request.Find(key);
         if (!value || !kind.accepts(*value))
-            throw BadRequest(key);
+            return {.badKey = key};
         Append(json, key, *value);
     }
-
-    std::optional<nlohmann::json> before;
     for (const auto& [key, kind] : kFurtherKeys)
     {
-        if (const std::string* const value = request.Find(key))
-        {
-            if (!kind.accepts(*value))
-                throw BadRequest(key);
+        const std::string* const value = request.Find(key);
+        if (value && !kind.accepts(*value))
+            return {.badKey = key};
+        if (value)
             Append(json, key, *value);
-            continue;
-        }
-        if (!before)
-        {
-            const std::optional<std::string> text = stored();
-            before = text ? nlohmann::json::parse(*text) : nlohmann::json::object();
-        }
-        if (const auto kept = before->find(key); kept != before->end())
+        form.lacksFurtherKeys = form.lacksFurtherKeys || !value;
+    }
+    return form;
+}
+
+/// The form's state as it is stored. Throws BadRequest unless every first key is there and every key is sound. A
+/// further key that the form lacks keeps its value from `stored`, which reads the state stored before, if any.
+std::string CheckedState(const Call& call, const std::function<std::optional<std::string>()>& stored)
+{
+    const auto* const checked = call.prepared ? std::any_cast<CheckedForm>(call.prepared) : nullptr;
+    CheckedForm form = checked ? *checked : Check(call.request);
+    if (form.badKey)
+        throw BadRequest(*form.badKey);
+    if (!form.lacksFurtherKeys)
+        return std::move(form.state) + '}';
+
+    // An older game's form: what it lacks comes from the state stored before, in the order of the keys.
+    std::string json;
+    const std::optional<std::string> text = stored();
+    const nlohmann::json before = text ? nlohmann::json::parse(*text) : nlohmann::json::object();
+    for (const auto& [key, kind] : kSaveKeys)
+        Append(json, key, call.request.Text(key));
+    for (const auto& [key, kind] : kFurtherKeys)
+    {
+        if (const std::string* const value = call.request.Find(key))
+            Append(json, key, *value);
+        else if (const auto kept = before.find(key); kept != before.end())
             Append(json, key, kept->get<std::string>());
     }
     return json + '}';
@@ -271,12 +299,17 @@ std::span<const char* const> FurtherSaveKeys()
     return keys;
 }
 
+std::any CheckSaveForm(const Request& request)
+{
+    return Check(request);
+}
+
 Reply SaveUserData(Call& call)
 {
     // The game learns the day only at login, so missions saved after midnight are still those of the login's day.
     call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state) VALUES (?1, ?2, ?3, ?4) "
                           "ON CONFLICT DO UPDATE SET saved_at = ?2, mission_day = ?3, state = ?4",
-                          call.account.id, call.now, call.account.loginDay, CheckedState(call.request, [&call] {
+                          call.account.id, call.now, call.account.loginDay, CheckedState(call, [&call] {
                               return StoredState(call.database, "SELECT state FROM saves WHERE account = ?",
                                                  call.account.id);
                           }));
@@ -307,7 +340,7 @@ Reply SaveBackupCopy(Call& call)
                            loginHash);
     };
     call.database.Execute("INSERT OR REPLACE INTO backups (user_id, login_hash, saved_at, state) VALUES (?, ?, ?, ?)",
-                          userId, loginHash, call.now, CheckedState(call.request, stored));
+                          userId, loginHash, call.now, CheckedState(call, stored));
     return Reply();
 }
 } // namespace cobalt::backend
