@@ -51,7 +51,7 @@ struct Call
     /// The caller, once proven.
     Account account;
 
-    /// What the command's `prepare` made of the request, if it has one.
-    const std::any* prepared = nullptr;
+    /// What the command's `prepare` made of the request, if it has one. The handler may take it.
+    std::any* prepared = nullptr;
 };
 } // namespace cobalt::backend

@@ -225,14 +225,14 @@ CheckedForm Check(const Request& request)
 
 /// The form's state as it is stored. Throws BadRequest unless every first key is there and every key is sound. A
 /// further key that the form lacks keeps its value from `stored`, which reads the state stored before, if any.
-std::string CheckedState(const Call& call, const std::function<std::optional<std::string>()>& stored)
+std::string CheckedState(Call& call, const std::function<std::optional<std::string>()>& stored)
 {
-    const auto* const checked = call.prepared ? std::any_cast<CheckedForm>(call.prepared) : nullptr;
-    CheckedForm form = checked ? *checked : Check(call.request);
+    auto* const checked = call.prepared ? std::any_cast<CheckedForm>(call.prepared) : nullptr;
+    CheckedForm form = checked ? std::move(*checked) : Check(call.request);
     if (form.badKey)
         throw BadRequest(*form.badKey);
     if (!form.lacksFurtherKeys)
-        return std::move(form.state) + '}';
+        return std::move(form.state += '}');
 
     // An older game's form: what it lacks comes from the state stored before, in the order of the keys.
     std::string json;
