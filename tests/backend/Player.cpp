@@ -54,16 +54,6 @@ std::string Entries(size_t count, int highest, int variant)
     return list;
 }
 
-/// One group for each of the shipped tables' 207 characters: the first `owned` hold `entries` each, and the game
-/// writes the others, which it never changed, empty.
-std::string CharacterGroups(size_t owned, size_t entries, int highest, int variant)
-{
-    std::vector<std::string> groups(207);
-    for (size_t i = 0; i < owned; ++i)
-        groups[i] = Entries(entries, highest, variant + static_cast<int>(i));
-    return fmt::to_string(fmt::join(groups, "|"));
-}
-
 /// Groups of the same length, as the weapons in the bag and the stat pages are.
 std::string Groups(size_t count, size_t entries, int highest, int variant)
 {
@@ -71,6 +61,13 @@ std::string Groups(size_t count, size_t entries, int highest, int variant)
     for (size_t i = 0; i < count; ++i)
         groups[i] = Entries(entries, highest, variant + static_cast<int>(i));
     return fmt::to_string(fmt::join(groups, "|"));
+}
+
+/// One group for each of the shipped tables' 207 characters: the first `owned` hold `entries` each, and the game
+/// writes the others, which it never changed, empty.
+std::string CharacterGroups(size_t owned, size_t entries, int highest, int variant)
+{
+    return Groups(owned, entries, highest, variant) + std::string(207 - owned, '|');
 }
 } // namespace
 
