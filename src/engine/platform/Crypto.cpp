@@ -122,28 +122,28 @@ std::optional<std::string> DecodeBase64(std::string_view text)
     if (text.size() % 4 != 0 || !std::string_view("==").starts_with(padding))
         return std::nullopt;
 
-    // Each character's six bits, or -1 for one outside the alphabet. The padding reads as zeros and is cut off after.
-    static constexpr std::array<int8_t, 256> kBits = [] {
-        std::array<int8_t, 256> bits{};
-        bits.fill(-1);
+    // Each character's six bits, already in their place for each of the four places of a quartet; a character outside
+    // the alphabet sets the top bit. The padding reads as zeros and is cut off after.
+    static constexpr std::array<std::array<uint32_t, 256>, 4> kBits = [] {
         constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        for (size_t i = 0; i < kAlphabet.size(); ++i)
-            bits[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
-        bits['='] = 0;
+        std::array<std::array<uint32_t, 256>, 4> bits{};
+        for (size_t place = 0; place < 4; ++place)
+        {
+            bits[place].fill(1U << 31);
+            for (size_t i = 0; i < kAlphabet.size(); ++i)
+                bits[place][static_cast<unsigned char>(kAlphabet[i])] = static_cast<uint32_t>(i) << (18 - 6 * place);
+            bits[place]['='] = 0;
+        }
         return bits;
     }();
     std::string bytes(text.size() / 4 * 3, '\0');
     char* out = bytes.data();
     for (const char* in = text.data(); in != text.data() + text.size(); in += 4, out += 3)
     {
-        const auto bits = [&](int at) { return static_cast<int32_t>(kBits[static_cast<unsigned char>(in[at])]); };
-        const int32_t a = bits(0);
-        const int32_t b = bits(1);
-        const int32_t c = bits(2);
-        const int32_t d = bits(3);
-        if ((a | b | c | d) < 0)
+        const auto bits = [&](size_t place) { return kBits[place][static_cast<unsigned char>(in[place])]; };
+        const uint32_t quartet = bits(0) | bits(1) | bits(2) | bits(3);
+        if (quartet >> 31 != 0)
             return std::nullopt;
-        const int32_t quartet = a << 18 | b << 12 | c << 6 | d;
         out[0] = static_cast<char>(quartet >> 16);
         out[1] = static_cast<char>(quartet >> 8);
         out[2] = static_cast<char>(quartet);
