@@ -157,9 +157,11 @@ TEST_F(LoginAndSave, OnlyTheNewestLoginActsAndOnlyOnItsOwnAccount)
     newer.Save({{"Jewel", "7"}});
 
     EXPECT_EQ(older.Save(), "keyerror?0");
+    EXPECT_EQ(older.Save({{"Jewel", "NaN"}}), "keyerror?0") << "the login is answered before the form";
     EXPECT_EQ(eve.Save({{"UserIDLoginKey", newer.userId}}), "keyerror?0");
     EXPECT_EQ(eve.Save({{"UserID", newer.userId}}), "saveuserdata?1");
     EXPECT_EQ(Device("Stranger").Save({{"UserIDLoginKey", newer.userId}}), "saveuserdata?2");
+    EXPECT_EQ(Device("Stranger").Save({{"UserIDLoginKey", newer.userId}, {"Jewel", ""}}), "saveuserdata?2");
     EXPECT_EQ(newer.Login().at(LoginField::Jewels), "7");
 }
 
