@@ -3,9 +3,11 @@
 // player who logged in at the start, so that the commands that need a login get past it. An input whose first byte is
 // "!" goes as it stands, unsealed, and one whose first byte is "~" goes to the backup path.
 //
-// Every answer must be a refusal or a sealed reply of the documented form.
+// Every answer must be a refusal or a sealed reply of the documented form, and the server must read a request's text
+// exactly as a full JSON reader reads it as a flat object of strings.
 
 #include "backend/GameServer.h"
+#include "backend/Protocol.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -98,6 +100,31 @@ Server& TheServer()
     return *server;
 }
 
+/// Fails unless the server's reader of requests takes the text where a full JSON reader takes it as a flat object of
+/// strings, with null for a missing key, and finds the same strings.
+void CheckReading(std::string_view text)
+{
+    const std::optional<backend::Request> request = backend::Request::Read(text);
+    const nlohmann::json object = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    bool flat = object.is_object();
+    if (flat)
+    {
+        for (const auto& entry : object.items())
+            flat = flat && (entry.value().is_string() || entry.value().is_null());
+    }
+    if (flat != request.has_value())
+        Fail(flat ? "a flat object was refused" : "a text that is no flat object was read", text);
+    if (!flat)
+        return;
+    for (const auto& entry : object.items())
+    {
+        const std::string* read = request->Find(entry.key());
+        const nlohmann::json& value = entry.value();
+        if (value.is_null() ? read != nullptr : read == nullptr || *read != value.get<std::string>())
+            Fail("a key was read otherwise", entry.key());
+    }
+}
+
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
     for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
@@ -121,6 +148,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         text.erase(0, 1);
     ReplaceAll(text, "@ID@", server.accountId);
     ReplaceAll(text, "@KEY@", server.loginKey);
+
+    if (!isRaw)
+        CheckReading(text);
 
     server.now += kSecondsPerRequest;
     const backend::Response response =

@@ -69,6 +69,9 @@ struct GameServer::Write
     int64_t now;
     std::string_view source;
 
+    /// What the command's `prepare` made of the request, worked out before it queued.
+    std::any prepared;
+
     std::optional<Reply> reply;
 
     /// Set once the group that held this is on the disk.
@@ -167,7 +170,11 @@ Reply GameServer::Read(const Command& command, const Request& request, int64_t n
 
 Reply GameServer::Change(const Command* command, const Request& request, int64_t now, std::string_view source)
 {
-    Write write{.command = command, .request = request, .now = now, .source = source};
+    Write write{.command = command,
+                .request = request,
+                .now = now,
+                .source = source,
+                .prepared = command && command->prepare ? command->prepare(request) : std::any()};
     std::unique_lock lock(m_WriteMutex);
     m_Waiting.push_back(&write);
     write.leads = !std::exchange(m_GroupUnderWay, true);
@@ -237,6 +244,8 @@ void GameServer::RunGroup(const std::vector<Write*>& group)
     try
     {
         Transaction transaction = database.Begin();
+        // Only a command of a later day can find another day to pay: the group holds the write lock throughout.
+        std::optional<int64_t> paidBefore;
         for (Write* write : group)
         {
             const Call call{.database = database,
@@ -245,8 +254,15 @@ void GameServer::RunGroup(const std::vector<Write*>& group)
                             .shared = m_Shared,
                             .request = write->request,
                             .now = write->now,
-                            .source = write->source};
-            Guarded([&] { PayFinishedDays(call); });
+                            .source = write->source,
+                            .prepared = &write->prepared};
+            if (paidBefore != call.Today())
+            {
+                Guarded([&] {
+                    PayFinishedDays(call);
+                    paidBefore = call.Today();
+                });
+            }
             write->reply = write->command ? Run(*write->command, call) : Reply();
             if (!database.InTransaction())
                 throw std::runtime_error("the transaction was rolled back");

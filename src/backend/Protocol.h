@@ -56,9 +56,22 @@ public:
     /// Nothing, whatever the reason, unless the data is a flat JSON object sealed with the key.
     static std::optional<Request> Open(std::string_view data, std::string_view key);
 
+    /// The keys of a flat JSON object of strings, in which null stands for a missing key. Nothing unless it is one.
+    static std::optional<Request> Read(std::string_view json);
+
     /// Empty when the key is missing or null.
     const std::string& Text(std::string_view key) const;
     bool Has(std::string_view key) const { return m_Values.contains(key); }
+
+    /// The length of the text that it was read from.
+    size_t TextSize() const { return m_TextSize; }
+
+    /// Null when the key is missing or null.
+    const std::string* Find(std::string_view key) const
+    {
+        const auto found = m_Values.find(key);
+        return found == m_Values.end() ? nullptr : &found->second;
+    }
 
     /// Throws BadRequest unless the key holds a number within the bounds.
     template <class Number>
@@ -72,6 +85,7 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> m_Values;
+    size_t m_TextSize = 0;
 };
 
 /// A result code and its records.

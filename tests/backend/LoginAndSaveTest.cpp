@@ -87,25 +87,54 @@ TEST_F(LoginAndSave, AFurtherKeyComesBackUntilAFormWithItChangesIt)
                        {"RuneDeckState", "1,-1|||4,5"},
                        {"WeaponInvenState", "1,2,9007199254740993,4"},
                        {"MonsterKillCnt", "9007199254740993"},
-                       {"HeldCredits", "3,4"}};
+                       {"StatState", "|-9223372036854775808,00000000000000000000001||"},
+                       {"HeldCredits", "-2147483648,0002147483647"}};
     ASSERT_EQ(ann.Save(further), "saveuserdata?1");
     ASSERT_EQ(ann.Save(), "saveuserdata?1") << "an older game's form, with none of them";
     ASSERT_EQ(ann.Save({{"Gold", "7"}}), "saveuserdata?1");
 
     const Record record = ann.Login();
     EXPECT_EQ(Further(record, "Gold"), "7");
-    for (const char* key : {"RuneDeckState", "WeaponInvenState", "MonsterKillCnt", "HeldCredits"})
+    for (const char* key : {"RuneDeckState", "WeaponInvenState", "MonsterKillCnt", "StatState", "HeldCredits"})
         EXPECT_EQ(Further(record, key), further.at(key)) << key;
     EXPECT_EQ(Further(record, "Silver"), "");
 
-    const std::pair<std::string, std::string> refused[] = {{"Gold", "NaN"},         {"Stone", ""},
-                                                           {"HomeLevel", "1.5"},    {"CharCurLevelState", "1,,2"},
-                                                           {"StatState", "1,x|2"},  {"HeldCredits", "1|2"},
-                                                           {"MineState", "1,2`3"},  {"MonsterKillCnt", "1e3"},
-                                                           {"CurBP", "2147483648"}, {"CharDeckState", "1,2,"}};
+    const std::pair<std::string, std::string> refused[] = {{"Gold", "NaN"},
+                                                           {"Stone", ""},
+                                                           {"HomeLevel", "1.5"},
+                                                           {"CharCurLevelState", "1,,2"},
+                                                           {"StatState", "1,x|2"},
+                                                           {"HeldCredits", "1|2"},
+                                                           {"MineState", "1,2`3"},
+                                                           {"MonsterKillCnt", "1e3"},
+                                                           {"CurBP", "2147483648"},
+                                                           {"CharDeckState", "1,2,"},
+                                                           {"CharDeckState", "2147483648"},
+                                                           {"PetDeckState", "-"},
+                                                           {"PetDeckState", "1,-,2"},
+                                                           {"PetDeckState", "+1"},
+                                                           {"PetDeckState", ",1"},
+                                                           {"StatState", "1,|2"},
+                                                           {"StatState", "1|-|2"},
+                                                           {"StatState", "1|2,"},
+                                                           {"MineState", "9223372036854775808"}};
     for (const auto& [key, value] : refused)
         EXPECT_EQ(ann.Save({{key, value}}), "saveuserdata?0") << key << '=' << value;
     EXPECT_EQ(Further(ann.Login(), "Gold"), "7");
+}
+
+TEST_F(LoginAndSave, ALateGamesWholeFormComesBackKeyForKey)
+{
+    Player ann = LoggedIn("Ann");
+    const Keys form = LateSaveForm(1);
+    ASSERT_EQ(ann.Send("saveuserdata", form).head, "saveuserdata?1");
+
+    const Record record = ann.Login();
+    for (const char* key : FurtherSaveKeys())
+        EXPECT_EQ(Further(record, key), form.at(key)) << key;
+    EXPECT_EQ(record.at(LoginField::Jewels), form.at("Jewel"));
+    EXPECT_EQ(record.at(LoginField::SkillDecks), form.at("SkillDeckState"));
+    EXPECT_EQ(record.at(LoginField::Floor), form.at("CurStageIndex"));
 }
 
 TEST_F(LoginAndSave, ASaveKeepsItsStateButNotANicknameThatCannotBeHad)
@@ -128,9 +157,11 @@ TEST_F(LoginAndSave, OnlyTheNewestLoginActsAndOnlyOnItsOwnAccount)
     newer.Save({{"Jewel", "7"}});
 
     EXPECT_EQ(older.Save(), "keyerror?0");
+    EXPECT_EQ(older.Save({{"Jewel", "NaN"}}), "keyerror?0") << "the login is answered before the form";
     EXPECT_EQ(eve.Save({{"UserIDLoginKey", newer.userId}}), "keyerror?0");
     EXPECT_EQ(eve.Save({{"UserID", newer.userId}}), "saveuserdata?1");
     EXPECT_EQ(Device("Stranger").Save({{"UserIDLoginKey", newer.userId}}), "saveuserdata?2");
+    EXPECT_EQ(Device("Stranger").Save({{"UserIDLoginKey", newer.userId}, {"Jewel", ""}}), "saveuserdata?2");
     EXPECT_EQ(newer.Login().at(LoginField::Jewels), "7");
 }
 

@@ -50,7 +50,8 @@ enum : size_t
 /// A sound save form in which no two keys hold the same value, with some keys replaced.
 Keys SaveForm(Keys replaced = {});
 
-/// The same with lists as long as a late game's. Saves of different variants differ in every list.
+/// The whole form of a late game: every first and further key, with lists as long as a late game writes them. Saves
+/// of different variants differ in every list.
 Keys LateSaveForm(int variant);
 
 /// One device that speaks the protocol, written apart from the game's own client.

@@ -2,6 +2,7 @@
 // tells how many saves a second the server took and how long its answers took.
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -161,6 +162,8 @@ void Play(const std::string& address, const std::string& key, const std::string&
         return;
     }
 
+    // Made once: the forms take longer to write out than the server takes to store them.
+    const std::array<Keys, 2> forms{LateSaveForm(0), LateSaveForm(1)};
     std::string enemy;
     for (int turn = 0; Clock::now() < end; ++turn)
     {
@@ -186,7 +189,7 @@ void Play(const std::string& address, const std::string& key, const std::string&
         default:
             // Every save differs from the last, and now and then a new floor moves the player up the board.
             command = "saveuserdata";
-            keys = LateSaveForm(turn % 2);
+            keys = forms[turn % 2];
             keys["Jewel"] = std::to_string(turn);
             keys["MaxStageIndex"] = std::to_string(turn / 40);
             keys["UserNickName"] = loginId;

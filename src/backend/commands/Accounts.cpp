@@ -13,29 +13,35 @@ int32_t RandomCode()
 {
     return Crypto::RandomInt(10'000'000, 99'999'999);
 }
+
+/// The account of a row of every column of accounts, in their order.
+Account ReadAccount(const Rows& row)
+{
+    return Account{.id = row.Integer(0),
+                   .userId = row.Text(1),
+                   .nickname = row.Text(2),
+                   .language = static_cast<int>(row.Integer(3)),
+                   .transferCode = row.Integer(4),
+                   .loginKey = row.Integer(5),
+                   .loginDay = row.Integer(6),
+                   .banned = row.Integer(7) != 0};
+}
 } // namespace
 
 std::optional<Account> FindAccount(Database& database, int64_t id)
 {
-    Rows row = database.Query(
-        "SELECT user_id, nickname, language, transfer_code, login_key, login_day, banned FROM accounts WHERE id = ?",
-        id);
-    if (!row.Next())
-        return std::nullopt;
-    return Account{.id = id,
-                   .userId = row.Text(0),
-                   .nickname = row.Text(1),
-                   .language = static_cast<int>(row.Integer(2)),
-                   .transferCode = row.Integer(3),
-                   .loginKey = row.Integer(4),
-                   .loginDay = row.Integer(5),
-                   .banned = row.Integer(6) != 0};
+    Rows row = database.Query("SELECT id, user_id, nickname, language, transfer_code, login_key, login_day, banned "
+                              "FROM accounts WHERE id = ?",
+                              id);
+    return row.Next() ? std::optional(ReadAccount(row)) : std::nullopt;
 }
 
 std::optional<Account> FindAccountOfUser(Database& database, const std::string& userId)
 {
-    const std::optional<int64_t> id = database.Integer("SELECT id FROM accounts WHERE user_id = ?", userId);
-    return id ? FindAccount(database, *id) : std::nullopt;
+    Rows row = database.Query("SELECT id, user_id, nickname, language, transfer_code, login_key, login_day, banned "
+                              "FROM accounts WHERE user_id = ?",
+                              userId);
+    return row.Next() ? std::optional(ReadAccount(row)) : std::nullopt;
 }
 
 int64_t CreateAccount(Database& database, const std::string& nickname, int language)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <string>
 
@@ -49,5 +50,8 @@ struct Call
 
     /// The caller, once proven.
     Account account;
+
+    /// What the command's `prepare` made of the request, if it has one. The handler may take it.
+    std::any* prepared = nullptr;
 };
 } // namespace cobalt::backend

@@ -33,8 +33,12 @@ constexpr Command Reading(std::string_view name, Reply (*handler)(Call&))
 
 constexpr Command kCommands[] = {
     {"login", Login, Access::Anyone},
-    {"saveuserdata", SaveUserData},
-    {"saveuserdata", SaveBackupCopy, Access::Anyone, "/backup"},
+    {.name = "saveuserdata", .handler = SaveUserData, .prepare = CheckSaveForm},
+    {.name = "saveuserdata",
+     .handler = SaveBackupCopy,
+     .access = Access::Anyone,
+     .path = "/backup",
+     .prepare = CheckSaveForm},
     {"getstagerank", GetStageRank},
 
     Reading("getmaillist", GetMailList),

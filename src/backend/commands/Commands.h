@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <string_view>
 
 #include "backend/commands/Call.h"
@@ -24,6 +25,10 @@ struct Command
 
     /// Runs beside the writes and never waits for them, on a view of the last commit.
     bool onlyReads = false;
+
+    /// Works out, from the request alone, what the handler finds in `Call::prepared`. It runs on the caller's thread
+    /// before the command waits for its turn to write, so that the one thread that writes does less. It must not throw.
+    std::any (*prepare)(const Request&) = nullptr;
 };
 
 /// Null when the path has no command of that name.

@@ -1,5 +1,6 @@
 #include "backend/commands/Saves.h"
 
+#include <charconv>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -19,33 +20,64 @@ struct Kind
     const char* start;
 };
 
+/// Whether the text is a comma list of such numbers, as ParseIntegers reads one, where an empty text is an empty list;
+/// or, with `groups`, lists of them joined by "|", each of which may be empty.
+template <class Number, bool kGroups = false>
+bool IsList(std::string_view text)
+{
+    // Fewer digits than the type's largest number has always fit, and only longer entries need reading.
+    constexpr ptrdiff_t kSureDigits = std::numeric_limits<Number>::digits10;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    if (at == end)
+        return true;
+    for (bool groupStarts = kGroups;;)
+    {
+        if (groupStarts)
+        {
+            if (at == end)
+                return true;
+            if (*at == '|')
+            {
+                ++at;
+                continue;
+            }
+        }
+        const char* const entry = at;
+        if (*at == '-')
+            ++at;
+        const char* const digits = at;
+        while (at != end && static_cast<unsigned char>(*at - '0') < 10)
+            ++at;
+        if (at == digits)
+            return false;
+        if (at - digits > kSureDigits)
+        {
+            Number value{};
+            const auto read = std::from_chars(entry, at, value);
+            if (read.ec != std::errc() || read.ptr != at)
+                return false;
+        }
+        if (at == end)
+            return true;
+        if (*at != ',' && !(kGroups && *at == '|'))
+            return false;
+        groupStarts = *at++ == '|';
+    }
+}
+
 template <class Number>
 constexpr Kind kNumber{[](std::string_view text) { return ParseNumber<Number>(text).has_value(); }, "0"};
 constexpr Kind kInt = kNumber<int32_t>;
-constexpr Kind kList{[](std::string_view text) { return ParseIntegers(text).has_value(); }, ""};
-
-/// Lists joined by "|", each of them possibly empty, whose entries may be 64-bit.
-bool IsListOfLists(std::string_view text)
-{
-    for (const std::string_view group : Split(text, "|"))
-    {
-        if (group.empty())
-            continue;
-        for (const std::string_view entry : Split(group, ","))
-        {
-            if (!ParseNumber<int64_t>(entry))
-                return false;
-        }
-    }
-    return true;
-}
+constexpr Kind kList{IsList<int32_t>, ""};
 
 // The further keys have no start value: a server that has never had one returns it empty, and the game keeps its own.
 template <class Number>
 constexpr Kind kFurther{kNumber<Number>.accepts, ""};
 constexpr Kind kFurtherInt = kFurther<int32_t>;
 constexpr Kind kFurtherList = kList;
-constexpr Kind kFurtherGroups{IsListOfLists, ""};
+/// Lists joined by "|", each of them possibly empty, whose entries may be 64-bit.
+constexpr Kind kFurtherGroups{IsList<int64_t, true>, ""};
 
 constexpr std::pair<const char*, Kind> kSaveKeys[] = {
     {"Jewel", kNumber<double>},
@@ -155,36 +187,64 @@ void Append(std::string& json, std::string_view key, std::string_view value)
     json.append(json.empty() ? "{\"" : ",\"").append(key).append("\":\"").append(value).append("\"");
 }
 
-/// The form's state as it is stored. Throws BadRequest unless every first key is there and every key is sound. A
-/// further key that the form lacks keeps its value from `stored`, which reads the state stored before, if any.
-std::string CheckedState(const Request& request, const std::function<std::optional<std::string>()>& stored)
+/// A form checked on its own: the state that it stores, but for the further keys that it lacks.
+struct CheckedForm
 {
-    std::string json;
+    /// The first key that is missing or unsound, if any.
+    std::optional<std::string> badKey;
+
+    /// Without its closing brace.
+    std::string state;
+
+    bool lacksFurtherKeys = false;
+};
+
+CheckedForm Check(const Request& request)
+{
+    CheckedForm form;
+    std::string& json = form.state;
+    json.reserve(request.TextSize());
     for (const auto& [key, kind] : kSaveKeys)
     {
-        const std::string& value = request.Text(key);
-        if (!request.Has(key) || !kind.accepts(value))
-            throw BadRequest(key);
-        Append(json, key, value);
+        const std::string* const value = request.Find(key);
+        if (!value || !kind.accepts(*value))
+            return {.badKey = key};
+        Append(json, key, *value);
     }
-
-    std::optional<nlohmann::json> before;
     for (const auto& [key, kind] : kFurtherKeys)
     {
-        if (request.Has(key))
-        {
-            const std::string& value = request.Text(key);
-            if (!kind.accepts(value))
-                throw BadRequest(key);
-            Append(json, key, value);
-            continue;
-        }
-        if (!before)
-        {
-            const std::optional<std::string> text = stored();
-            before = text ? nlohmann::json::parse(*text) : nlohmann::json::object();
-        }
-        if (const auto kept = before->find(key); kept != before->end())
+        const std::string* const value = request.Find(key);
+        if (value && !kind.accepts(*value))
+            return {.badKey = key};
+        if (value)
+            Append(json, key, *value);
+        form.lacksFurtherKeys = form.lacksFurtherKeys || !value;
+    }
+    return form;
+}
+
+/// The form's state as it is stored. Throws BadRequest unless every first key is there and every key is sound. A
+/// further key that the form lacks keeps its value from `stored`, which reads the state stored before, if any.
+std::string CheckedState(Call& call, const std::function<std::optional<std::string>()>& stored)
+{
+    auto* const checked = call.prepared ? std::any_cast<CheckedForm>(call.prepared) : nullptr;
+    CheckedForm form = checked ? std::move(*checked) : Check(call.request);
+    if (form.badKey)
+        throw BadRequest(*form.badKey);
+    if (!form.lacksFurtherKeys)
+        return std::move(form.state += '}');
+
+    // An older game's form: what it lacks comes from the state stored before, in the order of the keys.
+    std::string json;
+    const std::optional<std::string> text = stored();
+    const nlohmann::json before = text ? nlohmann::json::parse(*text) : nlohmann::json::object();
+    for (const auto& [key, kind] : kSaveKeys)
+        Append(json, key, call.request.Text(key));
+    for (const auto& [key, kind] : kFurtherKeys)
+    {
+        if (const std::string* const value = call.request.Find(key))
+            Append(json, key, *value);
+        else if (const auto kept = before.find(key); kept != before.end())
             Append(json, key, kept->get<std::string>());
     }
     return json + '}';
@@ -239,12 +299,17 @@ std::span<const char* const> FurtherSaveKeys()
     return keys;
 }
 
+std::any CheckSaveForm(const Request& request)
+{
+    return Check(request);
+}
+
 Reply SaveUserData(Call& call)
 {
     // The game learns the day only at login, so missions saved after midnight are still those of the login's day.
     call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state) VALUES (?1, ?2, ?3, ?4) "
                           "ON CONFLICT DO UPDATE SET saved_at = ?2, mission_day = ?3, state = ?4",
-                          call.account.id, call.now, call.account.loginDay, CheckedState(call.request, [&call] {
+                          call.account.id, call.now, call.account.loginDay, CheckedState(call, [&call] {
                               return StoredState(call.database, "SELECT state FROM saves WHERE account = ?",
                                                  call.account.id);
                           }));
@@ -275,7 +340,7 @@ Reply SaveBackupCopy(Call& call)
                            loginHash);
     };
     call.database.Execute("INSERT OR REPLACE INTO backups (user_id, login_hash, saved_at, state) VALUES (?, ?, ?, ?)",
-                          userId, loginHash, call.now, CheckedState(call.request, stored));
+                          userId, loginHash, call.now, CheckedState(call, stored));
     return Reply();
 }
 } // namespace cobalt::backend

@@ -22,6 +22,9 @@ Save LoadSave(Call& call);
 /// The keys that a save may carry after its first ones, in the order in which the login returns them.
 std::span<const char* const> FurtherSaveKeys();
 
+/// Checks a save form and writes out what of it will be stored, for SaveUserData and SaveBackupCopy.
+std::any CheckSaveForm(const Request& request);
+
 Reply SaveUserData(Call& call);
 Reply SaveBackupCopy(Call& call);
 } // namespace cobalt::backend

@@ -1,5 +1,6 @@
 #include "engine/platform/Crypto.h"
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <random>
@@ -116,15 +117,37 @@ std::optional<std::string> DecodeBase64(std::string_view text)
         return std::string();
     text = text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
 
-    // The library reads "=" as a zero wherever it stands, and counts the padding among the bytes.
+    // Up to two "=" of padding, and only at the end.
     const std::string_view padding = text.substr(std::min(text.find('='), text.size()));
     if (text.size() % 4 != 0 || !std::string_view("==").starts_with(padding))
         return std::nullopt;
 
+    // Each character's six bits, already in their place for each of the four places of a quartet; a character outside
+    // the alphabet sets the top bit. The padding reads as zeros and is cut off after.
+    static constexpr std::array<std::array<uint32_t, 256>, 4> kBits = [] {
+        constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        std::array<std::array<uint32_t, 256>, 4> bits{};
+        for (size_t place = 0; place < 4; ++place)
+        {
+            bits[place].fill(1U << 31);
+            for (size_t i = 0; i < kAlphabet.size(); ++i)
+                bits[place][static_cast<unsigned char>(kAlphabet[i])] = static_cast<uint32_t>(i) << (18 - 6 * place);
+            bits[place]['='] = 0;
+        }
+        return bits;
+    }();
     std::string bytes(text.size() / 4 * 3, '\0');
-    if (EVP_DecodeBlock(WritableBytes(bytes), Bytes(text), static_cast<int>(text.size())) !=
-        static_cast<int>(bytes.size()))
-        return std::nullopt;
+    char* out = bytes.data();
+    for (const char* in = text.data(); in != text.data() + text.size(); in += 4, out += 3)
+    {
+        const auto bits = [&](size_t place) { return kBits[place][static_cast<unsigned char>(in[place])]; };
+        const uint32_t quartet = bits(0) | bits(1) | bits(2) | bits(3);
+        if (quartet >> 31 != 0)
+            return std::nullopt;
+        out[0] = static_cast<char>(quartet >> 16);
+        out[1] = static_cast<char>(quartet >> 8);
+        out[2] = static_cast<char>(quartet);
+    }
     bytes.resize(bytes.size() - padding.size());
     return bytes;
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/FlatJson.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/platform/Utf8.h"
@@ -26,6 +28,12 @@ void AppendString(std::string& json, std::string_view text)
     constexpr std::string_view kEscapes = "\"\\btnfr";
 
     json += '"';
+    // Printable ASCII but for the quote and the backslash stands as it is, and most texts are nothing else.
+    const size_t plain =
+        std::ranges::find_if(text, [](char byte) { return byte < ' ' || byte > '~' || byte == '"' || byte == '\\'; }) -
+        text.begin();
+    json.append(text.substr(0, plain));
+    text.remove_prefix(plain);
     for (const char32_t character : Utf8::Decode(text))
     {
         if (const size_t escape = kEscaped.find(character); escape != std::u32string_view::npos)
