@@ -25,13 +25,30 @@ void CheckList(std::string_view text)
         std::ranges::for_each(Split(text, ','), ParseNumber<int>);
 }
 
-/// Lists joined by "|". Entries may be 64-bit, as a weapon's experience is.
+/// Lists joined by "|", as StateString reads them.
 void CheckGroups(std::string_view text)
 {
     for (const std::string_view group : Split(text, '|'))
     {
         if (!group.empty())
-            std::ranges::for_each(Split(group, ','), ParseNumber<int64_t>);
+            std::ranges::for_each(Split(group, ','), ParseNumber<int>);
+    }
+}
+
+/// Owned weapons: groups of id, table row, experience (64-bit) and grade.
+void CheckWeapons(std::string_view text)
+{
+    for (const std::string_view group : Split(text, '|'))
+    {
+        if (group.size() <= 1)
+            continue;
+        const std::vector<std::string_view> values = Split(group, ',');
+        if (values.size() != 4)
+            throw std::invalid_argument("a weapon is not four numbers");
+        ParseNumber<int>(values[0]);
+        ParseNumber<int>(values[1]);
+        ParseNumber<int64_t>(values[2]);
+        ParseNumber<int>(values[3]);
     }
 }
 
@@ -174,7 +191,7 @@ constexpr LastingKey kLasting[] = {
     Codec<&U::CreateEquipCurLevelState, &U::LoadEquipCurLevelState>("EquipCurLevelState"),
     Codec<&U::CreateCurEquipCardCntState, &U::LoadEquipCurCntState>("CurEquipCardCntState"),
     Number<&U::m_SelectedEquipIndex>("SelectedEquipIndex"),
-    {"WeaponInvenState", [] { return User().CreateWeaponInvenState(); }, CheckGroups, ReadWeapons},
+    {"WeaponInvenState", [] { return User().CreateWeaponInvenState(); }, CheckWeapons, ReadWeapons},
     Number<&U::m_LastMakeWeaponID>("LastMakeWeaponID"),
     // Skills, passives, pets and the other growth
     Codec<&U::CreateSkillSpawnCurLevelState, &U::LoadSkillSpawnLevelState>("SkillSpawnCurLevelState"),

@@ -87,16 +87,18 @@ TEST_F(LoginAndSave, AFurtherKeyComesBackUntilAFormWithItChangesIt)
                        {"RuneDeckState", "1,-1|||4,5"},
                        {"WeaponInvenState", "1,2,9007199254740993,4"},
                        {"MonsterKillCnt", "9007199254740993"},
-                       {"StatState", "|-9223372036854775808,00000000000000000000001||"},
-                       {"HeldCredits", "-2147483648,0002147483647"}};
+                       {"StatState", "|-2147483648,00000000000000000000001||"},
+                       {"CharDeckState", "-2147483648,0002147483647"},
+                       {"HeldCredits", "3,4"}};
     ASSERT_EQ(ann.Save(further), "saveuserdata?1");
     ASSERT_EQ(ann.Save(), "saveuserdata?1") << "an older game's form, with none of them";
     ASSERT_EQ(ann.Save({{"Gold", "7"}}), "saveuserdata?1");
 
     const Record record = ann.Login();
     EXPECT_EQ(Further(record, "Gold"), "7");
-    for (const char* key : {"RuneDeckState", "WeaponInvenState", "MonsterKillCnt", "StatState", "HeldCredits"})
+    for (const char* key : {"RuneDeckState", "WeaponInvenState", "MonsterKillCnt", "StatState", "CharDeckState"})
         EXPECT_EQ(Further(record, key), further.at(key)) << key;
+    EXPECT_EQ(Further(record, "HeldCredits"), "") << "an older game's form holds every credit made before it";
     EXPECT_EQ(Further(record, "Silver"), "");
 
     const std::pair<std::string, std::string> refused[] = {{"Gold", "NaN"},
@@ -109,6 +111,8 @@ TEST_F(LoginAndSave, AFurtherKeyComesBackUntilAFormWithItChangesIt)
                                                            {"MonsterKillCnt", "1e3"},
                                                            {"CurBP", "2147483648"},
                                                            {"CharDeckState", "1,2,"},
+                                                           {"WeaponInvenState", "1,2"},
+                                                           {"RuneDeckState", "1,5000000000"},
                                                            {"CharDeckState", "2147483648"},
                                                            {"PetDeckState", "-"},
                                                            {"PetDeckState", "1,-,2"},

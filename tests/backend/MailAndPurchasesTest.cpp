@@ -67,7 +67,9 @@ TEST_F(MailAndPurchases, ALoginHandsOverTheCreditsThatTheLastSaveDoesNotHold)
 
     const auto unheld = [&ann](Keys held) {
         if (!held.empty())
+        {
             EXPECT_EQ(ann.Save(std::move(held)), "saveuserdata?1");
+        }
         const Record record = ann.Login();
         return record.at(LoginField::LatestCredit) + " " + record.at(LoginField::UnheldCredits);
     };
@@ -76,6 +78,10 @@ TEST_F(MailAndPurchases, ALoginHandsOverTheCreditsThatTheLastSaveDoesNotHold)
     EXPECT_EQ(unheld({{"HeldCreditsUpTo", "2"}, {"HeldCredits", "3"}}), "3 ");
     EXPECT_EQ(unheld({{"HeldCreditsUpTo", "1"}, {"HeldCredits", ""}}), "3 2,5,-1|3,0,2");
     EXPECT_EQ(LoggedIn("Eve").Login().at(LoginField::UnheldCredits), "");
+
+    // An older game's form holds no serials, but it added every credit whose reply reached it.
+    EXPECT_EQ(ann.Save(), "saveuserdata?1");
+    EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), "");
 }
 
 TEST_F(MailAndPurchases, AMalformedShopTableStopsTheStartWithItsLine)

@@ -31,8 +31,10 @@ Reply BuyMoneyItem(Call& call)
         const std::optional<Credit> credit = CreditFor(call, {.orderId = orderId});
         if (!credit)
             return Reply(kAlreadyCredited);
-        const ShopRow& row = call.tables.shop.at(static_cast<size_t>(credit->shopRow));
-        return Reply().AddRecord(call.account.userId, credit->jewels, orderId, row.productId, row.index,
+        const auto row = std::ranges::find(call.tables.shop, credit->shopRow, &ShopRow::index);
+        if (row == call.tables.shop.end())
+            return Reply(kAlreadyCredited);
+        return Reply().AddRecord(call.account.userId, credit->jewels, orderId, row->productId, row->index,
                                  credit->serial);
     }
     if (!call.options.acceptTestPurchases)

@@ -7,6 +7,7 @@
 
 #include "backend/commands/Accounts.h"
 #include "backend/commands/Boards.h"
+#include "backend/commands/Credits.h"
 #include "backend/commands/Nicknames.h"
 
 namespace cobalt::backend
@@ -76,8 +77,24 @@ template <class Number>
 constexpr Kind kFurther{kNumber<Number>.accepts, ""};
 constexpr Kind kFurtherInt = kFurther<int32_t>;
 constexpr Kind kFurtherList = kList;
-/// Lists joined by "|", each of them possibly empty, whose entries may be 64-bit.
-constexpr Kind kFurtherGroups{IsList<int64_t, true>, ""};
+/// Lists joined by "|", each of them possibly empty.
+constexpr Kind kFurtherGroups{IsList<int32_t, true>, ""};
+
+/// Owned weapons: groups of id, table row, experience (64-bit) and grade, or empty ones.
+bool IsWeaponList(std::string_view text)
+{
+    for (const std::string_view group : Split(text, "|"))
+    {
+        if (group.empty())
+            continue;
+        const std::vector<std::string_view> values = Split(group, ",");
+        if (values.size() != 4 || !ParseNumber<int32_t>(values[0]) || !ParseNumber<int32_t>(values[1]) ||
+            !ParseNumber<int64_t>(values[2]) || !ParseNumber<int32_t>(values[3]))
+            return false;
+    }
+    return true;
+}
+constexpr Kind kFurtherWeapons{IsWeaponList, ""};
 
 constexpr std::pair<const char*, Kind> kSaveKeys[] = {
     {"Jewel", kNumber<double>},
@@ -140,7 +157,7 @@ constexpr std::pair<const char*, Kind> kFurtherKeys[] = {
     {"EquipCurLevelState", kFurtherList},
     {"CurEquipCardCntState", kFurtherList},
     {"SelectedEquipIndex", kFurtherInt},
-    {"WeaponInvenState", kFurtherGroups},
+    {"WeaponInvenState", kFurtherWeapons},
     {"LastMakeWeaponID", kFurtherInt},
     {"SkillSpawnCurLevelState", kFurtherList},
     {"PassiveSkillCurLevelState", kFurtherList},
@@ -234,16 +251,24 @@ std::string CheckedState(Call& call, const std::function<std::optional<std::stri
     if (!form.lacksFurtherKeys)
         return std::move(form.state += '}');
 
-    // An older game's form: what it lacks comes from the state stored before, in the order of the keys.
+    // An older game's form: what it lacks comes from the state stored before, in the order of the keys. But an older
+    // game adds every credit whose reply reaches it to its jewels, and holds no serials: what it saves holds every
+    // credit made so far, or the next login of a newer game would pay them again.
     std::string json;
     const std::optional<std::string> text = stored();
     const nlohmann::json before = text ? nlohmann::json::parse(*text) : nlohmann::json::object();
+    const bool holdsNoSerials = !call.request.Find("HeldCreditsUpTo");
     for (const auto& [key, kind] : kSaveKeys)
         Append(json, key, call.request.Text(key));
     for (const auto& [key, kind] : kFurtherKeys)
     {
+        const std::string_view name = key;
         if (const std::string* const value = call.request.Find(key))
             Append(json, key, *value);
+        else if (holdsNoSerials && name == "HeldCreditsUpTo")
+            Append(json, key, std::to_string(LatestCredit(call)));
+        else if (holdsNoSerials && name == "HeldCredits")
+            Append(json, key, "");
         else if (const auto kept = before.find(key); kept != before.end())
             Append(json, key, kept->get<std::string>());
     }
