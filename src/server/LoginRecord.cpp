@@ -59,25 +59,6 @@ private:
     size_t m_Next = 0;
 };
 
-void CheckList(std::string_view text)
-{
-    std::ranges::for_each(Split(text, ','), ParseNumber<int>);
-}
-
-/// Groups of a serial, jewels and a shop row.
-void CheckCredits(std::string_view text)
-{
-    for (const std::string_view credit : Split(text, '|'))
-    {
-        const std::vector<std::string_view> values = Split(credit, ',');
-        if (values.size() != 3)
-            throw std::invalid_argument("a credit is not a serial, jewels and a row");
-        ParseNumber<int64_t>(values[0]);
-        ParseNumber<int>(values[1]);
-        ParseNumber<int>(values[2]);
-    }
-}
-
 /// The value brought inside [lowest, highest]; a table that holds nothing leaves only the lowest.
 int Inside(int value, int lowest, int highest)
 {
@@ -151,19 +132,22 @@ LoginRecord LoginRecord::Parse(const ReplyRecord& record)
                       .speedSecondsLeft = next.Float(),
                       .lastSaveTime = next.Int64()};
 
-    if (!next.AtEnd())
-        login.latestCredit = next.Int64();
-    const std::string credits = next.Further(CheckCredits);
+    if (next.AtEnd())
+        return login;
+    login.latestCredit = next.Int64();
+    // Groups of a serial, jewels and a shop row.
+    const std::string credits = next.AtEnd() ? "" : next.Text();
     for (const std::string_view credit : Split(credits, '|'))
     {
-        if (credit.empty())
-            continue;
         const std::vector<std::string_view> values = Split(credit, ',');
-        login.pendingCredits.push_back(
-            {ParseNumber<int64_t>(values.at(0)), ParseNumber<int>(values.at(1)), ParseNumber<int>(values.at(2))});
+        if (values.size() == 3)
+            login.pendingCredits.push_back(
+                {ParseNumber<int64_t>(values[0]), ParseNumber<int>(values[1]), ParseNumber<int>(values[2])});
+        else if (!credit.empty())
+            throw std::invalid_argument("a credit is not a serial, jewels and a shop row");
     }
     login.skillDeckIndex = next.Further([](std::string_view text) { ParseNumber<int>(text); });
-    login.skillDecks = next.Further(CheckList);
+    login.skillDecks = next.AtEnd() ? "" : next.State();
     for (const UserData::LastingKey& lasting : UserData::Lasting())
         login.lasting.push_back(next.Further(lasting.check));
     return login;
@@ -222,10 +206,11 @@ void LoginRecord::ApplyLasting() const
         user.m_SelectedSkillDeckIndex = ParseNumber<int>(skillDeckIndex);
     user.LoadSkillDeckState(skillDecks);
 
+    // An older server sends none of them.
     const std::span<const UserData::LastingKey> keys = UserData::Lasting();
-    for (size_t key = 0; key < keys.size(); ++key)
+    for (size_t key = 0; key < lasting.size(); ++key)
     {
-        if (!lasting.at(key).empty())
+        if (!lasting[key].empty())
             keys[key].read(lasting[key]);
     }
 }

@@ -200,7 +200,7 @@ TEST_F(OverHttp, AnOlderDeviceIsTurnedAwayAndOverwritesNothing)
 TEST(Login, ADamagedRecordChangesNothing)
 {
     const std::pair<size_t, std::optional<std::string>> cases[] = {
-        {41, std::nullopt}, {40, "x"}, {6, "nan"}, {35, "1,,0"}, {38, "1.5"}};
+        {41, std::nullopt}, {40, "x"}, {6, "nan"}, {35, "1,,0"}, {38, "1.5"}, {43, "1,2"}, {46, "x"}};
     TestGame game;
     for (const auto& [field, value] : cases)
     {
@@ -229,6 +229,20 @@ TEST(Login, BringsFloorsAndLevelsInsideTheTables)
         game.LogIn();
         EXPECT_EQ(read(), expected) << field;
     }
+}
+
+TEST(Login, AnOlderServersFortyTwoFieldsLeaveTheFurtherStateAtItsStart)
+{
+    TestGame game = TestGame::InLobby({.jewels = 700});
+    User().m_Gold->SetValue(500);
+    User().SaveUserData();
+    game.Settle();
+
+    game.Restart();
+    AlterLogin(game, 42, std::nullopt);
+    game.LogIn();
+    EXPECT_EQ(game.Jewels(), 700);
+    EXPECT_EQ(User().m_Gold->m_Value, 0);
 }
 
 TEST(Login, AClosedServerKeepsTheGameAtTheTitle)
