@@ -251,28 +251,26 @@ std::string CheckedState(Call& call, const std::function<std::optional<std::stri
     if (!form.lacksFurtherKeys)
         return std::move(form.state += '}');
 
-    // An older game's form: what it lacks comes from the state stored before, in the order of the keys. But an older
-    // game adds every credit whose reply reaches it to its jewels, and holds no serials: what it saves holds every
-    // credit made so far, or the next login of a newer game would pay them again.
-    std::string json;
+    // An older game's form: what it lacks comes from the state stored before. But an older game adds every credit
+    // whose reply reaches it to its jewels, and holds no serials: what it saves holds every credit made so far, or the
+    // next login of a newer game would pay them again.
+    std::string& json = form.state;
     const std::optional<std::string> text = stored();
     const nlohmann::json before = text ? nlohmann::json::parse(*text) : nlohmann::json::object();
     const bool holdsNoSerials = !call.request.Find("HeldCreditsUpTo");
-    for (const auto& [key, kind] : kSaveKeys)
-        Append(json, key, call.request.Text(key));
     for (const auto& [key, kind] : kFurtherKeys)
     {
         const std::string_view name = key;
-        if (const std::string* const value = call.request.Find(key))
-            Append(json, key, *value);
-        else if (holdsNoSerials && name == "HeldCreditsUpTo")
+        if (call.request.Find(key))
+            continue;
+        if (holdsNoSerials && name == "HeldCreditsUpTo")
             Append(json, key, std::to_string(LatestCredit(call)));
         else if (holdsNoSerials && name == "HeldCredits")
             Append(json, key, "");
         else if (const auto kept = before.find(key); kept != before.end())
             Append(json, key, kept->get<std::string>());
     }
-    return json + '}';
+    return std::move(json += '}');
 }
 
 template <class... Values>
