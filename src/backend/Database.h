@@ -11,6 +11,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include "backend/StoredState.h"
+
 namespace cobalt::backend
 {
 /// SQL written in the source. It cannot be made from a run-time text, so values can only travel as parameters.
@@ -34,6 +36,15 @@ public:
     double Real(int column) const { return m_Statement.getColumn(column).getDouble(); }
     std::string Text(int column) const { return m_Statement.getColumn(column).getString(); }
     bool IsInteger(int column) const { return m_Statement.getColumn(column).isInteger(); }
+
+    /// A save's state, as StoredState keeps it or as plain text from before.
+    std::string State(int column) const
+    {
+        const SQLite::Column value = m_Statement.getColumn(column);
+        const bool compressed = value.isBlob();
+        const auto* const bytes = static_cast<const char*>(value.getBlob());
+        return StoredState::Text({bytes, static_cast<size_t>(value.getBytes())}, compressed);
+    }
 
 private:
     SQLite::Statement& m_Statement;
@@ -128,6 +139,11 @@ private:
     static void Bind(SQLite::Statement& statement, int parameter, const Value& value)
     {
         statement.bind(parameter, value);
+    }
+
+    static void Bind(SQLite::Statement& statement, int parameter, const StoredState& state)
+    {
+        statement.bind(parameter, state.bytes.data(), static_cast<int>(state.bytes.size()));
     }
 
     /// Whichever the variant holds.

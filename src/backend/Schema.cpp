@@ -28,7 +28,7 @@ CREATE TABLE saves (
     account     INTEGER PRIMARY KEY REFERENCES accounts,
     saved_at    INTEGER NOT NULL,
     mission_day INTEGER NOT NULL,
-    state       TEXT NOT NULL -- The keys of the save form, as JSON.
+    state       TEXT NOT NULL -- The keys of the save form, as JSON (see kCompressedStates).
 );
 
 CREATE TABLE backups (
@@ -223,8 +223,13 @@ BEGIN
 END;
 )sql";
 
-constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards,
-                                  kFriendsAndChat,   kCredits,       kScorePages};
+// From here on a state of `saves` and `backups` is written as a blob, its JSON compressed (backend/StoredState.h); a
+// text is one stored before, and is read as it is. The step changes nothing but the version, so that an older server,
+// which would take a blob for the text, refuses the database.
+constexpr const char* kCompressedStates = "SELECT 1";
+
+constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat,
+                                  kCredits,          kScorePages,    kCompressedStates};
 } // namespace
 
 std::span<const char* const> SchemaSteps()

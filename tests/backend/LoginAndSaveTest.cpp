@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "backend/ServerFixture.h"
 #include "backend/commands/Saves.h"
 #include "engine/platform/Crypto.h"
@@ -139,6 +141,13 @@ TEST_F(LoginAndSave, ALateGamesWholeFormComesBackKeyForKey)
     EXPECT_EQ(record.at(LoginField::Jewels), form.at("Jewel"));
     EXPECT_EQ(record.at(LoginField::SkillDecks), form.at("SkillDeckState"));
     EXPECT_EQ(record.at(LoginField::Floor), form.at("CurStageIndex"));
+
+    // What keeps a save to one page of the database, and so to a fifth of the bytes on the disk.
+    Database database = Operator();
+    Rows stored = database.Query("SELECT typeof(state), length(state) FROM saves");
+    ASSERT_TRUE(stored.Next());
+    EXPECT_EQ(stored.Text(0), "blob");
+    EXPECT_LT(stored.Integer(1), 4000);
 }
 
 TEST_F(LoginAndSave, ASaveKeepsItsStateButNotANicknameThatCannotBeHad)
@@ -225,7 +234,11 @@ TEST_F(LoginAndSave, NobodyReplacesAnothersBackupCopy)
     ann.userId = impostor.userId = "OfAnotherServer";
     EXPECT_EQ(copy(ann, "2"), "saveuserdata?1");
     EXPECT_EQ(copy(impostor, "100"), "saveuserdata?1");
-    EXPECT_EQ(Operator().Integer("SELECT sum(state ->> 'Jewel') FROM backups"), 103);
+    int jewels = 0;
+    Database database = Operator();
+    for (Rows copies = database.Query("SELECT state FROM backups"); copies.Next();)
+        jewels += std::stoi(nlohmann::json::parse(copies.State(0)).at("Jewel").get<std::string>());
+    EXPECT_EQ(jewels, 103);
 }
 
 TEST_F(LoginAndSave, AllThatCannotBeUnderstoodGetsTheSameRefusal)

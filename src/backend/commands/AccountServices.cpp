@@ -112,7 +112,7 @@ Reply ResetData(Call& call)
     // The purchases stay, but their jewels went with the save: the fresh state holds every credit made so far, so that
     // the next login does not pay them again. It counts as never saved.
     call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state) VALUES (?, 0, 0, ?)", account.id,
-                          fmt::format(R"({{"HeldCreditsUpTo":"{}"}})", LatestCredit(call)));
+                          StoredState::Of(fmt::format(R"({{"HeldCreditsUpTo":"{}"}})", LatestCredit(call))));
 
     // A save that is already on its way must not bring the old state back.
     ReplaceLoginKey(call);

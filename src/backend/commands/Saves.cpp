@@ -210,10 +210,13 @@ struct CheckedForm
     /// The first key that is missing or unsound, if any.
     std::optional<std::string> badKey;
 
-    /// Without its closing brace.
+    /// Without its closing brace while it lacks further keys, which the command adds from the state stored before.
     std::string state;
 
     bool lacksFurtherKeys = false;
+
+    /// The whole state, as it is stored, once no key is lacking.
+    std::optional<StoredState> stored;
 };
 
 CheckedForm Check(const Request& request)
@@ -237,19 +240,21 @@ CheckedForm Check(const Request& request)
             Append(json, key, *value);
         form.lacksFurtherKeys = form.lacksFurtherKeys || !value;
     }
+    if (!form.lacksFurtherKeys)
+        form.stored = StoredState::Of(json += '}');
     return form;
 }
 
 /// The form's state as it is stored. Throws BadRequest unless every first key is there and every key is sound. A
 /// further key that the form lacks keeps its value from `stored`, which reads the state stored before, if any.
-std::string CheckedState(Call& call, const std::function<std::optional<std::string>()>& stored)
+StoredState CheckedState(Call& call, const std::function<std::optional<std::string>()>& stored)
 {
     auto* const checked = call.prepared ? std::any_cast<CheckedForm>(call.prepared) : nullptr;
     CheckedForm form = checked ? std::move(*checked) : Check(call.request);
     if (form.badKey)
         throw BadRequest(*form.badKey);
-    if (!form.lacksFurtherKeys)
-        return std::move(form.state += '}');
+    if (form.stored)
+        return std::move(*form.stored);
 
     // An older game's form: what it lacks comes from the state stored before. But an older game adds every credit
     // whose reply reaches it to its jewels, and holds no serials: what it saves holds every credit made so far, or the
@@ -270,14 +275,14 @@ std::string CheckedState(Call& call, const std::function<std::optional<std::stri
         else if (const auto kept = before.find(key); kept != before.end())
             Append(json, key, kept->get<std::string>());
     }
-    return std::move(json += '}');
+    return StoredState::Of(json += '}');
 }
 
 template <class... Values>
-std::optional<std::string> StoredState(Database& database, Sql sql, const Values&... values)
+std::optional<std::string> StoredText(Database& database, Sql sql, const Values&... values)
 {
     Rows rows = database.Query(sql, values...);
-    return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
+    return rows.Next() ? std::optional(rows.State(0)) : std::nullopt;
 }
 
 void ZeroEntries(std::string& list)
@@ -299,7 +304,7 @@ Save LoadSave(Call& call)
     if (!row.Next())
         return save;
 
-    const nlohmann::json state = nlohmann::json::parse(row.Text(0));
+    const nlohmann::json state = nlohmann::json::parse(row.State(0));
     for (auto& [key, value] : save.values)
         value = state.value(key, value);
     save.savedAt = row.Integer(1);
@@ -333,8 +338,8 @@ Reply SaveUserData(Call& call)
     call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state) VALUES (?1, ?2, ?3, ?4) "
                           "ON CONFLICT DO UPDATE SET saved_at = ?2, mission_day = ?3, state = ?4",
                           call.account.id, call.now, call.account.loginDay, CheckedState(call, [&call] {
-                              return StoredState(call.database, "SELECT state FROM saves WHERE account = ?",
-                                                 call.account.id);
+                              return StoredText(call.database, "SELECT state FROM saves WHERE account = ?",
+                                                call.account.id);
                           }));
 
     const int language = call.request.Read<int>("SelectedLanguageIndex", 0, kLanguageCount - 1);
@@ -359,8 +364,8 @@ Reply SaveBackupCopy(Call& call)
 
     const std::string loginHash = LoginHash(call.request);
     const auto stored = [&] {
-        return StoredState(call.database, "SELECT state FROM backups WHERE user_id = ? AND login_hash = ?", userId,
-                           loginHash);
+        return StoredText(call.database, "SELECT state FROM backups WHERE user_id = ? AND login_hash = ?", userId,
+                          loginHash);
     };
     call.database.Execute("INSERT OR REPLACE INTO backups (user_id, login_hash, saved_at, state) VALUES (?, ?, ?, ?)",
                           userId, loginHash, call.now, CheckedState(call, stored));
