@@ -1,4 +1,3 @@
-#include <array>
 #include <map>
 
 #include <benchmark/benchmark.h>
@@ -7,7 +6,6 @@
 #include "backend/Database.h"
 #include "backend/Player.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/FlatJson.h"
 
 namespace cobalt::backend
 {
@@ -95,18 +93,12 @@ void ServerSave(benchmark::State& state)
 }
 BENCHMARK(ServerSave)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-/// What the disk alone charges for a save: one row of the same size, committed as durably.
 void CommitAlone(benchmark::State& state)
 {
-    const auto text = [](const Keys& keys) { return WriteFlatJson({keys.begin(), keys.end()}); };
-    const std::array rows{text(LateSaveForm(0)), text(LateSaveForm(1))};
     const Files::TemporaryFolder folder;
-    Database database(folder.Path(), true);
-    database.Execute("CREATE TABLE bare AS SELECT '' AS state");
-
-    size_t turn = 0;
+    BareCommits commits(folder.Path());
     for (auto _ : state)
-        database.Execute("UPDATE bare SET state = ?", rows[turn++ % rows.size()]);
+        commits.Next();
 }
 BENCHMARK(CommitAlone)->UseRealTime()->Unit(benchmark::kMicrosecond);
 } // namespace

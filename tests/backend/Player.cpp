@@ -1,5 +1,6 @@
 #include "backend/Player.h"
 
+#include "backend/Database.h"
 #include "backend/Protocol.h"
 #include "backend/commands/Saves.h"
 #include "engine/platform/Crypto.h"
@@ -221,5 +222,21 @@ std::vector<std::string> Player::Mailbox() const
     for (const Record& mail : Send("getmaillist").records)
         mails.push_back(fmt::format("{} {} {}", mail.at(3), mail.at(0), mail.at(5)));
     return mails;
+}
+BareCommits::BareCommits(const std::filesystem::path& folder) : m_Database(std::make_unique<Database>(folder, true))
+{
+    for (const int variant : {0, 1})
+    {
+        const Keys form = LateSaveForm(variant);
+        m_Rows.push_back(WriteFlatJson({form.begin(), form.end()}));
+    }
+    m_Database->Execute("CREATE TABLE IF NOT EXISTS bare AS SELECT '' AS state");
+}
+
+BareCommits::~BareCommits() = default;
+
+void BareCommits::Next()
+{
+    m_Database->Execute("UPDATE bare SET state = ?", m_Rows[m_Turn++ % m_Rows.size()]);
 }
 } // namespace cobalt::backend

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 
 namespace cobalt::backend
 {
+class Database;
+
 using Keys = std::map<std::string, std::string>;
 using Record = std::vector<std::string>;
 
@@ -53,6 +57,24 @@ Keys SaveForm(Keys replaced = {});
 /// The whole form of a late game: every first and further key, with lists as long as a late game writes them. Saves
 /// of different variants differ in every list.
 Keys LateSaveForm(int variant);
+
+/// What the disk alone charges for a save: a row of the late game's whole form, as the game sends it, committed as
+/// durably as the server commits, in a database of its own in the folder. Each commit alternates the two variants.
+class BareCommits
+{
+public:
+    explicit BareCommits(const std::filesystem::path& folder);
+    ~BareCommits();
+    BareCommits(const BareCommits&) = delete;
+    BareCommits& operator=(const BareCommits&) = delete;
+
+    void Next();
+
+private:
+    std::unique_ptr<Database> m_Database;
+    std::vector<std::string> m_Rows;
+    size_t m_Turn = 0;
+};
 
 /// One device that speaks the protocol, written apart from the game's own client.
 class Player

@@ -21,6 +21,7 @@
 #include "backend/Protocol.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/LocalServer.h"
 
 namespace
@@ -95,9 +96,7 @@ public:
 
     Response Post(const std::string& path, const std::string& data)
     {
-        const std::unique_ptr<char, decltype(&curl_free)> escaped(
-            curl_easy_escape(m_Curl.get(), data.data(), static_cast<int>(data.size())), curl_free);
-        const std::string form = std::string("data=") + escaped.get();
+        const std::string form = EncodeForm({{"data", data}});
         const std::string url = m_Address + path.substr(1);
         curl_easy_setopt(m_Curl.get(), CURLOPT_URL, url.c_str());
         curl_easy_setopt(m_Curl.get(), CURLOPT_POSTFIELDS, form.c_str());
@@ -211,6 +210,23 @@ void Play(const std::string& address, const std::string& key, const std::string&
     }
 }
 
+/// Bare durable commits of the whole form, one after another, for that long: what the disk alone allows.
+struct Commits
+{
+    int64_t count = 0;
+    double seconds = 0;
+};
+
+Commits CommitAlone(const std::filesystem::path& folder, Clock::duration duration, Commits so = {})
+{
+    BareCommits commits(folder);
+    const Clock::time_point start = Clock::now();
+    for (; Clock::now() - start < duration; ++so.count)
+        commits.Next();
+    so.seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    return so;
+}
+
 double Percentile(std::vector<double>& values, double fraction)
 {
     if (values.empty())
@@ -238,6 +254,12 @@ int Run(const Options& options)
 
     fmt::print("{} clients for {} s against {}\n", options.clients, options.seconds, address);
     std::fflush(stdout);
+
+    // On the server's own disk, a second before the load and a second after, as the disk's speed drifts.
+    std::optional<Files::TemporaryFolder> bareFolder;
+    Commits bare;
+    if (folder)
+        bare = CommitAlone(bareFolder.emplace().Path(), std::chrono::seconds(1));
     curl_global_init(CURL_GLOBAL_DEFAULT);
 
     // Login ids of their own, so that a run against a shared server meets nobody else's accounts.
@@ -277,9 +299,18 @@ int Run(const Options& options)
     fmt::print("{} requests, {} of them saves, in {:.2f} s\n", all.milliseconds.size(), all.saves, elapsed);
     if (all.failures != 0)
         fmt::print("{} requests failed, the first: {}\n", all.failures, all.firstFailure);
+    const double saveRate = static_cast<double>(all.saves) / elapsed;
+    if (folder)
+    {
+        bare = CommitAlone(bareFolder->Path(), std::chrono::seconds(1), bare);
+        const double bareRate = static_cast<double>(bare.count) / bare.seconds;
+        fmt::print("bare durable commits of the form, one after another: {:.0f}/s; the server saved {:.2f} times as "
+                   "many\n",
+                   bareRate, saveRate / bareRate);
+    }
     const double p50 = Percentile(all.milliseconds, 0.5);
     const double p99 = Percentile(all.milliseconds, 0.99);
-    fmt::print("{:.0f} saves/s, p50 {:.2f} ms, p99 {:.2f} ms\n", static_cast<double>(all.saves) / elapsed, p50, p99);
+    fmt::print("{:.0f} saves/s, p50 {:.2f} ms, p99 {:.2f} ms\n", saveRate, p50, p99);
     return all.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 } // namespace

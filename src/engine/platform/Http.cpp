@@ -30,23 +30,6 @@ size_t AppendToReply(char* bytes, size_t, size_t count, void* target)
     return count;
 }
 
-std::string UrlEncode(CURL* handle, const std::string& text)
-{
-    const std::unique_ptr<char, decltype(&curl_free)> encoded(
-        curl_easy_escape(handle, text.c_str(), static_cast<int>(text.size())), curl_free);
-    if (!encoded)
-        throw std::bad_alloc();
-    return encoded.get();
-}
-
-std::string UrlEncode(CURL* handle, const HttpForm& form)
-{
-    std::string body;
-    for (const auto& [name, value] : form)
-        body += fmt::format("{}{}={}", body.empty() ? "" : "&", UrlEncode(handle, name), UrlEncode(handle, value));
-    return body;
-}
-
 /// This machine, and whatever else the user's environment exempts from its proxy.
 std::string HostsWithoutProxy()
 {
@@ -68,6 +51,34 @@ void Finish(Request& request, CURLcode result)
         request.transfer->Succeed(std::move(request.reply));
 }
 } // namespace
+
+std::string EncodeForm(const HttpForm& form)
+{
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string body;
+    const auto append = [&](std::string_view text) {
+        for (const char character : text)
+        {
+            const auto byte = static_cast<unsigned char>(character);
+            const auto letter = static_cast<unsigned char>(byte | 0x20);
+            if ((byte >= '0' && byte <= '9') || (letter >= 'a' && letter <= 'z') || byte == '-' || byte == '.' ||
+                byte == '_' || byte == '~')
+                body += character;
+            else
+                body.append({'%', kDigits[byte >> 4], kDigits[byte & 15]});
+        }
+    };
+    for (const auto& [name, value] : form)
+    {
+        body.reserve(body.size() + name.size() + value.size() * 5 / 4 + 2);
+        if (!body.empty())
+            body += '&';
+        append(name);
+        body += '=';
+        append(value);
+    }
+    return body;
+}
 
 struct CurlTransport::State
 {
@@ -102,7 +113,7 @@ std::shared_ptr<HttpTransfer> CurlTransport::Post(const std::string& url, const 
     curl_easy_setopt(handle, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTransferSeconds);
-    curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, UrlEncode(handle, form).c_str());
+    curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, EncodeForm(form).c_str());
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendToReply);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &request.reply);
     curl_multi_add_handle(m_State->multi.get(), handle);

@@ -9,6 +9,10 @@ namespace cobalt
 /// The fields of a form by name, not yet URL-encoded.
 using HttpForm = std::map<std::string, std::string>;
 
+/// The form as a POST body of type application/x-www-form-urlencoded: every byte but letters, digits and "-._~" as
+/// "%XX", the pairs joined by "&".
+std::string EncodeForm(const HttpForm& form);
+
 /// One request, from its start to its reply or failure.
 class HttpTransfer
 {
