@@ -1,7 +1,13 @@
 #include "backend/Protocol.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+#include <limits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/platform/Crypto.h"
 
@@ -36,6 +42,152 @@ std::optional<std::vector<int32_t>> ParseIntegers(std::string_view text)
             return values;
         entry = next + 1;
     }
+}
+
+namespace
+{
+/// IsIntegerList an entry at a time, reading the number only where it has more digits than always fit.
+bool IsIntegerListByEntry(std::string_view text, bool groups)
+{
+    constexpr ptrdiff_t kSureDigits = std::numeric_limits<int32_t>::digits10;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    if (at == end)
+        return true;
+    for (bool groupStarts = groups;;)
+    {
+        if (groupStarts)
+        {
+            if (at == end)
+                return true;
+            if (*at == '|')
+            {
+                ++at;
+                continue;
+            }
+        }
+        const char* const entry = at;
+        if (*at == '-')
+            ++at;
+        const char* const digits = at;
+        while (at != end && static_cast<unsigned char>(*at - '0') < 10)
+            ++at;
+        if (at == digits)
+            return false;
+        if (at - digits > kSureDigits)
+        {
+            int32_t value = 0;
+            const auto read = std::from_chars(entry, at, value);
+            if (read.ec != std::errc() || read.ptr != at)
+                return false;
+        }
+        if (at == end)
+            return true;
+        if (*at != ',' && !(groups && *at == '|'))
+            return false;
+        groupStarts = *at++ == '|';
+    }
+}
+
+#ifdef __SSE2__
+/// Bit i stands for byte i of a block of 64.
+struct ListBytes
+{
+    uint64_t digits = 0;
+    uint64_t commas = 0;
+    uint64_t bars = 0;
+    uint64_t minuses = 0;
+};
+
+ListBytes Classify(const char* block)
+{
+    ListBytes bytes;
+    for (int part = 0; part < 4; ++part)
+    {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+        const auto mask = [&](__m128i found) {
+            return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(found))) << (16 * part);
+        };
+        const __m128i fromZero = _mm_sub_epi8(sixteen, _mm_set1_epi8('0'));
+        bytes.digits |= mask(_mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero));
+        bytes.commas |= mask(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(',')));
+        bytes.bars |= mask(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8('|')));
+        bytes.minuses |= mask(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8('-')));
+    }
+    return bytes;
+}
+
+/// IsIntegerList 64 bytes at a time, by what may stand before and after each kind of byte: a comma only after a digit,
+/// a bar after a digit, a bar or the start, a minus only first in an entry and before a digit, and the text ends with
+/// a digit, or with a bar in groups. Nothing when an entry has as many digits as might not fit.
+std::optional<bool> IsIntegerListByBlock(std::string_view text, bool groups)
+{
+    constexpr int kSureDigits = std::numeric_limits<int32_t>::digits10;
+    // What stood before the block's first byte. The start stands where an entry or, in groups, a group may begin.
+    uint64_t lastDigit = 0;
+    uint64_t lastComma = groups ? 0 : 1;
+    uint64_t lastBar = groups ? 1 : 0;
+    uint64_t lastMinus = 0;
+    uint64_t digitsBefore = 0;
+    uint64_t faults = 0;
+    uint64_t longRuns = 0;
+    for (size_t start = 0; start < text.size(); start += 64)
+    {
+        const size_t size = std::min<size_t>(64, text.size() - start);
+        std::array<char, 64> padded{};
+        const char* block = text.data() + start;
+        if (size < 64)
+        {
+            std::memcpy(padded.data(), block, size);
+            block = padded.data();
+        }
+        const uint64_t inside = size == 64 ? ~uint64_t{0} : (uint64_t{1} << size) - 1;
+        ListBytes bytes = Classify(block);
+        if (!groups)
+            bytes.bars = 0;
+
+        const auto before = [](uint64_t mask, uint64_t last) { return mask << 1 | last; };
+        const uint64_t afterDigit = before(bytes.digits, lastDigit);
+        faults |= inside & ~(bytes.digits | bytes.commas | bytes.bars | bytes.minuses);
+        faults |= bytes.commas & ~afterDigit;
+        faults |= bytes.bars & ~(afterDigit | before(bytes.bars, lastBar));
+        faults |= bytes.minuses & ~(before(bytes.commas, lastComma) | before(bytes.bars, lastBar));
+        faults |= inside & ~bytes.digits & before(bytes.minuses, lastMinus);
+
+        // A digit that ends a run of kSureDigits + 1.
+        uint64_t run = bytes.digits;
+        for (int back = 1; back <= kSureDigits; ++back)
+            run &= bytes.digits << back | digitsBefore >> (64 - back);
+        longRuns |= run;
+
+        lastDigit = bytes.digits >> 63;
+        lastComma = bytes.commas >> 63;
+        lastBar = bytes.bars >> 63;
+        lastMinus = bytes.minuses >> 63;
+        digitsBefore = bytes.digits;
+        if (size < 64)
+        {
+            const size_t final = size - 1;
+            lastDigit = bytes.digits >> final & 1;
+            lastBar = bytes.bars >> final & 1;
+        }
+    }
+    if (faults != 0)
+        return false;
+    if (longRuns != 0)
+        return std::nullopt;
+    return text.empty() || lastDigit != 0 || lastBar != 0;
+}
+#endif
+} // namespace
+
+bool IsIntegerList(std::string_view text, bool groups)
+{
+#ifdef __SSE2__
+    if (const std::optional<bool> sound = IsIntegerListByBlock(text, groups))
+        return *sound;
+#endif
+    return IsIntegerListByEntry(text, groups);
 }
 
 bool FitsInField(std::string_view text)
@@ -122,8 +274,7 @@ private:
         for (;;)
         {
             const char* const run = m_At;
-            while (m_End - m_At >= 8 && !HasSpecial(m_At))
-                m_At += 8;
+            SkipPlainRun();
             while (m_At != m_End && kPlain[static_cast<unsigned char>(*m_At)])
                 ++m_At;
             text.append(run, m_At);
@@ -252,6 +403,29 @@ private:
         }
     }
 
+    /// Passes over plain bytes many at a time, and stops at or a little before the first that is not.
+    void SkipPlainRun()
+    {
+#ifdef __SSE2__
+        // As signed bytes, the controls and every byte from 0x80 on are below 0x20.
+        while (m_End - m_At >= 16)
+        {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_At));
+            const __m128i special = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+                _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)));
+            if (const int found = _mm_movemask_epi8(special); found != 0)
+            {
+                m_At += std::countr_zero(static_cast<unsigned>(found));
+                return;
+            }
+            m_At += 16;
+        }
+#endif
+        while (m_End - m_At >= 8 && !HasSpecial(m_At))
+            m_At += 8;
+    }
+
     /// Whether any of eight bytes is not plain: each test sets the high bit of a byte that it finds, and may set it in
     /// bytes after that one too, but never when there is none.
     static bool HasSpecial(const char* bytes)
@@ -289,10 +463,11 @@ std::optional<Request> Request::Read(std::string_view json)
     // Of two entries with one name the last counts, and a null one means that the key is missing.
     Request request;
     request.m_TextSize = json.size();
+    // About as many entries as a save form holds in so long a text, so that the table rarely grows.
+    request.m_Values.reserve(json.size() / 160 + 8);
     const bool read = FlatObjectReader(json).Read([&](std::string name, std::string* value) {
-        // Keys that come in order, as the test player sends them, cost no search.
         if (value)
-            request.m_Values.insert_or_assign(request.m_Values.end(), std::move(name), std::move(*value));
+            request.m_Values.insert_or_assign(std::move(name), std::move(*value));
         else if (const auto found = request.m_Values.find(name); found != request.m_Values.end())
             request.m_Values.erase(found);
     });

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -45,6 +46,10 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 
 /// The 32-bit integers of a comma list; an empty text is an empty list.
 std::optional<std::vector<int32_t>> ParseIntegers(std::string_view text);
+
+/// Whether ParseIntegers would read the text; with `groups`, whether each piece between "|" is empty or one that
+/// ParseIntegers would read.
+bool IsIntegerList(std::string_view text, bool groups = false);
 
 /// Whether the text can stand as one field of a reply.
 bool FitsInField(std::string_view text);
@@ -84,7 +89,14 @@ public:
     }
 
 private:
-    std::map<std::string, std::string, std::less<>> m_Values;
+    /// Looks a name up by any kind of text.
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> m_Values;
     size_t m_TextSize = 0;
 };
 

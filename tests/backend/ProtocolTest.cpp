@@ -1,3 +1,6 @@
+#include <random>
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -119,4 +122,75 @@ TEST(Request, ReadsALongFormOfEveryByteThatAStringMayHold)
     EXPECT_EQ(request->Text("short"), "x");
 }
 } // namespace
+
+/// The list check read the slow, sure way: each piece between bars through ParseIntegers.
+bool ReadsAsList(std::string_view text, bool groups)
+{
+    if (!groups)
+        return ParseIntegers(text).has_value();
+    size_t bar = 0;
+    for (size_t from = 0; bar != std::string_view::npos; from = bar + 1)
+    {
+        bar = text.find('|', from);
+        const std::string_view piece = text.substr(from, bar == std::string_view::npos ? bar : bar - from);
+        if (!piece.empty() && !ParseIntegers(piece))
+            return false;
+    }
+    return true;
+}
+
+TEST(IntegerList, TakesWhatParseIntegersReadsAndEmptyGroups)
+{
+    const std::string longest(63, '1');
+    const std::tuple<std::string, bool, bool> cases[] = {
+        {"", false, true},
+        {"0", false, true},
+        {"-12,3,-0", false, true},
+        {"2147483647,-2147483648", false, true},
+        {"2147483648", false, false},
+        {"-2147483649", false, false},
+        {"0000000000001", false, true},
+        {"1,", false, false},
+        {",1", false, false},
+        {"1,,2", false, false},
+        {"1-2", false, false},
+        {"--1", false, false},
+        {"-", false, false},
+        {"1|2", false, false},
+        {"1 ,2", false, false},
+        {"+1", false, false},
+        {"|", true, true},
+        {"1,2||3|", true, true},
+        {"|-1|", true, true},
+        {"1|,2", true, false},
+        {"1,|2", true, false},
+        {"1|-", true, false},
+        {longest + ",1", false, false},
+        {std::string(62, '0') + ",-1", false, true},
+        {std::string(63, '0') + "-1", false, false},
+    };
+    for (const auto& [text, groups, sound] : cases)
+    {
+        EXPECT_EQ(IsIntegerList(text, groups), sound) << text << (groups ? " in groups" : "");
+        EXPECT_EQ(ReadsAsList(text, groups), sound) << text << (groups ? " in groups" : "");
+    }
+
+    // Texts of every length around the blocks of 64 bytes that the check reads, faults among them anywhere.
+    std::mt19937 random(7);
+    const std::string_view alphabet = "0123456789,,,|-";
+    for (int round = 0; round < 20000; ++round)
+    {
+        std::string text;
+        const size_t size = random() % 200;
+        for (size_t i = 0; i < size; ++i)
+        {
+            const bool digit = random() % 3 != 0;
+            text += digit ? static_cast<char>('0' + random() % 10) : alphabet[10 + random() % 5];
+        }
+        if (random() % 8 == 0 && !text.empty())
+            text[random() % text.size()] = "x 9+"[random() % 4];
+        for (const bool groups : {false, true})
+            ASSERT_EQ(IsIntegerList(text, groups), ReadsAsList(text, groups)) << text << (groups ? " in groups" : "");
+    }
+}
 } // namespace cobalt::backend

@@ -21,56 +21,10 @@ struct Kind
     const char* start;
 };
 
-/// Whether the text is a comma list of such numbers, as ParseIntegers reads one, where an empty text is an empty list;
-/// or, with `groups`, lists of them joined by "|", each of which may be empty.
-template <class Number, bool kGroups = false>
-bool IsList(std::string_view text)
-{
-    // Fewer digits than the type's largest number has always fit, and only longer entries need reading.
-    constexpr ptrdiff_t kSureDigits = std::numeric_limits<Number>::digits10;
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    if (at == end)
-        return true;
-    for (bool groupStarts = kGroups;;)
-    {
-        if (groupStarts)
-        {
-            if (at == end)
-                return true;
-            if (*at == '|')
-            {
-                ++at;
-                continue;
-            }
-        }
-        const char* const entry = at;
-        if (*at == '-')
-            ++at;
-        const char* const digits = at;
-        while (at != end && static_cast<unsigned char>(*at - '0') < 10)
-            ++at;
-        if (at == digits)
-            return false;
-        if (at - digits > kSureDigits)
-        {
-            Number value{};
-            const auto read = std::from_chars(entry, at, value);
-            if (read.ec != std::errc() || read.ptr != at)
-                return false;
-        }
-        if (at == end)
-            return true;
-        if (*at != ',' && !(kGroups && *at == '|'))
-            return false;
-        groupStarts = *at++ == '|';
-    }
-}
-
 template <class Number>
 constexpr Kind kNumber{[](std::string_view text) { return ParseNumber<Number>(text).has_value(); }, "0"};
 constexpr Kind kInt = kNumber<int32_t>;
-constexpr Kind kList{IsList<int32_t>, ""};
+constexpr Kind kList{[](std::string_view text) { return IsIntegerList(text); }, ""};
 
 // The further keys have no start value: a server that has never had one returns it empty, and the game keeps its own.
 template <class Number>
@@ -78,25 +32,38 @@ constexpr Kind kFurther{kNumber<Number>.accepts, ""};
 constexpr Kind kFurtherInt = kFurther<int32_t>;
 constexpr Kind kFurtherList = kList;
 /// Lists joined by "|", each of them possibly empty.
-constexpr Kind kFurtherGroups{IsList<int32_t, true>, ""};
+constexpr Kind kFurtherGroups{[](std::string_view text) { return IsIntegerList(text, true); }, ""};
 
 /// Owned weapons: groups of id, table row, experience (64-bit) and grade, or empty ones.
 bool IsWeaponList(std::string_view text)
 {
-    for (const std::string_view group : Split(text, "|"))
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    // One number of the type, and the separator after it; the last of a group may end the text instead.
+    const auto take = [&]<class Number>(std::type_identity<Number>, char separator) {
+        Number value{};
+        const auto read = std::from_chars(at, end, value);
+        if (read.ec != std::errc())
+            return false;
+        at = read.ptr;
+        if (at == end)
+            return separator == '|';
+        return *at++ == separator;
+    };
+    constexpr std::type_identity<int32_t> kInt32;
+    while (at != end)
     {
-        if (group.empty())
-            continue;
-        const std::vector<std::string_view> values = Split(group, ",");
-        if (values.size() != 4 || !ParseNumber<int32_t>(values[0]) || !ParseNumber<int32_t>(values[1]) ||
-            !ParseNumber<int64_t>(values[2]) || !ParseNumber<int32_t>(values[3]))
+        if (*at == '|')
+            ++at;
+        else if (!(take(kInt32, ',') && take(kInt32, ',') && take(std::type_identity<int64_t>(), ',') &&
+                   take(kInt32, '|')))
             return false;
     }
     return true;
 }
 constexpr Kind kFurtherWeapons{IsWeaponList, ""};
 
-constexpr std::pair<const char*, Kind> kSaveKeys[] = {
+constexpr std::pair<std::string_view, Kind> kSaveKeys[] = {
     {"Jewel", kNumber<double>},
     {"SelectedSkillDeckIndex", kInt},
     {"SkillDeckState", kList},
@@ -132,7 +99,7 @@ constexpr std::pair<const char*, Kind> kSaveKeys[] = {
 
 /// After the first keys, in the order in which the login returns them. An older game sends none of them, and a save
 /// without one leaves what was stored under it.
-constexpr std::pair<const char*, Kind> kFurtherKeys[] = {
+constexpr std::pair<std::string_view, Kind> kFurtherKeys[] = {
     {"Gold", kFurther<double>},
     {"Stone", kFurther<double>},
     {"Silver", kFurther<double>},
@@ -228,14 +195,14 @@ CheckedForm Check(const Request& request)
     {
         const std::string* const value = request.Find(key);
         if (!value || !kind.accepts(*value))
-            return {.badKey = key};
+            return {.badKey = std::string(key)};
         Append(json, key, *value);
     }
     for (const auto& [key, kind] : kFurtherKeys)
     {
         const std::string* const value = request.Find(key);
         if (value && !kind.accepts(*value))
-            return {.badKey = key};
+            return {.badKey = std::string(key)};
         if (value)
             Append(json, key, *value);
         form.lacksFurtherKeys = form.lacksFurtherKeys || !value;
@@ -266,13 +233,13 @@ StoredState CheckedState(Call& call, const std::function<std::optional<std::stri
     for (const auto& [key, kind] : kFurtherKeys)
     {
         const std::string_view name = key;
-        if (call.request.Find(key))
+        if (call.request.Find(name))
             continue;
         if (holdsNoSerials && name == "HeldCreditsUpTo")
             Append(json, key, std::to_string(LatestCredit(call)));
         else if (holdsNoSerials && name == "HeldCredits")
             Append(json, key, "");
-        else if (const auto kept = before.find(key); kept != before.end())
+        else if (const auto kept = before.find(name); kept != before.end())
             Append(json, key, kept->get<std::string>());
     }
     return StoredState::Of(json += '}');
@@ -296,9 +263,9 @@ Save LoadSave(Call& call)
 {
     Save save;
     for (const auto& [key, kind] : kSaveKeys)
-        save.values[key] = kind.start;
+        save.values.emplace(key, kind.start);
     for (const auto& [key, kind] : kFurtherKeys)
-        save.values[key] = kind.start;
+        save.values.emplace(key, kind.start);
 
     Rows row = call.database.Query("SELECT state, saved_at, mission_day FROM saves WHERE account = ?", call.account.id);
     if (!row.Next())
@@ -321,7 +288,7 @@ std::span<const char* const> FurtherSaveKeys()
     static const std::vector<const char*> keys = [] {
         std::vector<const char*> names;
         for (const auto& [key, kind] : kFurtherKeys)
-            names.push_back(key);
+            names.push_back(key.data()); // Each is a whole literal, and so ends with a zero.
         return names;
     }();
     return keys;

@@ -1,12 +1,17 @@
 #include "engine/platform/Crypto.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
 #include <stdexcept>
 
 #include <fmt/format.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#endif
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
@@ -109,6 +114,42 @@ std::string EncodeBase64(std::string_view bytes)
     return text;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+/// Decodes 16 characters at a time while at least 20 are left, so that the padding is left for the rest. False at a
+/// character outside the alphabet. Each step writes 16 bytes, of which the last four are the next step's or slack.
+__attribute__((target("ssse3"))) bool DecodeBase64InSixteens(const char*& in, const char* end, char*& out)
+{
+    // A character is refused when the classes of its low half include that of its high half: 0x01 for high halves
+    // that hold no character of the alphabet, 0x02 for "+" and "/", 0x04 digits, 0x08 "A" to "O" and "a" to "o", 0x10
+    // "P" to "Z" and "p" to "z".
+    const __m128i refusedLow =
+        _mm_setr_epi8(0x0B, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x07, 0x15, 0x17, 0x17, 0x17, 0x15);
+    const __m128i classOfHigh =
+        _mm_setr_epi8(0x01, 0x01, 0x02, 0x04, 0x08, 0x10, 0x08, 0x10, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01);
+    // What each high half adds to make a character its six bits; "/" borrows the place of high half 1.
+    const __m128i shiftOfHigh = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i halves = _mm_set1_epi8(0x0F);
+    // The four characters of each quartet, from first to last, as one 24-bit number.
+    const __m128i pairs = _mm_set1_epi32(0x01400140);
+    const __m128i quartets = _mm_set1_epi32(0x00011000);
+    const __m128i bytesInOrder = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    for (; end - in >= 20; in += 16, out += 12)
+    {
+        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const __m128i high = _mm_and_si128(_mm_srli_epi32(text, 4), halves);
+        const __m128i low = _mm_and_si128(text, halves);
+        const __m128i refused = _mm_and_si128(_mm_shuffle_epi8(refusedLow, low), _mm_shuffle_epi8(classOfHigh, high));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(refused, _mm_setzero_si128())) != 0xFFFF)
+            return false;
+        const __m128i isSlash = _mm_cmpeq_epi8(text, _mm_set1_epi8('/'));
+        const __m128i sixes = _mm_add_epi8(text, _mm_shuffle_epi8(shiftOfHigh, _mm_add_epi8(high, isSlash)));
+        const __m128i joined = _mm_madd_epi16(_mm_maddubs_epi16(sixes, pairs), quartets);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(joined, bytesInOrder));
+    }
+    return true;
+}
+#endif
+
 std::optional<std::string> DecodeBase64(std::string_view text)
 {
     constexpr std::string_view kSpace = " \t\r\n";
@@ -136,19 +177,42 @@ std::optional<std::string> DecodeBase64(std::string_view text)
         }
         return bits;
     }();
-    std::string bytes(text.size() / 4 * 3, '\0');
+    const size_t size = text.size() / 4 * 3;
+    // Steps of many quartets write more bytes than they decode: what the next step overwrites, or this slack.
+    std::string bytes(size + 4, '\0');
     char* out = bytes.data();
-    for (const char* in = text.data(); in != text.data() + text.size(); in += 4, out += 3)
+    const char* in = text.data();
+    const char* const end = in + text.size();
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool kSsse3 = __builtin_cpu_supports("ssse3");
+    if (kSsse3 && !DecodeBase64InSixteens(in, end, out))
+        return std::nullopt;
+#endif
+    const auto quartet = [&](const char* four) {
+        const auto bits = [&](size_t place) { return kBits[place][static_cast<unsigned char>(four[place])]; };
+        return bits(0) | bits(1) | bits(2) | bits(3);
+    };
+    // Two quartets at a time write eight bytes.
+    for (; end - in >= 8; in += 8, out += 6)
     {
-        const auto bits = [&](size_t place) { return kBits[place][static_cast<unsigned char>(in[place])]; };
-        const uint32_t quartet = bits(0) | bits(1) | bits(2) | bits(3);
-        if (quartet >> 31 != 0)
+        const uint32_t first = quartet(in);
+        const uint32_t second = quartet(in + 4);
+        if ((first | second) >> 31 != 0)
             return std::nullopt;
-        out[0] = static_cast<char>(quartet >> 16);
-        out[1] = static_cast<char>(quartet >> 8);
-        out[2] = static_cast<char>(quartet);
+        const uint64_t six = (static_cast<uint64_t>(first) << 40 | static_cast<uint64_t>(second) << 16);
+        const uint64_t inOrder = std::endian::native == std::endian::big ? six : __builtin_bswap64(six);
+        std::memcpy(out, &inOrder, sizeof inOrder);
     }
-    bytes.resize(bytes.size() - padding.size());
+    if (in != end)
+    {
+        const uint32_t last = quartet(in);
+        if (last >> 31 != 0)
+            return std::nullopt;
+        out[0] = static_cast<char>(last >> 16);
+        out[1] = static_cast<char>(last >> 8);
+        out[2] = static_cast<char>(last);
+    }
+    bytes.resize(size - padding.size());
     return bytes;
 }
 

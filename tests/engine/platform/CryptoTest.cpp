@@ -46,8 +46,31 @@ TEST(Crypto, Base64MatchesRfc4648AndRefusesTheRest)
         EXPECT_EQ(Crypto::EncodeBase64(bytes), text);
         EXPECT_EQ(Crypto::DecodeBase64(text + "\n"), bytes);
     }
-    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Z=g=", "<b/>", "Zm 9", "Zm9v----"})
+    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Z=g=", "<b/>", "Zm 9", "Zm9v----", "Zm9vYmFy*m9v", "Zm9vYm=y"})
         EXPECT_FALSE(Crypto::DecodeBase64(text)) << text;
+
+    // Every length around the characters that are read at a time, and every byte value.
+    std::string bytes;
+    for (int size = 0; size < 300; ++size)
+    {
+        ASSERT_EQ(Crypto::DecodeBase64(Crypto::EncodeBase64(bytes)), bytes) << size;
+        bytes += static_cast<char>(size * 97 + 13);
+    }
+
+    // Each byte outside the alphabet, anywhere in a long text.
+    const std::string text = Crypto::EncodeBase64(bytes);
+    for (int byte = 0; byte < 256; ++byte)
+    {
+        const std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        if (alphabet.find(static_cast<char>(byte)) != std::string_view::npos)
+            continue;
+        for (const size_t at : {size_t{0}, size_t{7}, size_t{16}, size_t{31}, size_t{33}, text.size() - 9})
+        {
+            std::string spoiled = text;
+            spoiled[at] = static_cast<char>(byte);
+            ASSERT_FALSE(Crypto::DecodeBase64(spoiled)) << byte << " at " << at;
+        }
+    }
 }
 
 TEST(Crypto, Sha256MatchesFips180)
