@@ -24,15 +24,20 @@ struct FreeContext
 
 StoredState StoredState::Of(std::string_view json)
 {
-    // A context holds about a megabyte of tables, so each thread keeps one.
-    thread_local const std::unique_ptr<ZSTD_CCtx, FreeContext> context(ZSTD_createCCtx());
-    if (!context)
-        throw std::bad_alloc();
+    // A context keeps its tables from one state to the next, so each thread keeps one. Each frame carries the length
+    // of its text, so that reading it back needs no guess, and a checksum, so that a damaged state is refused rather
+    // than read as other numbers.
+    thread_local const std::unique_ptr<ZSTD_CCtx, FreeContext> context = [] {
+        std::unique_ptr<ZSTD_CCtx, FreeContext> made(ZSTD_createCCtx());
+        if (!made || ZSTD_isError(ZSTD_CCtx_setParameter(made.get(), ZSTD_c_compressionLevel, kLevel)) ||
+            ZSTD_isError(ZSTD_CCtx_setParameter(made.get(), ZSTD_c_checksumFlag, 1)))
+            throw std::bad_alloc();
+        return made;
+    }();
 
     StoredState state;
     state.bytes.resize(ZSTD_compressBound(json.size()));
-    const size_t size =
-        ZSTD_compressCCtx(context.get(), state.bytes.data(), state.bytes.size(), json.data(), json.size(), kLevel);
+    const size_t size = ZSTD_compress2(context.get(), state.bytes.data(), state.bytes.size(), json.data(), json.size());
     if (ZSTD_isError(size))
         throw std::runtime_error(std::string("cannot compress a state: ") + ZSTD_getErrorName(size));
     state.bytes.resize(size);
@@ -48,7 +53,6 @@ std::string StoredState::Text(std::string_view value, bool compressed)
     if (!context)
         throw std::bad_alloc();
 
-    // The size is written into every state that Of makes.
     const unsigned long long size = ZSTD_getFrameContentSize(value.data(), value.size());
     if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN || size > kLargestText)
         throw std::runtime_error("a stored state is damaged");

@@ -142,7 +142,7 @@ TEST_F(LoginAndSave, ALateGamesWholeFormComesBackKeyForKey)
     EXPECT_EQ(record.at(LoginField::SkillDecks), form.at("SkillDeckState"));
     EXPECT_EQ(record.at(LoginField::Floor), form.at("CurStageIndex"));
 
-    // What keeps a save to one page of the database, and so to a fifth of the bytes on the disk.
+    // What keeps a save to one page of the database rather than five.
     Database database = Operator();
     Rows stored = database.Query("SELECT typeof(state), length(state) FROM saves");
     ASSERT_TRUE(stored.Next());

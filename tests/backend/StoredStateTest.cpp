@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "backend/Player.h"
+#include "backend/StoredState.h"
+#include "engine/platform/FlatJson.h"
+
+namespace cobalt::backend
+{
+TEST(StoredState, ComesBackAsItWentInAndRefusesWhatIsDamaged)
+{
+    const Keys form = LateSaveForm(0);
+    const std::string late = WriteFlatJson({form.begin(), form.end()});
+    for (const std::string& text : {late, std::string("{}"), std::string(200'000, '7')})
+        EXPECT_EQ(StoredState::Text(StoredState::Of(text).bytes, true), text);
+    EXPECT_EQ(StoredState::Text("{\"Jewel\":\"5\"}", false), "{\"Jewel\":\"5\"}") << "as an older server stored it";
+
+    const std::string packed = StoredState::Of(late).bytes;
+    std::string flipped = packed;
+    flipped[packed.size() / 2] ^= 0x55;
+    for (const std::string& damaged : {packed.substr(0, packed.size() - 1), packed.substr(0, 6), packed + "x",
+                                       std::string(), std::string("{\"Jewel\":\"5\"}"), flipped})
+        EXPECT_THROW(StoredState::Text(damaged, true), std::runtime_error) << damaged.size();
+
+    // A damaged one leaves the thread's reader sound for the next.
+    EXPECT_EQ(StoredState::Text(packed, true), late);
+}
+} // namespace cobalt::backend
