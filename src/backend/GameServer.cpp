@@ -170,14 +170,23 @@ Reply GameServer::Read(const Command& command, const Request& request, int64_t n
 
 Reply GameServer::Change(const Command* command, const Request& request, int64_t now, std::string_view source)
 {
+    // Others that are still being prepared will queue beside this one.
+    const bool othersBeside = m_Changing.fetch_add(1, std::memory_order_relaxed) != 0;
+    struct Leave
+    {
+        std::atomic<int>& changing;
+        ~Leave() { changing.fetch_sub(1, std::memory_order_relaxed); }
+    } const leave{m_Changing};
+
     Write write{.command = command,
                 .request = request,
                 .now = now,
                 .source = source,
-                .prepared = command && command->prepare ? command->prepare(request) : std::any()};
+                .prepared = command && command->prepare ? command->prepare(request, othersBeside || OthersFirst())
+                                                        : std::any()};
     std::unique_lock lock(m_WriteMutex);
     m_Waiting.push_back(&write);
-    write.leads = !std::exchange(m_GroupUnderWay, true);
+    write.leads = !m_GroupUnderWay.exchange(true);
     write.woken.wait(lock, [&] { return write.done || write.leads; });
     if (write.done)
         return std::move(write.reply).value();
@@ -236,6 +245,12 @@ Reply GameServer::Change(const Command* command, const Request& request, int64_t
         });
     }
     return std::move(write.reply).value();
+}
+
+bool GameServer::OthersFirst() const
+{
+    // A write that arrives while a sync is under way is answered only after the next one.
+    return m_GroupUnderWay.load(std::memory_order_relaxed) || m_Syncing.load(std::memory_order_relaxed);
 }
 
 void GameServer::RunGroup(const std::vector<Write*>& group)

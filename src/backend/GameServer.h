@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -59,6 +60,12 @@ private:
     Reply Read(const Command& command, const Request& request, int64_t now, std::string_view source);
     void RunGroup(const std::vector<Write*>& group);
 
+    /// Whether a write that arrives now will wait for others to be written or synced first.
+    bool OthersFirst() const;
+
+    /// The writes between their arrival and their answer.
+    std::atomic<int> m_Changing = 0;
+
     std::filesystem::path m_Folder;
     ServerOptions m_Options;
     GameTables m_Tables;
@@ -69,12 +76,13 @@ private:
     std::unique_ptr<Database> m_Writer;
     std::mutex m_WriteMutex;
     std::vector<Write*> m_Waiting;
-    bool m_GroupUnderWay = false;
+    /// This and m_Syncing change only with the mutex held, and are read without it by the commands' preparations.
+    std::atomic<bool> m_GroupUnderWay = false;
 
     /// Groups are numbered as they are written, and each is answered once a sync that began after it has ended.
     uint64_t m_GroupsWritten = 0;
     uint64_t m_GroupsSynced = 0;
-    bool m_Syncing = false;
+    std::atomic<bool> m_Syncing = false;
     std::vector<Write*> m_Unsynced;
     std::condition_variable m_SyncEnded;
 

@@ -5,17 +5,25 @@
 
 namespace cobalt::backend
 {
-/// A save's state as the database keeps it: its JSON text in one zstd frame, which puts a late game's state of 17 KB on
-/// one page instead of five, and so a fifth of the bytes into the log and onto the disk. The faster packers that were
-/// tried, LZ4 and zstd's negative levels, leave it on two pages: a save alone was answered a little sooner, but many
-/// at once were a fifth fewer a second.
+/// A save's state as the database keeps it: its JSON text in one compressed frame, which puts a late game's state of
+/// 17 KB on one or two pages instead of five, and so a fifth to two fifths of the bytes into the log and the disk.
 struct StoredState
 {
-    /// Compresses the text; this runs on the caller's thread, before its request queues for the writer.
-    static StoredState Of(std::string_view json);
+    enum class Packing
+    {
+        /// LZ4: two pages for a late game, in a third of the time. For a save that is answered as soon as it is
+        /// written, which waits for the packing.
+        Fast,
+        /// zstd: one page. For a save that waits for others to be written first, and so packs in that time what
+        /// would otherwise slow the one thread that writes, and the disk.
+        Tight
+    };
 
-    /// The text back from a column's value: a compressed one, or the plain text that servers stored before.
-    /// Throws when the value is neither.
+    /// Compresses the text; this runs on the caller's thread, before its request queues for the writer.
+    static StoredState Of(std::string_view json, Packing packing = Packing::Tight);
+
+    /// The text back from a column's value: a compressed one, of either packing, or the plain text that servers
+    /// stored before. Throws when the value is none of them, or damaged.
     static std::string Text(std::string_view value, bool compressed);
 
     std::string bytes;

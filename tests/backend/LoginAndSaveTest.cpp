@@ -142,12 +142,12 @@ TEST_F(LoginAndSave, ALateGamesWholeFormComesBackKeyForKey)
     EXPECT_EQ(record.at(LoginField::SkillDecks), form.at("SkillDeckState"));
     EXPECT_EQ(record.at(LoginField::Floor), form.at("CurStageIndex"));
 
-    // What keeps a save to one page of the database rather than five.
+    // What keeps a save to a page or two of the database rather than five.
     Database database = Operator();
     Rows stored = database.Query("SELECT typeof(state), length(state) FROM saves");
     ASSERT_TRUE(stored.Next());
     EXPECT_EQ(stored.Text(0), "blob");
-    EXPECT_LT(stored.Integer(1), 4000);
+    EXPECT_LT(stored.Integer(1), 6000);
 }
 
 TEST_F(LoginAndSave, ASaveKeepsItsStateButNotANicknameThatCannotBeHad)

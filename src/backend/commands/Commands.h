@@ -27,8 +27,10 @@ struct Command
     bool onlyReads = false;
 
     /// Works out, from the request alone, what the handler finds in `Call::prepared`. It runs on the caller's thread
-    /// before the command waits for its turn to write, so that the one thread that writes does less. It must not throw.
-    std::any (*prepare)(const Request&) = nullptr;
+    /// before the command waits for its turn to write, so that the one thread that writes does less. `othersFirst` says
+    /// whether other writes were being written or synced as it began, so that the command will wait for them anyway
+    /// and may spend the time. It must not throw.
+    std::any (*prepare)(const Request&, bool othersFirst) = nullptr;
 };
 
 /// Null when the path has no command of that name.

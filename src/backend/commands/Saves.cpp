@@ -186,7 +186,7 @@ struct CheckedForm
     std::optional<StoredState> stored;
 };
 
-CheckedForm Check(const Request& request)
+CheckedForm Check(const Request& request, StoredState::Packing packing = StoredState::Packing::Fast)
 {
     CheckedForm form;
     std::string& json = form.state;
@@ -208,7 +208,7 @@ CheckedForm Check(const Request& request)
         form.lacksFurtherKeys = form.lacksFurtherKeys || !value;
     }
     if (!form.lacksFurtherKeys)
-        form.stored = StoredState::Of(json += '}');
+        form.stored = StoredState::Of(json += '}', packing);
     return form;
 }
 
@@ -242,7 +242,8 @@ StoredState CheckedState(Call& call, const std::function<std::optional<std::stri
         else if (const auto kept = before.find(name); kept != before.end())
             Append(json, key, kept->get<std::string>());
     }
-    return StoredState::Of(json += '}');
+    // This is the thread that writes, which others may be waiting for.
+    return StoredState::Of(json += '}', StoredState::Packing::Fast);
 }
 
 template <class... Values>
@@ -294,9 +295,9 @@ std::span<const char* const> FurtherSaveKeys()
     return keys;
 }
 
-std::any CheckSaveForm(const Request& request)
+std::any CheckSaveForm(const Request& request, bool othersFirst)
 {
-    return Check(request);
+    return Check(request, othersFirst ? StoredState::Packing::Tight : StoredState::Packing::Fast);
 }
 
 Reply SaveUserData(Call& call)

@@ -22,8 +22,9 @@ Save LoadSave(Call& call);
 /// The keys that a save may carry after its first ones, in the order in which the login returns them.
 std::span<const char* const> FurtherSaveKeys();
 
-/// Checks a save form and writes out what of it will be stored, for SaveUserData and SaveBackupCopy.
-std::any CheckSaveForm(const Request& request);
+/// Checks a save form and writes out what of it will be stored, for SaveUserData and SaveBackupCopy. The state is
+/// packed tight when the save waits for others to be written first, and fast when it is answered at once.
+std::any CheckSaveForm(const Request& request, bool othersFirst);
 
 Reply SaveUserData(Call& call);
 Reply SaveBackupCopy(Call& call);
