@@ -63,9 +63,6 @@ private:
     /// Whether a write that arrives now will wait for others to be written or synced first.
     bool OthersFirst() const;
 
-    /// The writes between their arrival and their answer.
-    std::atomic<int> m_Changing = 0;
-
     std::filesystem::path m_Folder;
     ServerOptions m_Options;
     GameTables m_Tables;
@@ -76,6 +73,8 @@ private:
     std::unique_ptr<Database> m_Writer;
     std::mutex m_WriteMutex;
     std::vector<Write*> m_Waiting;
+    /// The writes between their arrival and their answer.
+    std::atomic<int> m_Changing = 0;
     /// This and m_Syncing change only with the mutex held, and are read without it by the commands' preparations.
     std::atomic<bool> m_GroupUnderWay = false;
 
