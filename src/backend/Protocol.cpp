@@ -160,17 +160,13 @@ std::optional<bool> IsIntegerListByBlock(std::string_view text, bool groups)
             run &= bytes.digits << back | digitsBefore >> (64 - back);
         longRuns |= run;
 
-        lastDigit = bytes.digits >> 63;
-        lastComma = bytes.commas >> 63;
-        lastBar = bytes.bars >> 63;
-        lastMinus = bytes.minuses >> 63;
+        // The block's last byte, which in the last block is the text's.
+        const size_t final = size - 1;
+        lastDigit = bytes.digits >> final & 1;
+        lastComma = bytes.commas >> final & 1;
+        lastBar = bytes.bars >> final & 1;
+        lastMinus = bytes.minuses >> final & 1;
         digitsBefore = bytes.digits;
-        if (size < 64)
-        {
-            const size_t final = size - 1;
-            lastDigit = bytes.digits >> final & 1;
-            lastBar = bytes.bars >> final & 1;
-        }
     }
     if (faults != 0)
         return false;

@@ -11,7 +11,7 @@ struct StoredState
 {
     enum class Packing
     {
-        /// LZ4: two pages for a late game, in a third of the time. For a save that is answered as soon as it is
+        /// LZ4: two pages for a late game, in about half the time. For a save that is answered as soon as it is
         /// written, which waits for the packing.
         Fast,
         /// zstd: one page. For a save that waits for others to be written first, and so packs in that time what

@@ -230,7 +230,7 @@ BareCommits::BareCommits(const std::filesystem::path& folder) : m_Database(std::
         const Keys form = LateSaveForm(variant);
         m_Rows.push_back(WriteFlatJson({form.begin(), form.end()}));
     }
-    m_Database->Execute("CREATE TABLE IF NOT EXISTS bare AS SELECT '' AS state");
+    m_Database->Execute("CREATE TABLE bare AS SELECT '' AS state");
 }
 
 BareCommits::~BareCommits() = default;

@@ -217,14 +217,12 @@ struct Commits
     double seconds = 0;
 };
 
-Commits CommitAlone(const std::filesystem::path& folder, Clock::duration duration, Commits so = {})
+void CommitAlone(BareCommits& commits, Clock::duration duration, Commits& so)
 {
-    BareCommits commits(folder);
     const Clock::time_point start = Clock::now();
     for (; Clock::now() - start < duration; ++so.count)
         commits.Next();
     so.seconds += std::chrono::duration<double>(Clock::now() - start).count();
-    return so;
 }
 
 double Percentile(std::vector<double>& values, double fraction)
@@ -257,9 +255,10 @@ int Run(const Options& options)
 
     // On the server's own disk, a second before the load and a second after, as the disk's speed drifts.
     std::optional<Files::TemporaryFolder> bareFolder;
+    std::optional<BareCommits> bareCommits;
     Commits bare;
     if (folder)
-        bare = CommitAlone(bareFolder.emplace().Path(), std::chrono::seconds(1));
+        CommitAlone(bareCommits.emplace(bareFolder.emplace().Path()), std::chrono::seconds(1), bare);
     curl_global_init(CURL_GLOBAL_DEFAULT);
 
     // Login ids of their own, so that a run against a shared server meets nobody else's accounts.
@@ -302,7 +301,7 @@ int Run(const Options& options)
     const double saveRate = static_cast<double>(all.saves) / elapsed;
     if (folder)
     {
-        bare = CommitAlone(bareFolder->Path(), std::chrono::seconds(1), bare);
+        CommitAlone(*bareCommits, std::chrono::seconds(1), bare);
         const double bareRate = static_cast<double>(bare.count) / bare.seconds;
         fmt::print("bare durable commits of the form, one after another: {:.0f}/s; the server saved {:.2f} times as "
                    "many\n",

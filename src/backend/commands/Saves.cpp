@@ -232,14 +232,13 @@ StoredState CheckedState(Call& call, const std::function<std::optional<std::stri
     const bool holdsNoSerials = !call.request.Find("HeldCreditsUpTo");
     for (const auto& [key, kind] : kFurtherKeys)
     {
-        const std::string_view name = key;
-        if (call.request.Find(name))
+        if (call.request.Find(key))
             continue;
-        if (holdsNoSerials && name == "HeldCreditsUpTo")
+        if (holdsNoSerials && key == "HeldCreditsUpTo")
             Append(json, key, std::to_string(LatestCredit(call)));
-        else if (holdsNoSerials && name == "HeldCredits")
+        else if (holdsNoSerials && key == "HeldCredits")
             Append(json, key, "");
-        else if (const auto kept = before.find(name); kept != before.end())
+        else if (const auto kept = before.find(key); kept != before.end())
             Append(json, key, kept->get<std::string>());
     }
     // This is the thread that writes, which others may be waiting for.
