@@ -215,8 +215,14 @@ TEST_F(Characters, ASlotOnceBoughtIsOpenInEveryDeck)
 {
     game.Tap("MainMenuWindow.ClickMyCharBtn");
     game.Tap("CharPages.ClickDeckPage");
-    EXPECT_TRUE(game.Shows("1,500,000"));
-    EXPECT_TRUE(game.Shows("150,000"));
+    std::vector<std::string> prices;
+    for (const CharDeckSlot* slot : window.m_CharDeckSlot)
+    {
+        if (slot->m_isLock)
+            prices.push_back(slot->m_UnLockPriceLabel->Text());
+    }
+    EXPECT_THAT(prices,
+                testing::ElementsAre("35,000", "70,000", "100,000", "150,000", "350,000", "700,000", "1,500,000"));
 
     User().m_Jewel->SetValue(34999);
     game.Tap("CharDeckSlot.ClickUnlockBtn");
