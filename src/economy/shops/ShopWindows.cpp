@@ -124,7 +124,8 @@ void EventShopWindow::CloseWindow()
 
 void EventShopWindow::UpdateItemList()
 {
-    m_CurDiaCntLabel->SetText(User().m_Jewel->m_Label->Text());
+    // It follows the counter from now on: the mine and the floors pay while the shop is open.
+    User().m_Jewel->Mirror(m_CurDiaCntLabel);
     ListProducts(m_SlotList, ShopTab::Event);
 }
 
