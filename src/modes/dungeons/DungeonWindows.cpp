@@ -34,7 +34,8 @@ std::string ReopenAfterReport(Window& window, const std::string& code, const std
 
 int LevelBelowBest(const RankingBoard& board, int levels)
 {
-    // The stage raises its counter once before the first wave.
+    // The stage raises the level by five before the first wave: a run from six below the best first fights the level
+    // just below it, as its button says.
     return int(std::clamp(board.m_MyScore - levels - 1, 0.0, double(Tables().LastFloor())));
 }
 
