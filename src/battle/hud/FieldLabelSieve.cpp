@@ -166,7 +166,9 @@ void FieldLabelSieve::Show(Label& label, bool shown)
 
 void FieldLabelSieve::LateUpdate()
 {
-    if (!Main::m_StageWindow->m_isVisible || !Main::m_StageManager->m_BattleCamera || !m_Field)
+    // Whenever the battlefield is seen: also beneath the menus of the lobby.
+    const Camera* camera = Main::m_StageManager->m_BattleCamera;
+    if (!camera || !camera->GetNode().IsActiveInHierarchy() || !m_Field)
         return;
     m_GatherIn -= Time::UnscaledDelta();
     if (m_GatherIn <= 0)
