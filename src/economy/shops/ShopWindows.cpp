@@ -133,6 +133,7 @@ void RubyShopWindow::OpenWindow()
 {
     if (m_isVisible)
         return;
+    m_DefaultSlot->SetActive(false);
     UpdateItemList();
     Main::m_ShopManager->Init();
     OpenPlainly(*this);
