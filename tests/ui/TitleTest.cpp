@@ -91,8 +91,10 @@ TEST(Title, TheFloorsNumberAndTipWaitForItsStoryAndStandClearOfTheBattlesButtons
     const Rect shown = Rect::Around(texts.WorldPosition(), {440, 220});
     for (const ControlInSight& sighted : Input::ControlsInSight())
     {
-        if (!sighted.control->Name().empty() && sighted.control->Name().starts_with("StageWindow."))
+        if (sighted.control->Name().starts_with("StageWindow."))
+        {
             EXPECT_TRUE(shown.Intersection(sighted.seen).IsEmpty()) << sighted.control->Name();
+        }
     }
     game.Wait(1.2f);
     EXPECT_FALSE(texts.IsActiveInHierarchy());
