@@ -12,20 +12,6 @@ namespace cobalt
 {
 namespace
 {
-/// One character, strong or weak, or none at all, in the deck and in the roster.
-void FieldOwnSide(int level)
-{
-    constexpr int kCharacter = 6;
-    User().m_CharDeckList.fill(-1);
-    User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * 10) = level > 0 ? kCharacter : -1;
-    for (CHTTable& character : Tables().m_CHT)
-        character.m_CurLevel = 0;
-    Tables().Find_CHT_Table(kCharacter)->m_CurLevel = level;
-}
-
-constexpr int kStrong = 300;
-constexpr int kWeak = 1;
-
 struct MatchMode
 {
     std::string button, lobby, start, endCommand;
@@ -69,14 +55,13 @@ TEST(PvPMatches, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
             EXPECT_EQ(mode.result().Text(), ErrorList::GetErrorText(isStrong ? mode.won : mode.lost));
             EXPECT_EQ(game.Jewels() - jewels, isStrong ? 300 : 100);
             EXPECT_TRUE(game.IsOpen(mode.lobby));
+            EXPECT_TRUE(game.IsOpen("ModeResultWindow"));
             game.ExpectLabelsFit();
 
             game.Wait(10);
             EXPECT_EQ(game.Requests(mode.endCommand), 1);
             EXPECT_EQ(game.Jewels() - jewels, isStrong ? 300 : 100);
-
-            game.Tap(mode.lobby + ".CloseWindow");
-            EXPECT_TRUE(GoesBackToTheTower(game));
+            EXPECT_TRUE(game.IsOpen("ModeResultWindow"));
         }
     }
 }
@@ -212,6 +197,9 @@ void PlayAMatch(TestGame& game)
     game.Tap("PvPRankingWindow.ClickStartPvP0");
     ASSERT_TRUE(game.WaitUntil([&] { return game.Requests("endpvp") > 0; }, 120));
     game.Settle();
+    // The result, and from it the ranking.
+    game.Tap("ModeResultWindow.ClickRanking");
+    game.Settle();
 }
 
 TEST(PvPMatches, TwoPlayersMeetEachOthersDecksAndFindYesterdaysListAndTheirRewardsTheNextDay)
@@ -257,7 +245,9 @@ TEST(PvPMatches, TwoPlayersMeetEachOthersDecksAndFindYesterdaysListAndTheirRewar
             jewels.push_back(mail.m_Value);
         return jewels;
     };
+    // Closing the ranking comes back to the result, which leads to the tower.
     game.Tap("PvPRankingWindow.CloseWindow");
+    game.Tap("ModeResultWindow.ClickEnd");
     EXPECT_THAT(rewards(), testing::Contains(17000).Times(1));
     game.RestartOnDevice("");
     game.LogIn();

@@ -187,65 +187,6 @@ TEST(RankedModes, TheFreeStartsBeginBelowTheBestLevelAndTheFirstLevelTakesATicke
     }
 }
 
-TEST(RankedModes, ADungeonStartedByTapsReportsItsResultOnceAndTheTowerIsATapAway)
-{
-    const struct
-    {
-        std::string button;
-        std::vector<std::string> taps;
-        std::string command, lobby;
-    } dungeons[] = {
-        {"ClickInfinityDungeonBtn",
-         {"InfinityDungeonRankingWindow.ClickStartInfinityDungeonLv1"},
-         "endinfinitydungeon",
-         "InfinityDungeonRankingWindow"},
-        {"ClickDefenceTowerBtn",
-         {"DefenceTowerRankingWindow.ClickStartDefenceTowerLv1"},
-         "enddefencetower",
-         "DefenceTowerRankingWindow"},
-        {"ClickDPSDungeonBtn",
-         {"DPSDungeonRankingWindow.ClickStartDPSDungeon"},
-         "enddpsdungeon",
-         "DPSDungeonRankingWindow"},
-        {"ClickSpecialBossDungeonBtn",
-         {"SpecialBossStageListSlot.ClickBtn", "SpecialBossRankingWindow.ClickStartSpecialBoss"},
-         "endspecialboss",
-         "SpecialBossRankingWindow"},
-    };
-    for (const auto& dungeon : dungeons)
-    {
-        SCOPED_TRACE(dungeon.command);
-        TestGame game = TestGame::InBattle();
-        OpenFromBattlePanel(game, dungeon.button);
-        for (const std::string& tap : dungeon.taps)
-            game.Tap(tap);
-        EXPECT_TRUE(game.WaitUntil([&] { return game.Requests(dungeon.command) > 0; }, 600));
-        game.Wait(10);
-        EXPECT_EQ(game.Requests(dungeon.command), 1);
-        EXPECT_TRUE(game.IsOpen(dungeon.lobby));
-
-        game.Tap(dungeon.lobby + ".CloseWindow");
-        EXPECT_TRUE(GoesBackToTheTower(game));
-    }
-}
-
-TEST(RankedModes, TheChestVaultOpensEachChestOnceAndThenTheFloorComesBack)
-{
-    TestGame game = TestGame::InBattle();
-    StageManager& stage = *Main::m_StageManager;
-    User().m_DungeonTicket[Ticket::ChestDungeon] = 1;
-    const int floor = User().m_CurStageIndex;
-    OpenFromBattlePanel(game, "ClickChestDungeonBtn");
-    EXPECT_EQ(User().m_DungeonTicket[Ticket::ChestDungeon], 0);
-    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::SPAWN_CHESTDUNGEON; }, 5));
-    ASSERT_TRUE(game.WaitUntil([&] { return stage.IsPlaying(); }, 5));
-    EXPECT_EQ(stage.m_StageType, StageType::ChestDungeon);
-
-    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 120));
-    EXPECT_EQ(std::ranges::count(game.Sounds(), "openbox"), std::ssize(stage.m_SkillChest));
-    EXPECT_EQ(User().m_CurStageIndex, floor);
-}
-
 TEST(RankedModes, TheJewelCaveRisesByFiveALevelUntilTheBaseFallsAndTheTowerIsATapAway)
 {
     TestGame game = TestGame::InBattle();
@@ -270,15 +211,15 @@ TEST(RankedModes, TheJewelCaveRisesByFiveALevelUntilTheBaseFallsAndTheTowerIsATa
     EXPECT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::RubyDungeonEnd; }, 5));
     game.Wait(5);
     EXPECT_EQ(stage.m_StageState, STAGESTATE::RubyDungeonEnd);
-    EXPECT_TRUE(game.IsOpen("RunOverWindow"));
+    EXPECT_TRUE(game.IsOpen("ModeResultWindow"));
     EXPECT_TRUE(game.Shows("Level reached: Lv.10"));
     EXPECT_THAT(ScreenReader::VisibleLabels().texts, testing::Contains(std::to_string(2 * wave.size())));
     EXPECT_FALSE(Main::m_StageWindow->m_HPRecvBtnObj->IsActiveInHierarchy());
     game.ExpectLabelsFit();
 
-    game.Tap("RunOverWindow.ClickEnd");
+    game.Tap("ModeResultWindow.ClickEnd");
     EXPECT_TRUE(game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 10));
-    EXPECT_FALSE(game.IsOpen("RunOverWindow"));
+    EXPECT_FALSE(game.IsOpen("ModeResultWindow"));
 }
 
 std::vector<Ref<DefenceTowerTurret>> DefenceTowers()

@@ -74,6 +74,8 @@ std::string PvPManager::RES_EndPvP(const std::string& code, const std::string& p
 {
     if (!PvPMatch::ReceiveEnd(Board(), code, payload))
         return code;
+    // The match's labels tell the standing that the player has now, not the one before the match.
+    Main::m_PvPRankingWindow->UpdateNickNameAndRankUI(OwnPlayer(Board()), OpponentOf(m_Match));
     if (Main::m_StageWindow->m_PvPAutoToggle->IsOn())
         StartPvP(kAutoMatchLevel);
     else
@@ -118,6 +120,7 @@ std::string TotalPvPManager::RES_EndTotalPvP(const std::string& code, const std:
 {
     if (!PvPMatch::ReceiveEnd(Board(), code, payload))
         return code;
+    Main::m_TotalPvPRankingWindow->UpdateNickNameAndRankUI(OwnPlayer(Board()), OpponentOf(m_Match));
     if (Main::m_StageWindow->m_TotalPvPAutoToggle->IsOn())
         StartTotalPvP(kAutoMatchLevel);
     else

@@ -132,7 +132,11 @@ bool PvPMatch::ReceiveEnd(RankingBoard& board, const std::string& code, const st
     if (!board.ReceiveReport(code, payload))
         return false;
     for (const ReplyRecord& record : RecordsOf(payload))
-        User().m_Jewel->AddValue(record.Int(3) == 1 ? kJewelsForWin : kJewelsForLoss);
+    {
+        const double jewels = record.Int(3) == 1 ? kJewelsForWin : kJewelsForLoss;
+        User().m_Jewel->AddValue(jewels);
+        Main::m_StageManager->m_RunJewels += jewels;
+    }
     return true;
 }
 } // namespace cobalt
