@@ -7,6 +7,7 @@
 #include "modes/pvp/PvPDummyChar.h"
 #include "modes/pvp/PvPManagers.h"
 #include "modes/pvp/PvPRankingWindows.h"
+#include "progression/characters/MyCharWindow.h"
 
 namespace cobalt
 {
@@ -66,7 +67,7 @@ TEST(PvPMatches, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
     }
 }
 
-TEST(PvPMatches, AMatchWithNoFighterDoesNotStartButLeadsToTheDeck)
+TEST(PvPMatches, AMatchWithNoFighterDoesNotStartButLeadsToTheDeckOrToTheSummons)
 {
     for (const MatchMode& mode : kMatchModes)
     {
@@ -79,14 +80,31 @@ TEST(PvPMatches, AMatchWithNoFighterDoesNotStartButLeadsToTheDeck)
         game.Settle();
         EXPECT_EQ(User().m_DungeonTicket.at(mode.ticket), 1);
         EXPECT_EQ(game.Requests(mode.startCommand), 0);
-        EXPECT_EQ(game.MessageBox(), "Your deck has no fighter. Open Characters to fill it?");
+        EXPECT_EQ(game.MessageBox(), "You own no character yet. Summon one with a summon ticket, then put it in your "
+                                     "deck. Open Summon?");
         game.ExpectLabelsFit();
 
         game.Tap("MessageBoxManager.ClickYes");
         game.Settle();
-        EXPECT_TRUE(game.IsOpen("MyCharWindow"));
+        EXPECT_TRUE(game.IsOpen("GotchaWindow"));
         EXPECT_EQ(Main::m_StageManager->m_StageType, StageType::Normal);
     }
+
+    // An owned character that is in no deck goes into one with a single tap.
+    TestGame game = TestGame::InBattle();
+    FieldOwnSide(5);
+    User().m_CharDeckList.fill(-1);
+    User().m_DungeonTicket.at(Ticket::PvP) = 1;
+    OpenFromBattlePanel(game, "ClickPvPBtn");
+    game.Tap("PvPRankingWindow.ClickStartPvP0");
+    game.Settle();
+    EXPECT_EQ(game.MessageBox(), "Your deck has no fighter. Open Characters to fill it?");
+    game.Tap("MessageBoxManager.ClickYes");
+    game.Settle();
+    ASSERT_TRUE(game.IsOpen("MyCharWindow"));
+    game.Tap("CharDeckSlot.ClickCharSetting");
+    EXPECT_EQ(User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * 10), 6);
+    EXPECT_TRUE(PvPManager::CanStart());
 }
 
 /// A "startpvp" reply that offers the opponent of that snapshot.

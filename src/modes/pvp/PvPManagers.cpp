@@ -5,8 +5,10 @@
 #include "core/Main.h"
 #include "core/Msg.h"
 #include "core/UserData.h"
+#include "core/tables/GameTableManager.h"
 #include "engine/widgets/Button.h"
 #include "modes/pvp/PvPRankingWindows.h"
+#include "progression/characters/MyCharWindow.h"
 #include "ui/menu/MainMenuWindow.h"
 #include "ui/messages/MessageBoxManager.h"
 
@@ -16,13 +18,22 @@ namespace
 {
 constexpr int kAutoMatchLevel = 1;
 
-/// A match with no fighter of the player's would be lost before it began: instead the player is sent to the deck.
+/// A match with no fighter of the player's would be lost before it began: instead the player is sent to fill the
+/// deck with a character that they own, or, owning none, to the summons that give one.
 bool FieldsAFighter(const DeckSnapshot& own)
 {
     if (own.HasFighter())
         return true;
-    Main::m_MessageBoxManager->AskToGo(ErrorList::GetErrorText(Msg::DeckIsEmpty),
-                                       [] { Main::m_MainMenuWindow->ClickMyCharBtn(); });
+    const bool ownsOne =
+        std::ranges::any_of(Tables().m_CHT, [](const CHTTable& row) { return row.m_Use != 0 && row.m_CurLevel > 0; });
+    if (ownsOne)
+        Main::m_MessageBoxManager->AskToGo(ErrorList::GetErrorText(Msg::DeckIsEmpty), [] {
+            Main::m_MainMenuWindow->HideAllWindow();
+            Main::m_MyCharWindow->OpenToFillDeck();
+        });
+    else
+        Main::m_MessageBoxManager->AskToGo(ErrorList::GetErrorText(Msg::NoCharacterOwned),
+                                           [] { Main::m_MainMenuWindow->ClickSummonBtn(); });
     return false;
 }
 
