@@ -6,10 +6,12 @@
 #include "battle/monsters/MonsterCharManager.h"
 #include "battle/stage/StageEndWindows.h"
 #include "core/Msg.h"
+
 #include "modes/ModeTaps.h"
 #include "modes/dungeons/DungeonWindows.h"
 #include "modes/pvp/PvPManagers.h"
 #include "modes/pvp/PvPRankingWindows.h"
+#include <map>
 
 namespace cobalt
 {
@@ -102,6 +104,13 @@ TEST(ModeEnds, EveryModeTellsHowItsRunEndedAndLeadsBackToTheFloorThatWasLeft)
     };
     const std::pair<RunOutcome, std::string> outcomes[] = {
         {RunOutcome::Won, "won"}, {RunOutcome::Lost, "lost"}, {RunOutcome::GaveUp, "given up"}};
+    // What the ranked modes send at their end: once, and nothing for a run given up.
+    const std::map<std::string, std::string> reports{{"endless dungeon", "endinfinitydungeon"},
+                                                     {"tower defence", "enddefencetower"},
+                                                     {"DPS trial", "enddpsdungeon"},
+                                                     {"special boss", "endspecialboss"},
+                                                     {"PvP", "endpvp"},
+                                                     {"team PvP", "endtotalpvp"}};
     int played = 0;
     for (const ModeEnd& mode : modes)
     {
@@ -159,10 +168,18 @@ TEST(ModeEnds, EveryModeTellsHowItsRunEndedAndLeadsBackToTheFloorThatWasLeft)
             // Nothing else leads on: a minute later the result still waits for its button.
             game.Wait(60);
             EXPECT_TRUE(game.IsOpen("ModeResultWindow"));
+            if (const auto report = reports.find(mode.mode); report != reports.end())
+            {
+                EXPECT_EQ(game.Requests(report->second), outcome == RunOutcome::GaveUp ? 0 : 1);
+            }
             game.Tap("ModeResultWindow.ClickEnd");
             EXPECT_TRUE(
                 game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 10));
             EXPECT_FALSE(game.IsOpen("ModeResultWindow"));
+            for (const char* ranking :
+                 {"InfinityDungeonRankingWindow", "DefenceTowerRankingWindow", "DPSDungeonRankingWindow",
+                  "SpecialBossRankingWindow", "PvPRankingWindow", "TotalPvPRankingWindow"})
+                EXPECT_FALSE(game.IsOpen(ranking)) << ranking;
             EXPECT_EQ(User().m_CurStageIndex, floor);
         }
     }

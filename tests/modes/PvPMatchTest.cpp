@@ -220,6 +220,18 @@ void PlayAMatch(TestGame& game)
     game.Settle();
 }
 
+TEST(PvPMatches, AfterAWinTheArenaTellsTheRankAndWinRateThatItsListShows)
+{
+    TestGame game = TestGame::InBattle();
+    FieldOwnSide(kStrong);
+    PlayAMatch(game);
+    ASSERT_EQ(game.LastSent("endpvp", "isWin"), "1");
+    const PvPRankingWindow& arena = *Main::m_PvPRankingWindow;
+    EXPECT_EQ(arena.m_Labels.m_AllyRankLabel->Text(), "Rank 1");
+    EXPECT_EQ(arena.m_Labels.m_AllyKDLabel->Text(), "Win rate 100");
+    EXPECT_EQ(arena.m_Board.m_MyRankingSlot->m_ScoreLabel->Text(), "100");
+}
+
 TEST(PvPMatches, TwoPlayersMeetEachOthersDecksAndFindYesterdaysListAndTheirRewardsTheNextDay)
 {
     TestGame game = TestGame::InBattle();

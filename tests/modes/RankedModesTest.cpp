@@ -222,6 +222,43 @@ TEST(RankedModes, TheJewelCaveRisesByFiveALevelUntilTheBaseFallsAndTheTowerIsATa
     EXPECT_FALSE(game.IsOpen("ModeResultWindow"));
 }
 
+TEST(RankedModes, ASpecialBossHasABestLevelOnlyOnceARunHasClearedALevelBeyondTheFirst)
+{
+    TestGame game = TestGame::InBattle();
+    User().m_DungeonTicket.fill(1);
+    OpenFromBattlePanel(game, "ClickSpecialBossDungeonBtn");
+    EXPECT_EQ(std::ranges::count(ScreenReader::VisibleLabels().texts, "Starts at Lv.10"), std::ssize(Tables().m_SBT));
+    EXPECT_FALSE(game.Shows("Best Lv.10"));
+
+    // Two bosses beaten, the first at the level where runs begin and the second beyond it.
+    game.Tap("SpecialBossStageListSlot.ClickBtn");
+    game.Tap("SpecialBossRankingWindow.ClickStartSpecialBoss");
+    StageManager& stage = *Main::m_StageManager;
+    for (int level : {10, 11})
+    {
+        std::vector<MonsterCharManager*> living;
+        ASSERT_TRUE(game.WaitUntil(
+            [&] {
+                living.clear();
+                Main::m_EnemyManager->ForEachLiving([&](MonsterCharManager& monster) { living.push_back(&monster); });
+                return stage.IsPlaying() && stage.m_CurSBT->m_CurClearLevel == level && !living.empty();
+            },
+            10));
+        for (MonsterCharManager* monster : living)
+            monster->AddDamage(monster->m_Stat->m_MaxHP * 100, "", "hometurretfire", false);
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_CurSBT->m_CurClearLevel == 12; }, 5));
+    const MyStat& base = *Main::m_MyCharManager->m_Stat;
+    Main::m_MyCharManager->AddDamage(base.m_MaxHP * 100, false, nullptr);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen("ModeResultWindow"); }, 10));
+    EXPECT_TRUE(game.Shows("Best Lv.11"));
+    game.Tap("ModeResultWindow.ClickEnd");
+    game.Settle();
+
+    OpenFromBattlePanel(game, "ClickSpecialBossDungeonBtn");
+    EXPECT_TRUE(game.Shows("Best Lv.11"));
+}
+
 std::vector<Ref<DefenceTowerTurret>> DefenceTowers()
 {
     return Main::m_StageManager->m_DummmyRoot->Parent()->GetAllInChildren<DefenceTowerTurret>();

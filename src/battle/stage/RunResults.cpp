@@ -61,6 +61,7 @@ void WithRanking(ModeResult& result, Window& window)
 {
     result.openRanking = [&window] { window.OpenWindow(); };
     result.rankingIsOpen = [&window] { return window.m_isVisible; };
+    result.closeRanking = [&window] { window.CloseWindow(); };
 }
 
 void TellMatch(ModeResult& result, const RankingBoard& board)
@@ -106,6 +107,7 @@ ModeResult StageManager::ResultOfRun() const
         SpecialBossRankingWindow& window = *Main::m_SpecialBossRankingWindow;
         result.openRanking = [&window, &boss = SpecialBossInPlay()] { window.OpenWindow(boss); };
         result.rankingIsOpen = [&window] { return window.m_isVisible; };
+        result.closeRanking = [&window] { window.CloseWindow(); };
         break;
     }
     case StageType::DPSDungeon:

@@ -72,6 +72,9 @@ void ModeResultWindow::CloseWindow()
 void ModeResultWindow::ClickEnd()
 {
     CloseWindow();
+    // The ranking that the end's reply opened beneath goes too: the player is back on the floor.
+    if (m_Result.closeRanking)
+        m_Result.closeRanking();
     Main::m_StageManager->Load(StageType::Normal);
 }
 

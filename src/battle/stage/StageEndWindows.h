@@ -40,9 +40,10 @@ struct ModeResult
     double jewels = 0;
     /// What else it earned.
     std::string otherEarnings;
-    /// Where the mode has a ranking: opens it over the result, and tells whether it is still open.
+    /// Where the mode has a ranking: opens it over the result, tells whether it is still open, and closes it.
     std::function<void()> openRanking;
     std::function<bool()> rankingIsOpen;
+    std::function<void()> closeRanking;
 };
 
 /// Says how a run of a mode ended: what happened, how far it went, the best so far and what it earned, and leads back
