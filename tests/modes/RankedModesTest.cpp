@@ -106,7 +106,7 @@ TEST(RankedModes, APlayerWhoIsNotOnTheBoardIsShownNoRankAndNoReward)
     TestGame game = TestGame::InLobby();
     OpenFromBattlePanel(game, "ClickDefenceTowerBtn");
     game.Settle();
-    const RankingSlot& own = *Main::m_DefenceTowerRankingWindow->m_Board.m_MyRankingSlot;
+    const DefenceTowerRankingSlot& own = *Main::m_DefenceTowerRankingWindow->m_Board.m_MyRankingSlot;
     EXPECT_EQ(own.m_RankingLabel->Text(), "");
     EXPECT_EQ(own.m_RewardCntLabel->Text(), "");
     EXPECT_FALSE(game.Shows("20000"));

@@ -11,6 +11,7 @@
 #include "engine/platform/Format.h"
 #include "modes/dungeons/DungeonWindows.h"
 #include "modes/dungeons/SpecialBossWindows.h"
+#include "modes/pvp/PvPManagers.h"
 #include "modes/pvp/PvPRankingWindows.h"
 
 namespace cobalt
@@ -64,12 +65,12 @@ void WithRanking(ModeResult& result, Window& window)
     result.closeRanking = [&window] { window.CloseWindow(); };
 }
 
-void TellMatch(ModeResult& result, const RankingBoard& board)
+void TellMatch(ModeResult& result, const RankingBoard& board, float winRate)
 {
     // The server says where the player stands once a match is reported; before, nothing is known.
     if (board.m_iMyRanking > 0 && board.m_iMyRanking < 999)
         result.reached = Text(Msg::PvPRank, board.m_iMyRanking);
-    result.best = Text(Msg::PvPWinRate, float(board.m_MyScore));
+    result.best = Text(Msg::PvPWinRate, winRate);
 }
 } // namespace
 
@@ -86,7 +87,7 @@ ModeResult StageManager::ResultOfRun() const
     {
         InfinityDungeonRankingWindow& window = *Main::m_InfinityDungeonRankingWindow;
         result.reached = Text(Msg::LevelReached, m_InfinityDungeonCurLevel);
-        result.best = BestLevel(window.m_Board.m_MyScore);
+        result.best = BestLevel(window.m_iMyClearLevel);
         WithRanking(result, window);
         break;
     }
@@ -94,7 +95,7 @@ ModeResult StageManager::ResultOfRun() const
     {
         DefenceTowerRankingWindow& window = *Main::m_DefenceTowerRankingWindow;
         result.reached = Text(Msg::LevelReached, m_DefenceTowerCurLevel);
-        result.best = BestLevel(window.m_Board.m_MyScore);
+        result.best = BestLevel(window.m_iMyClearLevel);
         WithRanking(result, window);
         break;
     }
@@ -114,17 +115,17 @@ ModeResult StageManager::ResultOfRun() const
     {
         DPSDungeonRankingWindow& window = *Main::m_DPSDungeonRankingWindow;
         result.reached = Text(Msg::RunDPS, CommonFuctions::GetMoneyStringDamage(m_CurMaxDPS));
-        if (window.m_Board.m_MyScore > 0)
-            result.best = Text(Msg::BestDPS, CommonFuctions::GetMoneyStringDamage(window.m_Board.m_MyScore));
+        if (window.m_iMyMaxDPS > 0)
+            result.best = Text(Msg::BestDPS, CommonFuctions::GetMoneyStringDamage(window.m_iMyMaxDPS));
         WithRanking(result, window);
         break;
     }
     case StageType::PvP:
-        TellMatch(result, Main::m_PvPRankingWindow->m_Board);
+        TellMatch(result, Main::m_PvPRankingWindow->m_Board, Main::m_PvPManager->m_iMyPvPKD);
         WithRanking(result, *Main::m_PvPRankingWindow);
         break;
     case StageType::TotalPvP:
-        TellMatch(result, Main::m_TotalPvPRankingWindow->m_Board);
+        TellMatch(result, Main::m_TotalPvPRankingWindow->m_Board, Main::m_TotalPvPManager->m_iMyTotalPvPKD);
         WithRanking(result, *Main::m_TotalPvPRankingWindow);
         break;
     case StageType::ChestDungeon:

@@ -37,9 +37,9 @@ bool FieldsAFighter(const DeckSnapshot& own)
     return false;
 }
 
-MatchLabels::Player OwnPlayer(const RankingBoard& board)
+MatchLabels::Player OwnPlayer(const RankingBoard& board, float winRate)
 {
-    return {User().m_NickName, board.m_iMyRanking, float(board.m_MyScore)};
+    return {User().m_NickName, board.m_iMyRanking, winRate};
 }
 
 MatchLabels::Player OpponentOf(const PvPMatch& match)
@@ -77,7 +77,14 @@ Task PvPManager::REQ_EndPvP()
 std::string PvPManager::RES_StartPvP(const std::string& code, const std::string& payload)
 {
     if (m_Match.ReceiveStart(code, payload))
-        Main::m_PvPRankingWindow->UpdateNickNameAndRankUI(OwnPlayer(Board()), OpponentOf(m_Match));
+        Main::m_PvPRankingWindow->UpdateNickNameAndRankUI(OwnPlayer(Board(), m_iMyPvPKD), OpponentOf(m_Match));
+    return code;
+}
+
+std::string PvPManager::RES_pvpranking(const std::string& code, const std::string& payload)
+{
+    Board().Receive(code, payload);
+    m_iMyPvPKD = float(Board().m_MyScore);
     return code;
 }
 
@@ -86,7 +93,8 @@ std::string PvPManager::RES_EndPvP(const std::string& code, const std::string& p
     if (!PvPMatch::ReceiveEnd(Board(), code, payload))
         return code;
     // The match's labels tell the standing that the player has now, not the one before the match.
-    Main::m_PvPRankingWindow->UpdateNickNameAndRankUI(OwnPlayer(Board()), OpponentOf(m_Match));
+    m_iMyPvPKD = float(Board().m_MyScore);
+    Main::m_PvPRankingWindow->UpdateNickNameAndRankUI(OwnPlayer(Board(), m_iMyPvPKD), OpponentOf(m_Match));
     if (Main::m_StageWindow->m_PvPAutoToggle->IsOn())
         StartPvP(kAutoMatchLevel);
     else
@@ -123,7 +131,15 @@ Task TotalPvPManager::REQ_EndTotalPvP()
 std::string TotalPvPManager::RES_StartTotalPvP(const std::string& code, const std::string& payload)
 {
     if (m_Match.ReceiveStart(code, payload))
-        Main::m_TotalPvPRankingWindow->UpdateNickNameAndRankUI(OwnPlayer(Board()), OpponentOf(m_Match));
+        Main::m_TotalPvPRankingWindow->UpdateNickNameAndRankUI(OwnPlayer(Board(), m_iMyTotalPvPKD),
+                                                               OpponentOf(m_Match));
+    return code;
+}
+
+std::string TotalPvPManager::RES_totalpvpranking(const std::string& code, const std::string& payload)
+{
+    Board().Receive(code, payload);
+    m_iMyTotalPvPKD = float(Board().m_MyScore);
     return code;
 }
 
@@ -131,7 +147,8 @@ std::string TotalPvPManager::RES_EndTotalPvP(const std::string& code, const std:
 {
     if (!PvPMatch::ReceiveEnd(Board(), code, payload))
         return code;
-    Main::m_TotalPvPRankingWindow->UpdateNickNameAndRankUI(OwnPlayer(Board()), OpponentOf(m_Match));
+    m_iMyTotalPvPKD = float(Board().m_MyScore);
+    Main::m_TotalPvPRankingWindow->UpdateNickNameAndRankUI(OwnPlayer(Board(), m_iMyTotalPvPKD), OpponentOf(m_Match));
     if (Main::m_StageWindow->m_TotalPvPAutoToggle->IsOn())
         StartTotalPvP(kAutoMatchLevel);
     else

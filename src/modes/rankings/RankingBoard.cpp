@@ -116,8 +116,8 @@ bool RankingBoard::ReceiveReport(const std::string& code, const std::string& pay
 
 void RankingBoard::Redraw()
 {
-    m_MyRankingSlot->SetData({m_iMyRanking, User().m_ID, User().m_NickName, m_OwnScore ? m_OwnScore() : m_MyScore},
-                             m_Kind);
+    m_MyRankingData = {m_iMyRanking, User().m_ID, User().m_NickName, m_OwnScore ? m_OwnScore() : m_MyScore};
+    m_MyRankingSlot->SetData(m_MyRankingData, m_Kind);
     m_SlotList.ClearList();
     for (const RankingData& row : m_RankingList)
         m_SlotList.GetEmptySlot().SetData(row, m_Kind);

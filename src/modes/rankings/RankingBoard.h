@@ -30,6 +30,10 @@ using DefenceTowerRankingData = RankingData;
 using DPSDungeonRankingData = RankingData;
 using StageRankingData = RankingData;
 
+/// Every board's cell has the same shape too; this is its name on the defence tower's.
+class RankingSlot;
+using DefenceTowerRankingSlot = RankingSlot;
+
 /// What tells one board from another.
 struct RankingKind
 {
@@ -64,8 +68,13 @@ public:
         Yesterday
     };
 
-    /// `window` runs the board's requests.
-    RankingBoard(Component& window, const RankingKind& kind) : m_Window(window), m_Kind(kind) {}
+    /// `window` runs the board's requests. The player's own score is kept in `myScore`, a field of the window's that
+    /// bears the mode's name for it, or else in the board.
+    RankingBoard(Component& window, const RankingKind& kind, double& myScore)
+        : m_MyScore(myScore), m_Window(window), m_Kind(kind)
+    {
+    }
+    RankingBoard(Component& window, const RankingKind& kind) : RankingBoard(window, kind, m_StoredScore) {}
 
     Task Request(Day day) const;
     Task RequestChosenDay() const { return Request(m_iRankingType); }
@@ -89,7 +98,9 @@ public:
     Day m_iRankingType = Day::Today;
     /// As the server last reported them.
     int m_iMyRanking = 999;
-    double m_MyScore = 0;
+    double& m_MyScore;
+    /// The player's own row, as it is shown.
+    RankingData m_MyRankingData;
     std::vector<RankingData> m_RankingList;
 
     /// If set, gives further keys for the list's request.
@@ -103,6 +114,7 @@ public:
     Ref<Node> m_EmptyHint;
 
 private:
+    double m_StoredScore = 0;
     Component& m_Window;
     const RankingKind& m_Kind;
     /// The game time of the last Refresh.
