@@ -229,7 +229,7 @@ TEST(PvPMatches, AfterAWinTheArenaTellsTheRankAndWinRateThatItsListShows)
     const PvPRankingWindow& arena = *Main::m_PvPRankingWindow;
     EXPECT_EQ(arena.m_Labels.m_AllyRankLabel->Text(), "Rank 1");
     EXPECT_EQ(arena.m_Labels.m_AllyKDLabel->Text(), "Win rate 100");
-    EXPECT_EQ(arena.m_Board.m_MyRankingSlot->m_ScoreLabel->Text(), "100");
+    EXPECT_EQ(arena.m_Board.m_MyRankingSlot->m_ClearLevelLabel->Text(), "100");
 }
 
 TEST(PvPMatches, TwoPlayersMeetEachOthersDecksAndFindYesterdaysListAndTheirRewardsTheNextDay)

@@ -41,7 +41,7 @@ TEST(RankedModes, EachLobbyOpensFromTheMenuAndItsLabelsFit)
 /// The rank, name, score and reward shown in a row.
 std::vector<std::string> Shown(const RankingSlot& row)
 {
-    return {row.m_RankingLabel->Text(), row.m_UserNameLabel->Text(), row.m_ScoreLabel->Text(),
+    return {row.m_RankingLabel->Text(), row.m_UserNameLabel->Text(), row.m_ClearLevelLabel->Text(),
             row.m_RewardCntLabel->Text()};
 }
 

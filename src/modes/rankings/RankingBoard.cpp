@@ -51,7 +51,7 @@ void RankingSlot::SetData(const RankingData& row, const RankingKind& kind)
     const bool ranked = row.m_Ranking > 0;
     m_RankingLabel->SetText(ranked ? std::to_string(row.m_Ranking) : "");
     m_UserNameLabel->SetText(row.m_UserNickName);
-    m_ScoreLabel->SetText(kind.scoreText(row.m_Score));
+    m_ClearLevelLabel->SetText(kind.scoreText(row.m_ClearLevel));
     m_RewardCntLabel->SetText(
         ranked ? std::to_string(kind.rewards[std::min(row.m_Ranking, int(kind.rewards.size()) - 1)]) : "");
 }

@@ -10,14 +10,15 @@ namespace cobalt
 {
 class Label;
 
-/// One row of a ranking. The score is a win rate, a level, points, damage or a floor, as the board has it.
+/// One row of a ranking. The score is a win rate, a level, points, damage or a floor, as the board has it; it bears
+/// the name that the defence tower's board, the model of them all, gives it.
 struct RankingData
 {
     /// From 1; 0 for a player who is not on the board.
     int m_Ranking = 0;
     std::string m_UserID;
     std::string m_UserNickName;
-    double m_Score = 0;
+    double m_ClearLevel = 0;
 };
 
 // Every board's row has the same shape; these are its names on each board.
@@ -47,6 +48,7 @@ struct RankingKind
         kFloors;
 };
 
+/// One row of a board on screen, in every board the shape of the defence tower's.
 class RankingSlot final : public Component
 {
 public:
@@ -54,7 +56,8 @@ public:
 
     Ref<Label> m_RankingLabel;
     Ref<Label> m_UserNameLabel;
-    Ref<Label> m_ScoreLabel;
+    /// The score, in the board's own form.
+    Ref<Label> m_ClearLevelLabel;
     Ref<Label> m_RewardCntLabel;
 };
 
