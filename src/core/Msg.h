@@ -157,11 +157,12 @@ enum : int
     VaultEmptied = 22513,
     CaveHeldOut = 22514,
     TargetDown = 22515,
-    RunDPS = 22516,                ///< {0} damage
-    BestDPS = 22517,               ///< {0} damage
-    ChestsOpened = 22518,          ///< {0} opened, {1} in all
-    GiftBoxesEarned = 22519,       ///< {0} count
-    SpecialBossFirstLevel = 22523, ///< {0} level
+    RunDPS = 22516,                 ///< {0} damage
+    BestDPS = 22517,                ///< {0} damage
+    ChestsOpened = 22518,           ///< {0} opened, {1} in all
+    GiftBoxesEarned = 22519,        ///< {0} count
+    SpecialBossFirstLevel = 22523,  ///< {0} level
+    SpecialBossTitleNoBest = 22526, ///< {0} level, before a run has set a best
     /// The empty deck's box, when the player owns no character to put in it.
     NoCharacterOwned = 22525,
     DamageRewardReceived = 22700, ///< {0} the level claimed

@@ -244,6 +244,8 @@ TEST(RankedModes, ASpecialBossHasABestLevelOnlyOnceARunHasClearedALevelBeyondThe
                 return stage.IsPlaying() && stage.m_CurSBT->m_CurClearLevel == level && !living.empty();
             },
             10));
+        // Nor does the battle's title give a best before there is one.
+        EXPECT_TRUE(game.Shows(level == 10 ? "Special boss Lv.10" : "Special boss Lv.11"));
         for (MonsterCharManager* monster : living)
             monster->AddDamage(monster->m_Stat->m_MaxHP * 100, "", "hometurretfire", false);
     }

@@ -65,6 +65,15 @@ void WithRanking(ModeResult& result, Window& window)
     result.closeRanking = [&window] { window.CloseWindow(); };
 }
 
+/// A run of rising levels: the level that it reached, and the best that the server knows.
+template <class Window>
+void TellRisingRun(ModeResult& result, int level, Window& window)
+{
+    result.reached = Text(Msg::LevelReached, level);
+    result.best = BestLevel(window.m_iMyClearLevel);
+    WithRanking(result, window);
+}
+
 void TellMatch(ModeResult& result, const RankingBoard& board, float winRate)
 {
     // The server says where the player stands once a match is reported; before, nothing is known.
@@ -84,21 +93,11 @@ ModeResult StageManager::ResultOfRun() const
         result.reached = Text(Msg::LevelReached, m_RubyDungeonCurLevel);
         break;
     case StageType::InfinityDungeon:
-    {
-        InfinityDungeonRankingWindow& window = *Main::m_InfinityDungeonRankingWindow;
-        result.reached = Text(Msg::LevelReached, m_InfinityDungeonCurLevel);
-        result.best = BestLevel(window.m_iMyClearLevel);
-        WithRanking(result, window);
+        TellRisingRun(result, m_InfinityDungeonCurLevel, *Main::m_InfinityDungeonRankingWindow);
         break;
-    }
     case StageType::DefenceTower:
-    {
-        DefenceTowerRankingWindow& window = *Main::m_DefenceTowerRankingWindow;
-        result.reached = Text(Msg::LevelReached, m_DefenceTowerCurLevel);
-        result.best = BestLevel(window.m_iMyClearLevel);
-        WithRanking(result, window);
+        TellRisingRun(result, m_DefenceTowerCurLevel, *Main::m_DefenceTowerRankingWindow);
         break;
-    }
     case StageType::SpecialBoss:
     {
         const SpecialBossTable& boss = SpecialBossInPlay();
