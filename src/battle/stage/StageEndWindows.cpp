@@ -88,7 +88,9 @@ void ModeResultWindow::ClickRanking()
 
 void ModeResultWindow::Update()
 {
-    if (m_isPending && !m_isVisible && !(m_Result.rankingIsOpen && m_Result.rankingIsOpen()))
+    // A run started from the ranking closes the result at its load.
+    if (m_isPending && !m_isVisible && !(m_Result.rankingIsOpen && m_Result.rankingIsOpen()) &&
+        Main::m_StageManager->m_StageState != STAGESTATE::LOADING)
         Show();
 }
 
