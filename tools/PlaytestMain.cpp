@@ -45,7 +45,8 @@ Commands:
   back                   presses the back key
   controls               "controls": the names that a tap would reach now
   labels                 "labels": the visible texts; "overflowing": those that do not fit their box;
-                         "overlapping": the pairs that are drawn over each other
+                         "overlapping": the pairs that are drawn over each other, the battlefield's
+                         texts against the battle screen too
   state                  "stage", "kind", "floor", "jewels", "time_scale", "windows", "objects", "errors"
   shot FILE              writes a 640 x 1316 PNG
 )";
