@@ -22,6 +22,8 @@ namespace Code
 inline constexpr int kFailure = 0;
 inline constexpr int kSuccess = 1;
 inline constexpr int kNotLoggedIn = 2;
+/// The caller, or its address, has made too many of these requests of late; nothing changed.
+inline constexpr int kTooMany = 7;
 } // namespace Code
 
 /// A key is missing or malformed. The command is undone and answered as a failure.

@@ -185,10 +185,17 @@ TEST_F(LoginAndSave, ABannedAccountAndAClosedServerSaySo)
     EXPECT_EQ(eve.Save(), "banuser?0");
     EXPECT_EQ(eve.Send("login", {{"GoogleID", "Eve"}}).head, "banuser?0");
 
-    Restart({.notice = "Back at noon", .closed = true});
-    const Record record = Device("Ann").Login();
-    EXPECT_EQ(record.at(LoginField::Open), "0");
+    Player ann = LoggedIn("Ann");
+    ann.Save({{"Jewel", "7"}});
+    ServerOptions closed = Roomy();
+    closed.notice = "Back at noon";
+    closed.closed = true;
+    Restart(closed);
+    EXPECT_EQ(Device("Bob").Send("login", {{"GoogleID", "Bob"}}).head, "login?8");
+    const Record record = ann.Login();
+    EXPECT_EQ(record.at(LoginField::Open), "1") << "who has an account plays on";
     EXPECT_EQ(record.at(LoginField::Notice), "Back at noon");
+    EXPECT_EQ(ann.Save(), "saveuserdata?1");
 }
 
 TEST_F(LoginAndSave, MissionsOfAnEarlierDayComeBackAsZerosEvenIfSavedAfterMidnight)
@@ -232,13 +239,13 @@ TEST_F(LoginAndSave, NobodyReplacesAnothersBackupCopy)
     EXPECT_EQ(ann.Login().at(LoginField::Jewels), "0") << "a copy is not the save";
 
     ann.userId = impostor.userId = "OfAnotherServer";
-    EXPECT_EQ(copy(ann, "2"), "saveuserdata?1");
-    EXPECT_EQ(copy(impostor, "100"), "saveuserdata?1");
+    EXPECT_EQ(copy(ann, "2"), "keyerror?0") << "a copy is taken only of an account that this server knows";
+    EXPECT_EQ(copy(impostor, "100"), "keyerror?0");
     int jewels = 0;
     Database database = Operator();
     for (Rows copies = database.Query("SELECT state FROM backups"); copies.Next();)
         jewels += std::stoi(nlohmann::json::parse(copies.State(0)).at("Jewel").get<std::string>());
-    EXPECT_EQ(jewels, 103);
+    EXPECT_EQ(jewels, 1);
 }
 
 TEST_F(LoginAndSave, AllThatCannotBeUnderstoodGetsTheSameRefusal)

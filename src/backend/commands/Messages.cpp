@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/commands/Limited.h"
 #include "engine/platform/Utf8.h"
 
 namespace cobalt::backend
@@ -64,6 +65,9 @@ bool IsOwnLine(const Call& call, const Room& room, std::string_view line)
 
 Reply AddNormalChat(Call& call)
 {
+    const Limits& limits = call.options.limits;
+    if (std::optional<Reply> refusal = SpendAllowance(call, "chat", &limits.chatPerAccount, &limits.chatPerAddress))
+        return *refusal;
     const Room room(call.request);
     const std::string line = MessageOf(call.request, kLongestChatLine);
     if (!IsOwnLine(call, room, line))
@@ -93,6 +97,10 @@ Reply GetNormalChat(Call& call)
 
 Reply SendMessage(Call& call)
 {
+    const Limits& limits = call.options.limits;
+    if (std::optional<Reply> refusal =
+            SpendAllowance(call, "messages", &limits.messagesPerAccount, &limits.messagesPerAddress))
+        return *refusal;
     call.database.Execute("INSERT INTO operator_messages (account, sent_at, message) VALUES (?, ?, ?)", call.account.id,
                           call.now, MessageOf(call.request, kLongestOperatorMessage));
     return Reply().AddRecord(call.account.userId);

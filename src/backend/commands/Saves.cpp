@@ -8,6 +8,7 @@
 #include "backend/commands/Accounts.h"
 #include "backend/commands/Boards.h"
 #include "backend/commands/Credits.h"
+#include "backend/commands/Limited.h"
 #include "backend/commands/Nicknames.h"
 
 namespace cobalt::backend
@@ -321,13 +322,11 @@ Reply SaveUserData(Call& call)
 
 Reply SaveBackupCopy(Call& call)
 {
-    // A server that only keeps copies does not know the account. There the secret login id alone guards each copy.
-    const std::string& userId = call.request.Text("UserIDLoginKey");
-    if (!ClaimsLogin(call.request) || FindAccountOfUser(call.database, userId))
-    {
-        if (const std::optional<Reply> refusal = Authenticate(call))
-            return *refusal;
-    }
+    const Limits& limits = call.options.limits;
+    if (std::optional<Reply> refusal =
+            SpendAllowance(call, "backups", &limits.backupsPerAccount, &limits.backupsPerAddress))
+        return *refusal;
+    const std::string& userId = call.account.userId;
 
     const std::string loginHash = LoginHash(call.request);
     const auto stored = [&] {
