@@ -49,6 +49,9 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 /// The 32-bit integers of a comma list; an empty text is an empty list.
 std::optional<std::vector<int32_t>> ParseIntegers(std::string_view text);
 
+/// The 64-bit integers of a comma list; an empty text is an empty list.
+std::optional<std::vector<int64_t>> ParseSerials(std::string_view text);
+
 /// Whether ParseIntegers would read the text; with `groups`, whether each piece between "|" is empty or one that
 /// ParseIntegers would read.
 bool IsIntegerList(std::string_view text, bool groups = false);

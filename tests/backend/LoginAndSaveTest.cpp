@@ -1,3 +1,5 @@
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/ServerFixture.h"
@@ -29,6 +31,7 @@ std::string Further(const Record& record, std::string_view key)
 
 TEST_F(LoginAndSave, AFirstLoginStartsOnFloorOneInTheSystemLanguage)
 {
+    std::set<std::string> nicknames;
     for (const auto& [language, index] : Keys{{"Korean", "0"}, {"ChineseTraditional", "4"}, {"Unknown", "1"}})
     {
         const Record record = Device(language).Login({{"systemLanguage", language}, {"UserNickName", "NoName1234"}});
@@ -40,8 +43,11 @@ TEST_F(LoginAndSave, AFirstLoginStartsOnFloorOneInTheSystemLanguage)
         EXPECT_EQ(record[LoginField::Language], index);
         EXPECT_EQ(record[LoginField::Floor], "1");
         EXPECT_EQ(record[LoginField::SavedAt], "0");
-        EXPECT_EQ(record[LoginField::Nickname], "NoName1234") << "guests may share a name";
+        EXPECT_THAT(record[LoginField::Nickname], testing::StartsWith("NoName"));
+        nicknames.insert(record[LoginField::Nickname]);
     }
+    EXPECT_TRUE(nicknames.contains("NoName1234"));
+    EXPECT_EQ(nicknames.size(), 3u) << "a guest's name is nobody else's";
     EXPECT_EQ(Device("").Send("login").head, "login?0");
 }
 
@@ -137,7 +143,7 @@ TEST_F(LoginAndSave, ALateGamesWholeFormComesBackKeyForKey)
 
     const Record record = ann.Login();
     for (const char* key : FurtherSaveKeys())
-        EXPECT_EQ(Further(record, key), form.at(key)) << key;
+        EXPECT_EQ(Further(record, key), form.contains(key) ? form.at(key) : "") << key;
     EXPECT_EQ(record.at(LoginField::Jewels), form.at("Jewel"));
     EXPECT_EQ(record.at(LoginField::SkillDecks), form.at("SkillDeckState"));
     EXPECT_EQ(record.at(LoginField::Floor), form.at("CurStageIndex"));

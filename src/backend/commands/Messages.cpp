@@ -74,11 +74,9 @@ Reply AddNormalChat(Call& call)
         throw BadRequest("Message");
     call.database.Execute("DELETE FROM chat WHERE stamp < ?", call.now - kSecondsPerDay);
 
-    // The game asks for what is newer than its newest line, whatever channel that came from. So no two lines may share
-    // a stamp, even if a burst has to run ahead of the clock.
-    const int64_t stamp = std::max(call.now, call.database.Integer("SELECT max(stamp) FROM chat").value() + 1);
-    call.database.Execute("INSERT INTO chat (stamp, channel, language, user_id, message) VALUES (?, ?, ?, ?, ?)", stamp,
-                          room.channel, room.language, call.account.userId, line);
+    // The stamp is the clock's, whatever came before; lines of one second keep their order by their id.
+    call.database.Execute("INSERT INTO chat (stamp, channel, language, user_id, message) VALUES (?, ?, ?, ?, ?)",
+                          call.now, room.channel, room.language, call.account.userId, line);
     return Reply();
 }
 
@@ -86,12 +84,19 @@ Reply GetNormalChat(Call& call)
 {
     const Room room(call.request);
     const auto newest = call.request.Read<int64_t>("LastMessageTime", std::numeric_limits<int64_t>::min());
-    Rows rows = call.database.Query("SELECT user_id, stamp, message FROM chat "
-                                    "WHERE channel = ? AND language = ? AND stamp > ? ORDER BY stamp DESC LIMIT ?",
-                                    room.channel, room.language, newest, kLinesPerFetch);
+    // A game that names the id of its newest line also gets the later lines of that line's second; an older one, what
+    // is stamped after it.
+    const std::optional<int64_t> newestId =
+        call.request.Find("LastMessageId") ? std::optional(call.request.Read<int64_t>("LastMessageId")) : std::nullopt;
+    Rows rows = newestId ? call.database.Query("SELECT user_id, stamp, message, id FROM chat WHERE channel = ? AND "
+                                               "language = ? AND stamp >= ? AND id > ? ORDER BY id DESC LIMIT ?",
+                                               room.channel, room.language, newest, *newestId, kLinesPerFetch)
+                         : call.database.Query("SELECT user_id, stamp, message, id FROM chat WHERE channel = ? AND "
+                                               "language = ? AND stamp > ? ORDER BY id DESC LIMIT ?",
+                                               room.channel, room.language, newest, kLinesPerFetch);
     Reply reply;
     while (rows.Next())
-        reply.AddRecord(rows.Text(0), rows.Integer(1), rows.Text(2));
+        reply.AddRecord(rows.Text(0), rows.Integer(1), rows.Text(2), rows.Integer(3));
     return reply;
 }
 

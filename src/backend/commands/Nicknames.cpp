@@ -1,6 +1,13 @@
 #include "backend/commands/Nicknames.h"
 
 #include <algorithm>
+#include <memory>
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/uspoof.h>
+#include <unicode/ustring.h>
 
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Utf8.h"
@@ -13,22 +20,94 @@ constexpr size_t kLongestNickname = 16;
 constexpr std::string_view kGuestPrefix = "NoName";
 constexpr size_t kGuestSuffixLength = 4;
 
-/// Controls, and the blanks and marks with which one name could pass for another.
+/// Controls, and the blanks with which one name could pass for another.
 bool IsInvisible(char32_t character)
 {
-    constexpr std::pair<char32_t, char32_t> kRanges[] = {{0x0000, 0x001F}, {0x007F, 0x00A0}, {0x00AD, 0x00AD},
-                                                         {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F},
-                                                         {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFEFF, 0xFEFF}};
+    constexpr std::pair<char32_t, char32_t> kRanges[] = {{0x0000, 0x001F}, {0x007F, 0x00A0}, {0x2000, 0x200F},
+                                                         {0x2028, 0x202F}, {0x205F, 0x206F}, {0x3000, 0x3000}};
     return std::ranges::any_of(kRanges,
-                               [=](auto range) { return character >= range.first && character <= range.second; });
+                               [=](auto range) { return character >= range.first && character <= range.second; }) ||
+           u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+/// A mark that no script of its own asks for, such as an accent on a letter that has no accented form: the marks of
+/// scripts such as Thai or Devanagari belong to their script, and an accented Latin letter is composed into one.
+bool IsStrayMark(char32_t character)
+{
+    const auto code = static_cast<UChar32>(character);
+    const int8_t type = u_charType(code);
+    if (type != U_NON_SPACING_MARK && type != U_ENCLOSING_MARK && type != U_COMBINING_SPACING_MARK)
+        return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(code, &status);
+    return U_FAILURE(status) || script == USCRIPT_INHERITED || script == USCRIPT_COMMON;
+}
+
+std::u16string ToUtf16(const std::string& text)
+{
+    std::u16string wide(text.size(), u'\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8(wide.data(), static_cast<int32_t>(wide.size()), &length, text.data(),
+                  static_cast<int32_t>(text.size()), &status);
+    wide.resize(U_SUCCESS(status) ? static_cast<size_t>(length) : 0);
+    return wide;
+}
+
+std::string ToUtf8(const icu::UnicodeString& text)
+{
+    std::string narrow;
+    text.toUTF8String(narrow);
+    return narrow;
+}
+
+/// The name as a player would see it: composed, so that an accented letter is one character.
+std::string Composed(const std::string& nickname)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* const nfc = icu::Normalizer2::getNFCInstance(status);
+    const std::u16string wide = ToUtf16(nickname);
+    const icu::UnicodeString composed =
+        nfc->normalize(icu::UnicodeString(wide.data(), static_cast<int32_t>(wide.size())), status);
+    return U_SUCCESS(status) ? ToUtf8(composed) : std::string();
+}
+
+/// Whether the name mixes scripts as a spoof would, Latin with Cyrillic or Greek, or hides characters. Japanese, Korean
+/// and Chinese names mix their scripts with Han and Latin as their writing does, and pass.
+bool LooksSpoofed(const std::string& nickname)
+{
+    struct Checker
+    {
+        Checker()
+        {
+            UErrorCode status = U_ZERO_ERROR;
+            checker = uspoof_open(&status);
+            uspoof_setChecks(checker, USPOOF_RESTRICTION_LEVEL | USPOOF_INVISIBLE | USPOOF_MIXED_NUMBERS, &status);
+            uspoof_setRestrictionLevel(checker, USPOOF_MODERATELY_RESTRICTIVE);
+            if (U_FAILURE(status))
+                throw std::runtime_error(std::string("the spoof checker cannot start: ") + u_errorName(status));
+        }
+        ~Checker() { uspoof_close(checker); }
+        USpoofChecker* checker;
+    };
+    // A checker that is set up is safe to use from many threads at once.
+    static const Checker kChecker;
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t failed =
+        uspoof_checkUTF8(kChecker.checker, nickname.data(), static_cast<int32_t>(nickname.size()), nullptr, &status);
+    return U_FAILURE(status) || failed != 0;
 }
 
 bool IsWellFormed(const std::string& nickname)
 {
-    const std::u32string characters = Utf8::Decode(nickname);
+    if (!Utf8::IsValid(nickname))
+        return false;
+    const std::string composed = Composed(nickname);
+    const std::u32string characters = Utf8::Decode(composed);
     return !characters.empty() && characters.size() <= kLongestNickname && characters.front() != U' ' &&
            characters.back() != U' ' && FitsInField(nickname) && nickname.find_first_of("[]") == std::string::npos &&
-           std::ranges::none_of(characters, IsInvisible);
+           std::ranges::none_of(characters, IsInvisible) && std::ranges::none_of(characters, IsStrayMark) &&
+           !LooksSpoofed(composed);
 }
 
 bool IsGuestName(const std::string& nickname)
@@ -38,28 +117,55 @@ bool IsGuestName(const std::string& nickname)
 
 bool IsTaken(Database& database, const std::string& nickname, int64_t exceptBy = 0)
 {
-    return database.Integer("SELECT 1 FROM accounts WHERE nickname = ? AND id != ?", nickname, exceptBy).has_value();
+    return database
+        .Integer("SELECT 1 FROM accounts WHERE nickname_key = ? AND id != ?", NicknameKey(nickname), exceptBy)
+        .has_value();
 }
 } // namespace
+
+std::string NicknameKey(const std::string& nickname)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* const folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    const std::u16string wide = ToUtf16(nickname);
+    const icu::UnicodeString folded =
+        folding->normalize(icu::UnicodeString(wide.data(), static_cast<int32_t>(wide.size())), status);
+    return U_SUCCESS(status) ? ToUtf8(folded) : nickname;
+}
+
+void FillNicknameKeys(Database& database)
+{
+    std::vector<std::pair<int64_t, std::string>> unkeyed;
+    for (Rows rows = database.Query("SELECT id, nickname FROM accounts WHERE nickname_key IS NULL"); rows.Next();)
+        unkeyed.emplace_back(rows.Integer(0), rows.Text(1));
+    for (const auto& [id, nickname] : unkeyed)
+        database.Execute("UPDATE accounts SET nickname_key = ? WHERE id = ?", NicknameKey(nickname), id);
+}
 
 NicknameVerdict TryRename(Call& call, const std::string& nickname)
 {
     if (nickname == call.account.nickname)
         return NicknameVerdict::Accepted;
-    if (IsTaken(call.database, nickname, call.account.id))
-        return NicknameVerdict::Taken;
     if (!IsWellFormed(nickname) || IsGuestName(nickname))
         return NicknameVerdict::NotAllowed;
+    if (IsTaken(call.database, nickname, call.account.id))
+        return NicknameVerdict::Taken;
 
-    call.database.Execute("UPDATE accounts SET nickname = ? WHERE id = ?", nickname, call.account.id);
+    call.database.Execute("UPDATE accounts SET nickname = ?, nickname_key = ? WHERE id = ?", nickname,
+                          NicknameKey(nickname), call.account.id);
     call.account.nickname = nickname;
     return NicknameVerdict::Accepted;
 }
 
 std::string FirstNickname(Database& database, const std::string& wanted)
 {
-    if (IsWellFormed(wanted) && (IsGuestName(wanted) || !IsTaken(database, wanted)))
+    if (IsWellFormed(wanted) && !IsTaken(database, wanted))
         return wanted;
-    return std::string(kGuestPrefix) + Crypto::RandomText(kGuestSuffixLength);
+    for (;;)
+    {
+        std::string guest = std::string(kGuestPrefix) + Crypto::RandomText(kGuestSuffixLength);
+        if (!IsTaken(database, guest))
+            return guest;
+    }
 }
 } // namespace cobalt::backend

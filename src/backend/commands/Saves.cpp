@@ -64,6 +64,12 @@ bool IsWeaponList(std::string_view text)
 }
 constexpr Kind kFurtherWeapons{IsWeaponList, ""};
 
+/// Credit serials, which have 64 bits.
+constexpr Kind kFurtherSerials{[](std::string_view text) { return ParseSerials(text).has_value(); }, ""};
+
+/// A save older than the one stored, or the same one again: nothing changed, and the game has nothing to do about it.
+constexpr int kLaterSaveStored = 4;
+
 constexpr std::pair<std::string_view, Kind> kSaveKeys[] = {
     {"Jewel", kNumber<double>},
     {"SelectedSkillDeckIndex", kInt},
@@ -163,7 +169,8 @@ constexpr std::pair<std::string_view, Kind> kFurtherKeys[] = {
     {"MonsterKillGetRewardCnt", kFurtherInt},
     {"MineState", kFurtherGroups},
     {"HeldCreditsUpTo", kFurther<int64_t>},
-    {"HeldCredits", kFurtherList},
+    {"HeldCredits", kFurtherSerials},
+    {"SaveNumber", kFurther<int64_t>},
 };
 
 void Append(std::string& json, std::string_view key, std::string_view value)
@@ -302,13 +309,32 @@ std::any CheckSaveForm(const Request& request, bool othersFirst)
 
 Reply SaveUserData(Call& call)
 {
+    // A copy of an earlier save, sent again by the network or late, or replayed by someone, would set the player back.
+    if (const std::string* number = call.request.Find("SaveNumber"))
+    {
+        const std::optional<int64_t> stored =
+            call.database.Integer("SELECT save_number FROM saves WHERE account = ?", call.account.id);
+        if (ParseNumber<int64_t>(*number).value_or(0) <= stored.value_or(0))
+            return Reply(kLaterSaveStored);
+    }
+    // Holding credits that do not exist yet would hide them from every later login.
+    if (const std::string* heldUpTo = call.request.Find("HeldCreditsUpTo");
+        heldUpTo && ParseNumber<int64_t>(*heldUpTo).value_or(0) > LatestCredit(call))
+        throw BadRequest("HeldCreditsUpTo");
+
     // The game learns the day only at login, so missions saved after midnight are still those of the login's day.
-    call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state) VALUES (?1, ?2, ?3, ?4) "
-                          "ON CONFLICT DO UPDATE SET saved_at = ?2, mission_day = ?3, state = ?4",
-                          call.account.id, call.now, call.account.loginDay, CheckedState(call, [&call] {
-                              return StoredText(call.database, "SELECT state FROM saves WHERE account = ?",
-                                                call.account.id);
-                          }));
+    const std::string* number = call.request.Find("SaveNumber");
+    call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state, save_number) "
+                          "VALUES (?1, ?2, ?3, ?4, coalesce(?5, 0)) "
+                          "ON CONFLICT DO UPDATE SET saved_at = ?2, mission_day = ?3, state = ?4, "
+                          "save_number = coalesce(?5, save_number)",
+                          call.account.id, call.now, call.account.loginDay,
+                          CheckedState(call,
+                                       [&call] {
+                                           return StoredText(call.database, "SELECT state FROM saves WHERE account = ?",
+                                                             call.account.id);
+                                       }),
+                          number ? std::optional(ParseNumber<int64_t>(*number).value_or(0)) : std::nullopt);
 
     const int language = call.request.Read<int>("SelectedLanguageIndex", 0, kLanguageCount - 1);
     if (language != call.account.language)
