@@ -72,9 +72,20 @@ std::string Composed(const std::string& nickname)
     return U_SUCCESS(status) ? ToUtf8(composed) : std::string();
 }
 
+/// Whether the name has a letter of a script whose letters pass for one another's.
+bool HasEuropeanLetter(const std::u32string& characters)
+{
+    return std::ranges::any_of(characters, [](char32_t character) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &status);
+        return script == USCRIPT_LATIN || script == USCRIPT_CYRILLIC || script == USCRIPT_GREEK;
+    });
+}
+
 /// Whether the name mixes scripts as a spoof would, Latin with Cyrillic or Greek, or hides characters. Japanese, Korean
-/// and Chinese names mix their scripts with Han and Latin as their writing does, and pass.
-bool LooksSpoofed(const std::string& nickname)
+/// and Chinese names mix their scripts with Han and Latin as their writing does, and pass; so does a mix of those
+/// scripts alone, in which no letter passes for a Latin, Cyrillic or Greek one.
+bool LooksSpoofed(const std::string& nickname, const std::u32string& characters)
 {
     struct Checker
     {
@@ -95,7 +106,10 @@ bool LooksSpoofed(const std::string& nickname)
     UErrorCode status = U_ZERO_ERROR;
     const int32_t failed =
         uspoof_checkUTF8(kChecker.checker, nickname.data(), static_cast<int32_t>(nickname.size()), nullptr, &status);
-    return U_FAILURE(status) || failed != 0;
+    if (U_FAILURE(status))
+        return true;
+    return (failed & ~USPOOF_RESTRICTION_LEVEL) != 0 ||
+           ((failed & USPOOF_RESTRICTION_LEVEL) != 0 && HasEuropeanLetter(characters));
 }
 
 bool IsWellFormed(const std::string& nickname)
@@ -107,7 +121,7 @@ bool IsWellFormed(const std::string& nickname)
     return !characters.empty() && characters.size() <= kLongestNickname && characters.front() != U' ' &&
            characters.back() != U' ' && FitsInField(nickname) && nickname.find_first_of("[]") == std::string::npos &&
            std::ranges::none_of(characters, IsInvisible) && std::ranges::none_of(characters, IsStrayMark) &&
-           !LooksSpoofed(composed);
+           !LooksSpoofed(composed, characters);
 }
 
 bool IsGuestName(const std::string& nickname)
