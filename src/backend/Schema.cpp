@@ -254,6 +254,10 @@ ALTER TABLE accounts ADD COLUMN nickname_key TEXT;
 CREATE INDEX accounts_by_nickname_key ON accounts (nickname_key);
 
 DROP TABLE wrong_codes;
+
+-- A login reads all of an account's later credits, from the index alone.
+DROP INDEX credits_by_account;
+CREATE INDEX credits_by_account ON credits (account, serial, jewels, shop_row);
 )sql";
 
 constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat,

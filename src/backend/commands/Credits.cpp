@@ -1,5 +1,6 @@
 #include "backend/commands/Credits.h"
 
+#include <iterator>
 #include <unordered_set>
 
 namespace cobalt::backend
@@ -61,10 +62,10 @@ std::string UnheldCredits(const Call& call, int64_t heldUpTo, std::string_view h
                                     call.account.id, heldUpTo);
     while (rows.Next())
     {
-        if (!listed.contains(rows.Integer(0)))
+        if (const int64_t serial = rows.Integer(0); !listed.contains(serial))
         {
-            groups +=
-                fmt::format("{}{},{},{}", groups.empty() ? "" : "|", rows.Integer(0), rows.Integer(1), rows.Integer(2));
+            fmt::format_to(std::back_inserter(groups), "{}{},{},{}", groups.empty() ? "" : "|", serial, rows.Integer(1),
+                           rows.Integer(2));
         }
     }
     return groups;
