@@ -6,11 +6,10 @@
 #include <functional>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
+#include "backend/Loopback.h"
 #include "backend/Player.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LocalServer.h"
@@ -20,62 +19,6 @@ namespace cobalt::backend
 namespace
 {
 using testing::ElementsAre;
-
-constexpr int kReplySeconds = 30;
-
-/// A socket of `from` (a loopback address) connected to the server's port, or -1.
-int Connect(const std::string& from, uint16_t port)
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in local{.sin_family = AF_INET};
-    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
-    const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr{htonl(INADDR_LOOPBACK)}};
-    const timeval patience{.tv_sec = kReplySeconds};
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    if (bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
-        connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
-    {
-        close(socket);
-        return -1;
-    }
-    return socket;
-}
-
-std::string FormEscaped(std::string_view data)
-{
-    std::string escaped;
-    for (const char character : data)
-        escaped += std::isalnum(static_cast<unsigned char>(character))
-                       ? std::string(1, character)
-                       : fmt::format("%{:02X}", static_cast<unsigned>(static_cast<unsigned char>(character)));
-    return escaped;
-}
-
-/// One POST on a connection of its own, from the address, with further header lines.
-Response PostFrom(const std::string& from, uint16_t port, const std::string& path, const std::string& data,
-                  const std::string& headers = "")
-{
-    const int socket = Connect(from, port);
-    if (socket < 0)
-        return {.status = 0, .body = "no connection"};
-    const std::string body = "data=" + FormEscaped(data);
-    const std::string request = fmt::format("POST {} HTTP/1.1\r\nHost: game\r\nConnection: close\r\n{}"
-                                            "Content-Type: application/x-www-form-urlencoded\r\n"
-                                            "Content-Length: {}\r\n\r\n{}",
-                                            path, headers, body.size(), body);
-    std::string reply;
-    if (write(socket, request.data(), request.size()) == static_cast<ssize_t>(request.size()))
-    {
-        char buffer[4096];
-        for (ssize_t got; (got = read(socket, buffer, sizeof buffer)) > 0;)
-            reply.append(buffer, static_cast<size_t>(got));
-    }
-    close(socket);
-    const size_t bodyAt = reply.find("\r\n\r\n");
-    if (!reply.starts_with("HTTP/1.1 ") || bodyAt == std::string::npos)
-        return {.status = 0, .body = "no reply"};
-    return {.status = std::stoi(reply.substr(9, 3)), .body = reply.substr(bodyAt + 4)};
-}
 
 /// A real server, which a case may start again in the same folder with other options.
 class Scene
@@ -368,7 +311,7 @@ TEST(Attacks, ManySlowConnectionsFromOneAddressHoldUpNoOtherAddress)
     std::vector<int> slow;
     for (int i = 0; i < kSlowConnections; ++i)
     {
-        const int socket = Connect("127.0.0.2", scene.Port());
+        const int socket = ConnectFrom("127.0.0.2", scene.Port());
         constexpr std::string_view kHalf = "POST / HTTP/1.1\r\nHost: game\r\n";
         if (socket >= 0 && write(socket, kHalf.data(), kHalf.size()) > 0)
             slow.push_back(socket);
@@ -401,7 +344,7 @@ TEST(Attacks, ManySlowConnectionsFromOneAddressHoldUpNoOtherAddress)
 TEST(Attacks, ARequestThatTricklesInIsCutOffAtItsDeadline)
 {
     Scene scene({"--request-seconds", "2", "--idle-seconds", "10"});
-    const int socket = Connect("127.0.0.2", scene.Port());
+    const int socket = ConnectFrom("127.0.0.2", scene.Port());
     ASSERT_GE(socket, 0);
     constexpr std::string_view kHead = "POST / HTTP/1.1\r\nHost: game\r\n";
     ASSERT_GT(write(socket, kHead.data(), kHead.size()), 0);

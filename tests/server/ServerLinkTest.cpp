@@ -285,7 +285,8 @@ TEST(Replies, AreShownIgnoredOrDispatchedByTheirHead)
         {"saveuserdata?0", std::nullopt},
         {"saveuserdata?0?0&", std::nullopt},
         {"unheard?0&", std::nullopt},
-        {"saveuserdata?7&", "Too many requests. Please try again in a little while."}};
+        {"saveuserdata?7&", "Too many requests. Please try again in a little while."},
+        {"saveuserdata?4&", std::nullopt}};
     TestGame game = TestGame::InLobby();
     for (const auto& [text, box] : cases)
     {

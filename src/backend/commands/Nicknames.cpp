@@ -61,15 +61,23 @@ std::string ToUtf8(const icu::UnicodeString& text)
     return narrow;
 }
 
+/// The text in the form, or `otherwise` when ICU cannot give it.
+std::string Normalized(const icu::Normalizer2* (*form)(UErrorCode&), const std::string& text, std::string otherwise)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* const normalizer = form(status);
+    const std::u16string wide = ToUtf16(text);
+    const icu::UnicodeString normal =
+        U_SUCCESS(status)
+            ? normalizer->normalize(icu::UnicodeString(wide.data(), static_cast<int32_t>(wide.size())), status)
+            : icu::UnicodeString();
+    return U_SUCCESS(status) ? ToUtf8(normal) : otherwise;
+}
+
 /// The name as a player would see it: composed, so that an accented letter is one character.
 std::string Composed(const std::string& nickname)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* const nfc = icu::Normalizer2::getNFCInstance(status);
-    const std::u16string wide = ToUtf16(nickname);
-    const icu::UnicodeString composed =
-        nfc->normalize(icu::UnicodeString(wide.data(), static_cast<int32_t>(wide.size())), status);
-    return U_SUCCESS(status) ? ToUtf8(composed) : std::string();
+    return Normalized(icu::Normalizer2::getNFCInstance, nickname, {});
 }
 
 /// Whether the name has a letter of a script whose letters pass for one another's.
@@ -139,12 +147,7 @@ bool IsTaken(Database& database, const std::string& nickname, int64_t exceptBy =
 
 std::string NicknameKey(const std::string& nickname)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* const folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
-    const std::u16string wide = ToUtf16(nickname);
-    const icu::UnicodeString folded =
-        folding->normalize(icu::UnicodeString(wide.data(), static_cast<int32_t>(wide.size())), status);
-    return U_SUCCESS(status) ? ToUtf8(folded) : nickname;
+    return Normalized(icu::Normalizer2::getNFKCCasefoldInstance, nickname, nickname);
 }
 
 void FillNicknameKeys(Database& database)
