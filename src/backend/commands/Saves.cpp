@@ -70,6 +70,9 @@ constexpr Kind kFurtherSerials{[](std::string_view text) { return ParseSerials(t
 /// A save older than the one stored, or the same one again: nothing changed, and the game has nothing to do about it.
 constexpr int kLaterSaveStored = 4;
 
+/// Kept in a column of its own rather than in the state, so that a form without it is no older game's.
+constexpr std::string_view kSaveNumber = "SaveNumber";
+
 constexpr std::pair<std::string_view, Kind> kSaveKeys[] = {
     {"Jewel", kNumber<double>},
     {"SelectedSkillDeckIndex", kInt},
@@ -211,6 +214,8 @@ CheckedForm Check(const Request& request, StoredState::Packing packing = StoredS
         const std::string* const value = request.Find(key);
         if (value && !kind.accepts(*value))
             return {.badKey = std::string(key)};
+        if (key == kSaveNumber)
+            continue;
         if (value)
             Append(json, key, *value);
         form.lacksFurtherKeys = form.lacksFurtherKeys || !value;
@@ -240,7 +245,7 @@ StoredState CheckedState(Call& call, const std::function<std::optional<std::stri
     const bool holdsNoSerials = !call.request.Find("HeldCreditsUpTo");
     for (const auto& [key, kind] : kFurtherKeys)
     {
-        if (call.request.Find(key))
+        if (call.request.Find(key) || key == kSaveNumber)
             continue;
         if (holdsNoSerials && key == "HeldCreditsUpTo")
             Append(json, key, std::to_string(LatestCredit(call)));
@@ -275,13 +280,16 @@ Save LoadSave(Call& call)
     for (const auto& [key, kind] : kFurtherKeys)
         save.values.emplace(key, kind.start);
 
-    Rows row = call.database.Query("SELECT state, saved_at, mission_day FROM saves WHERE account = ?", call.account.id);
+    Rows row = call.database.Query("SELECT state, saved_at, mission_day, save_number FROM saves WHERE account = ?",
+                                   call.account.id);
     if (!row.Next())
         return save;
 
     const nlohmann::json state = nlohmann::json::parse(row.State(0));
     for (auto& [key, value] : save.values)
         value = state.value(key, value);
+    if (const int64_t number = row.Integer(3); number != 0)
+        save.values.at(std::string(kSaveNumber)) = std::to_string(number);
     save.savedAt = row.Integer(1);
     if (row.Integer(2) < call.Today())
     {
