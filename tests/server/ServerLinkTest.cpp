@@ -279,7 +279,7 @@ TEST(Replies, AreShownIgnoredOrDispatchedByTheirHead)
 {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"error?0&try later&", "try later&"},
-        {"banuser?1&why", "ban user  .why"},
+        {"banuser?1&why", "This account is suspended. why"},
         {"saveuserdata?0&", ""},
         {"saveuserdata?2&", std::nullopt},
         {"saveuserdata?0", std::nullopt},
