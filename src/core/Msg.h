@@ -144,9 +144,11 @@ enum : int
     RuneGradeMiddle = 22142,
     RuneGradeHigh = 22143,
     NewMark = 22144,
-    LevelTag = 22150,     ///< {0} level, beside a name or over a picture
-    PracticeDeck = 22151, ///< As the server names it, in the language that the account had then.
-    LevelReached = 22501, ///< {0} level
+    LevelTag = 22150,        ///< {0} level, beside a name or over a picture
+    PracticeDeck = 22151,    ///< As the server names it, in the language that the account had then.
+    TooManyRequests = 22152, ///< Reply code 7, to any command.
+    NoNewAccounts = 22153,   ///< Reply code 8 to a login.
+    LevelReached = 22501,    ///< {0} level
     BaseFell = 22503,
     BossReady = 22504,
     DeckIsEmpty = 22505,
