@@ -217,6 +217,14 @@ void StageManager::GiveUpRun()
     TellRunEnd(RunOutcome::GaveUp);
 }
 
+void StageManager::LeaveForTower()
+{
+    if (IsRunUnderway())
+        GiveUpRun();
+    else if (!IsRunEnding())
+        Load(StageType::Normal);
+}
+
 void StageManager::ReportAndTell(Task report)
 {
     StartTask([](Task report, StageManager& stage, uint32_t serial) -> Task {

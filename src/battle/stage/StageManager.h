@@ -96,6 +96,8 @@ public:
     bool IsRunEnding() const;
     /// Ends the run under way, as given up, and tells it.
     void GiveUpRun();
+    /// Back to the tower: a run under way is given up and told first; while a run's result is on its way, nothing.
+    void LeaveForTower();
 
     // Allied units
     bool isUnitSpawnAble(int _index) const;
