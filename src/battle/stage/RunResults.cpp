@@ -186,6 +186,10 @@ bool StageManager::IsRunUnderway() const
 bool StageManager::IsRunEnding() const
 {
     using enum STAGESTATE;
+    // The vault's last chest is open, and its result comes a moment later.
+    if (m_StageType == StageType::ChestDungeon && m_StageState == PLAYING && !m_ModeResultWindow->m_isPending &&
+        AllChestsOpened())
+        return true;
     switch (m_StageState)
     {
     case WinPvP:
@@ -219,9 +223,11 @@ void StageManager::GiveUpRun()
 
 void StageManager::LeaveForTower()
 {
+    if (IsRunEnding())
+        return;
     if (IsRunUnderway())
         GiveUpRun();
-    else if (!IsRunEnding())
+    else
         Load(StageType::Normal);
 }
 

@@ -222,6 +222,7 @@ private:
     void AnnouncePvPResult();
     void AnnounceTotalPvPResult();
     void ArmChestDungeon();
+    bool AllChestsOpened() const;
     ModeResult ResultOfRun() const;
     /// Starts the end request of the run, and tells the end once it has its answer, or has none.
     void ReportAndTell(Task report);
