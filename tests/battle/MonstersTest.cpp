@@ -107,6 +107,33 @@ TEST_F(Monsters, InACrowdOnlyTheLevelInFrontIsShownAndNoneShowsThroughTheBattleS
     EXPECT_TRUE(shown(front));
 }
 
+TEST_F(Monsters, ANumberThatFloatsOverTheBasesAttackAndHPGivesWayToThem)
+{
+    MonsterCharManager& monster = AddMonster({600, 0});
+    Time::SetScale(0);
+    game.Frames(1);
+    const Camera& field = *stage.m_BattleCamera;
+    const auto onScreen = [&](const Label& label) {
+        return (field.WorldToScreen() * label.GetNode().WorldTransform()).Apply(label.Layout().area).Centre();
+    };
+    const Label& stats = *base.m_LevelLabel;
+    ASSERT_FALSE(stats.Text().empty());
+
+    // A blow's number stands on the base's digits, another one far from them.
+    MonsterCharManager& apart = AddMonster({-300, 300});
+    monster.m_DamageTextManager->AddDamageText(20, false);
+    apart.m_DamageTextManager->AddDamageText(30, false);
+    game.Frames(1);
+    const Label& number = *monster.m_DamageTextManager->m_DamageTextList.at(0)->m_DamageText;
+    monster.GetNode().SetPosition(monster.Position() + (onScreen(stats) - onScreen(number)) * field.Size());
+    game.Frames(2);
+
+    EXPECT_TRUE(stats.GetNode().IsActiveInHierarchy());
+    EXPECT_FALSE(number.GetNode().IsActiveInHierarchy());
+    EXPECT_TRUE(apart.m_DamageTextManager->m_DamageTextList.at(0)->m_DamageText->GetNode().IsActiveInHierarchy());
+    game.ExpectLabelsFit();
+}
+
 TEST_F(Monsters, ABloodMoonBossLandsTwiceTheBlows)
 {
     stage.m_StageType = StageType::Normal_Boss;

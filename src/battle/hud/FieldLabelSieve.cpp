@@ -116,10 +116,10 @@ void FieldLabelSieve::GatherLabels()
     std::erase_if(m_Hidden, [](const Ref<Node>& node) { return !node; });
 }
 
-std::vector<Ref<Label>> FieldLabelSieve::Labels() const
+std::vector<Ref<Label>> FieldLabelSieve::FleetingLabels() const
 {
     // The monsters and the damage numbers of a pool that has just grown are among them at once.
-    std::vector<Ref<Label>> labels = m_Labels;
+    std::vector<Ref<Label>> labels;
     const auto add = [&](const DamageTextManager& pool) {
         for (const Ref<DamageText>& text : pool.m_DamageTextList)
             labels.push_back(text->m_DamageText);
@@ -186,22 +186,36 @@ void FieldLabelSieve::LateUpdate()
         Rect area;
     };
     std::vector<Tag> tags;
-    for (const Ref<Label>& label : Labels())
-    {
+    // The texts that stay, as the base's attack and HP, are read first: a number that floats by, or a tag that
+    // passes, gives way to them rather than run into their digits.
+    std::vector<Rect> steady;
+    const auto sift = [&](const Ref<Label>& label, bool stays) {
         if (!label || label->Text().empty() || !label->GetNode().Parent()->IsActiveInHierarchy())
-            continue;
+            return;
         const bool isOurs =
             std::ranges::any_of(m_Hidden, [&](const Ref<Node>& one) { return one.Get() == &label->GetNode(); });
         if (!label->GetNode().IsActive() && !isOurs)
-            continue;
+            return;
         const Rect area = OnScreen(*label);
+        const bool overSteady = std::ranges::any_of(steady, [&](const Rect& other) { return Overlap(other, area); });
         if (label->GetNode().Get<Fill>())
             tags.push_back({label, area});
+        else if (stays)
+        {
+            const bool readable = !IsCovered(area);
+            Show(*label, readable);
+            if (readable)
+                steady.push_back(area);
+        }
         else
-            Show(*label, !IsCovered(area));
-    }
+            Show(*label, !IsCovered(area) && !overSteady);
+    };
+    for (const Ref<Label>& label : m_Labels)
+        sift(label, true);
+    for (const Ref<Label>& label : FleetingLabels())
+        sift(label, false);
     std::ranges::stable_sort(tags, {}, [](const Tag& tag) { return tag.area.min.y; });
-    std::vector<Rect> shown;
+    std::vector<Rect> shown = steady;
     for (const Tag& tag : tags)
     {
         const bool readable = !IsCovered(tag.area) &&
