@@ -95,8 +95,10 @@ public:
         if (area.IsEmpty())
             return;
         const Node* parent = label->GetNode().Parent();
-        const bool isTag = label->GetNode().Get<Fill>() != nullptr;
-        m_World.push_back({label, area, isTag, !isTag && !(parent && parent->Get<DamageText>())});
+        const Fill* plate = label->GetNode().Get<Fill>();
+        // A tag is read on its plate: another plate across it cuts its text even where the glyphs stand apart.
+        const Rect plated = plate ? sighting.toScreen.Apply(plate->Bounds()).Intersection(sighting.clip) : area;
+        m_World.push_back({label, area, plated, plate != nullptr, !plate && !(parent && parent->Get<DamageText>())});
     }
 
     void Add(const Sighting& sighting)
@@ -167,8 +169,10 @@ public:
             for (auto other = std::next(one); other != m_World.end(); ++other)
             {
                 // Two plated tags, or a text that stays and one that runs into its digits.
-                const bool clash = (one->isTag && other->isTag) || one->stays != other->stays;
-                if (clash && overlap(one->area, other->area))
+                const bool clash = one->isTag && other->isTag
+                                       ? overlap(one->plate, other->plate)
+                                       : one->stays != other->stays && overlap(one->area, other->area);
+                if (clash)
                     pairs.emplace_back(one->label->PlainText(), other->label->PlainText());
             }
         }
@@ -198,6 +202,8 @@ private:
     {
         const Label* label;
         Rect area;
+        /// Where its plate stands, for a tag; else its text.
+        Rect plate;
         /// A level tag, which stands on a plate.
         bool isTag;
         /// A text that stays where it is, as the base's attack and HP: neither a tag nor a damage number.

@@ -35,6 +35,14 @@ private:
     void Show(Label& label, bool shown);
     /// Where the label's text stands on the screen, seen through the battle camera.
     static Rect OnScreen(const Label& label);
+    /// Where a level tag stands on the screen: its text, its plate, and its fighter's bar above it.
+    struct TagSeen
+    {
+        Rect text;
+        Rect plate;
+        Rect bar;
+    };
+    static TagSeen TagOnScreen(const Label& label);
 
     /// The battle screen's controls and texts, and where those that are shown stand.
     std::vector<Ref<Component>> m_Parts;
