@@ -36,6 +36,7 @@ public:
     double Real(int column) const { return m_Statement.getColumn(column).getDouble(); }
     std::string Text(int column) const { return m_Statement.getColumn(column).getString(); }
     bool IsInteger(int column) const { return m_Statement.getColumn(column).isInteger(); }
+    bool IsNull(int column) const { return m_Statement.getColumn(column).isNull(); }
 
     /// A save's state, as StoredState keeps it or as plain text from before.
     std::string State(int column) const

@@ -2,6 +2,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <ctime>
 #include <future>
 #include <latch>
 #include <thread>
@@ -115,6 +116,42 @@ TEST(ServerProcess, KilledAmidConcurrentSavesItLosesNoneThatItAnswered)
             ASSERT_EQ(saving.front().wait_for(std::chrono::milliseconds(3)), std::future_status::timeout);
         kill(server.ProcessId(), SIGKILL);
     }
+}
+
+TEST(ServerProcess, KilledAmidAPayoutItGoesOnWhenStartedAgainAndPaysEachRewardOnce)
+{
+    constexpr int kRanked = 50'000;
+    const Files::TemporaryFolder folder;
+    const int64_t yesterday = std::time(nullptr) / 86'400 - 1;
+    {
+        Database database(folder.Path(), false);
+        FillBoard(database, yesterday, "floor", kRanked, 1000);
+        FillBoard(database, yesterday, "tower", kRanked, 7);
+    }
+    const auto look = [&] { return Database(folder.Path(), false, Database::Role::Reader); };
+    const auto mails = [&] { return look().Integer("SELECT count(*) FROM mail").value(); };
+    {
+        const LocalServer server(folder.Path());
+        RemoteDevice(server.Address(), server.Key(), "Ann").Login();
+        ASSERT_TRUE(Eventually([&] { return mails() >= kRanked / 2; }));
+        kill(server.ProcessId(), SIGKILL);
+    }
+    ASSERT_LT(mails(), 2 * kRanked) << "the payout ended before the kill";
+    {
+        const LocalServer server(folder.Path());
+        ASSERT_TRUE(Eventually([&] { return mails() == 2 * kRanked; }));
+        ASSERT_TRUE(
+            Eventually([&] { return look().Integer("SELECT paid FROM score_days WHERE day = ?", yesterday) == 1; }));
+    }
+
+    Database database(folder.Path(), false);
+    EXPECT_EQ(database.Integer("SELECT count(*) FROM mail"), 2 * kRanked);
+    EXPECT_EQ(database.Integer("SELECT count(*) FROM (SELECT DISTINCT account, kind FROM mail)"), 2 * kRanked);
+    EXPECT_EQ(database.Integer("SELECT count(DISTINCT sender) FROM mail WHERE kind = 'Tower'"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT sum(jewels) FROM mail WHERE kind = 'Tower'"), 50'081'000);
+    EXPECT_EQ(database.Integer("SELECT sum(jewels) FROM mail WHERE kind = 'Floor'"), 50'010'000);
+    EXPECT_EQ(database.Integer("SELECT sender FROM mail WHERE account = 6 AND kind = 'Tower'"), 1);
+    EXPECT_EQ(database.Integer("SELECT jewels FROM mail WHERE account = 1999 AND kind = 'Floor'"), 4000);
 }
 
 TEST(ServerProcess, CopiesThatStartTogetherShareOneKeyAndOneDatabase)

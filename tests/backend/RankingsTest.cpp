@@ -77,8 +77,8 @@ TEST_F(Rankings, AListHoldsTheEarliestHundredEqualsAndEveryRankIsPaid)
     EXPECT_THAT(players[101].Mailbox(), ElementsAre("Tower 101 1000", "Floor 40 1000"));
 }
 
-/// Boards large enough to be cut into many pages, filled in bulk and changed by players and the operator alike.
-TEST_F(Rankings, RanksCountEveryPlaceAboveOnABoardOfManyPages)
+/// A board large enough for two levels of many buckets, filled in bulk and changed by players and the operator alike.
+TEST_F(Rankings, RanksCountEveryPlaceAboveOnABoardOfManyBuckets)
 {
     std::vector<Player> players;
     for (const char* name : {"Ann", "Bob", "Cid", "Dee", "Eve"})
@@ -95,9 +95,9 @@ TEST_F(Rankings, RanksCountEveryPlaceAboveOnABoardOfManyPages)
                            "FROM accounts WHERE id BETWEEN ? AND ?",
                            m_Now / kDay, first, first + count - 1);
     };
-    fill(1, 3000);
+    fill(1, 60000);
     Restart();
-    fill(3001, 3000);
+    fill(60001, 20000);
 
     const auto expectTrueRanks = [&] {
         for (const Player& player : players)
@@ -120,15 +120,48 @@ TEST_F(Rankings, RanksCountEveryPlaceAboveOnABoardOfManyPages)
             EXPECT_EQ(players[i].Save({{"MaxStageIndex", std::to_string(floors[i] + round)}}), "saveuserdata?1");
         expectTrueRanks();
 
-        // Moves on a thousand places up and bans a thousand others, all behind the server's back.
+        // Moves on a thousand places up and bans a thousand others and every one of a score, which empties whole
+        // buckets, all behind the server's back; a restart joins those.
         Operator().Execute("UPDATE scores SET score = score + 1 WHERE account BETWEEN ? AND ?", 1000 * round + 1,
                            1000 * round + 1000);
-        Operator().Execute("UPDATE accounts SET banned = 1 WHERE id BETWEEN ? AND ?", 1000 * round + 3001,
-                           1000 * round + 4000);
+        Operator().Execute(
+            "UPDATE accounts SET banned = 1 WHERE id BETWEEN ? AND ? OR (id <= 80000 AND id * 7 % 13 = ?)",
+            1000 * round + 3001, 1000 * round + 4000, round + 1);
+        expectTrueRanks();
+        Restart();
         expectTrueRanks();
     }
-    EXPECT_GE(Operator().Integer("SELECT count(*) FROM score_pages WHERE board = 'floor'"), 3) << "not cut up";
+    EXPECT_GE(Operator().Integer("SELECT count(*) FROM score_buckets WHERE board = 'floor' AND level = 1"), 2)
+        << "not cut up";
     EXPECT_EQ(players[0].Send("startpvp", {{"Level", "0"}}).head, "startpvp?1");
+}
+
+TEST_F(Rankings, ALargeBoardIsPaidInPartsBetweenOtherPlayersSavesEachRankOnce)
+{
+    constexpr int kRanked = 50'000;
+    const Player ann = LoggedIn("Ann");
+    {
+        Database database = Operator();
+        FillBoard(database, m_Now / kDay, "tower", kRanked, 50);
+    }
+    m_Now += kDay;
+
+    for (int save = 0; save < 3; ++save)
+    {
+        EXPECT_EQ(ann.Save(), "saveuserdata?1");
+        EXPECT_LT(Reader().Integer("SELECT count(*) FROM mail"), kRanked) << "the save waited for the whole payout";
+    }
+    ASSERT_TRUE(Eventually([&] { return Reader().Integer("SELECT paid FROM score_days") == 1; }));
+
+    Database database = Operator();
+    EXPECT_EQ(database.Integer("SELECT count(*) FROM mail WHERE kind = 'Tower'"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT count(DISTINCT account) FROM mail"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT count(DISTINCT sender) FROM mail"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT max(CAST(sender AS INTEGER)) FROM mail"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT sum(jewels) FROM mail"), 50'081'000);
+    // The earliest of the best, and the first of the next score after it.
+    EXPECT_EQ(database.Integer("SELECT sender FROM mail WHERE account = 49"), 1);
+    EXPECT_EQ(database.Integer("SELECT sender FROM mail WHERE account = 48"), 1001);
 }
 
 TEST_F(Rankings, ADayIsPaidOnceThoughTheServerWasOffOrItsClockWentBack)
