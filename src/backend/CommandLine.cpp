@@ -42,6 +42,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments)
             parsed.server.closed = true;
         else if (option == "--accept-test-purchases")
             parsed.server.acceptTestPurchases = true;
+        else if (option == "--backup")
+            parsed.backupFile = takeValue();
         else if (option == "--help")
             parsed.wantsHelp = true;
         else

@@ -13,7 +13,8 @@ namespace cobalt::backend
 struct CommandLine
 {
     static constexpr std::string_view kUsage =
-        "usage: cobalt-server --data DIR [--listen HOST:PORT] [--notice TEXT] [--closed] [--accept-test-purchases]";
+        "usage: cobalt-server --data DIR [--listen HOST:PORT] [--notice TEXT] [--closed] [--accept-test-purchases]\n"
+        "       cobalt-server --data DIR --backup FILE";
     static constexpr uint16_t kDefaultPort = 8640;
 
     /// Takes the arguments after the program's name. Throws std::invalid_argument, saying what is wrong.
@@ -22,6 +23,8 @@ struct CommandLine
     std::filesystem::path dataFolder;
     ListenOptions listen{.port = kDefaultPort};
     ServerOptions server;
+    /// Set to copy the database there, while servers use it, rather than to serve.
+    std::filesystem::path backupFile;
     bool wantsHelp = false;
 };
 } // namespace cobalt::backend

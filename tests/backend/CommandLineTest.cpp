@@ -18,6 +18,9 @@ TEST(CommandLine, IsLocalAndSellsNothingUnlessToldOtherwise)
     EXPECT_EQ(full.listen.port, 80);
     EXPECT_EQ(full.server.notice, "Hello");
     EXPECT_TRUE(full.server.closed);
+    EXPECT_TRUE(full.backupFile.empty());
+
+    EXPECT_EQ(CommandLine::Parse(Arguments{"--data", "here", "--backup", "copy.db"}).backupFile, "copy.db");
 }
 
 TEST(CommandLine, RefusesWhatItCannotFollow)
@@ -26,7 +29,8 @@ TEST(CommandLine, RefusesWhatItCannotFollow)
                                {"--data"},
                                {"--data", "d", "-x"},
                                {"--data", "d", "--listen", "80"},
-                               {"--data", "d", "--listen", "a:65536"}};
+                               {"--data", "d", "--listen", "a:65536"},
+                               {"--data", "d", "--backup"}};
     for (const Arguments& arguments : cases)
         EXPECT_THROW(CommandLine::Parse(arguments), std::invalid_argument) << testing::PrintToString(arguments);
 }
