@@ -162,6 +162,17 @@ TEST_F(Rankings, ALargeBoardIsPaidInPartsBetweenOtherPlayersSavesEachRankOnce)
     // The earliest of the best, and the first of the next score after it.
     EXPECT_EQ(database.Integer("SELECT sender FROM mail WHERE account = 49"), 1);
     EXPECT_EQ(database.Integer("SELECT sender FROM mail WHERE account = 48"), 1001);
+
+    // A day later nobody sees the board any more, and it is removed a part at a time too.
+    m_Now += kDay;
+    ann.Send("enddefencetower", {{"ClearLevel", "3"}});
+    const int64_t yesterday = m_Now / kDay - 1;
+    EXPECT_GT(Reader().Integer("SELECT count(*) FROM scores WHERE day < ?", yesterday), 0) << "removed in one go";
+    ASSERT_TRUE(Eventually([&] {
+        return Reader().Integer("SELECT count(*) FROM scores WHERE day < ?", yesterday) == 0 &&
+               Reader().Integer("SELECT count(*) FROM score_buckets WHERE day < ?", yesterday) == 0;
+    }));
+    EXPECT_THAT(ann.Send("defencetowerranking").records.at(0), ElementsAre("3", "1"));
 }
 
 TEST_F(Rankings, ADayIsPaidOnceThoughTheServerWasOffOrItsClockWentBack)
