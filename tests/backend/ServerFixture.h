@@ -29,13 +29,14 @@ inline void FillBoard(Database& database, int64_t day, const std::string& board,
 /// Calls until it holds, for at most a minute.
 inline bool Eventually(const std::function<bool()>& holds)
 {
-    for (int tries = 0; tries < 30'000; ++tries)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!holds())
     {
-        if (holds())
-            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return false;
+    return true;
 }
 
 /// A server on a throw-away folder, with small tables of its own and a clock that the test moves.
