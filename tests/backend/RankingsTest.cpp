@@ -1,5 +1,7 @@
 #include "backend/ServerFixture.h"
 
+#include "backend/Schema.h"
+
 namespace cobalt::backend
 {
 namespace
@@ -134,6 +136,37 @@ TEST_F(Rankings, RanksCountEveryPlaceAboveOnABoardOfManyBuckets)
     EXPECT_GE(Operator().Integer("SELECT count(*) FROM score_buckets WHERE board = 'floor' AND level = 1"), 2)
         << "not cut up";
     EXPECT_EQ(players[0].Send("startpvp", {{"Level", "0"}}).head, "startpvp?1");
+}
+
+TEST_F(Rankings, PagesKeptByAnOlderServerBecomeTheLowestLevelAndRankAsBefore)
+{
+    // A database as the server wrote it before boards were trees: pages of a thousand and a board's head page.
+    m_Server.reset();
+    for (const char* file : {"cobalt.db", "cobalt.db-wal", "cobalt.db-shm"})
+        std::filesystem::remove(m_Folder.Path() / file);
+    {
+        SQLite::Database old(m_Folder.Path() / "cobalt.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        const std::span<const char* const> steps = SchemaSteps();
+        for (const char* step : steps.first(5))
+            old.exec(step);
+        old.exec("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                 "INSERT INTO accounts (id, user_id, nickname, language, transfer_code) "
+                 "SELECT i, 'user' || i, 'Player' || i, 1, 0 FROM n");
+        old.exec(fmt::format("INSERT INTO scores (day, board, account, score) SELECT {}, 'floor', id, id % 10 "
+                             "FROM accounts ORDER BY id",
+                             m_Now / kDay));
+        for (const char* step : steps.subspan(5, 2))
+            old.exec(step);
+        old.exec("PRAGMA user_version = 7");
+        ASSERT_EQ(old.execAndGet("SELECT count(*) FROM score_pages").getInt(), 5);
+    }
+
+    Restart();
+    const Player ann = LoggedIn("Ann");
+    // 500 accounts have each floor from 0 to 9; Ann comes after the 2000 with 6 or more, and first of the 7s' ties.
+    EXPECT_THAT(ann.Send("getstagerank", {{"MaxStageIndex", "6"}}).records.at(0), ElementsAre(ann.userId, "2001"));
+    EXPECT_THAT(ann.Send("getstagerank", {{"MaxStageIndex", "7"}}).records.at(0), ElementsAre(ann.userId, "1501"));
+    EXPECT_EQ(ann.Send("stageranking").records.at(1).at(0), "user9");
 }
 
 TEST_F(Rankings, ALargeBoardIsPaidInPartsBetweenOtherPlayersSavesEachRankOnce)
