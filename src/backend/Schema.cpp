@@ -268,58 +268,42 @@ DROP TABLE score_pages;
 -- For a ban or a reset, which would otherwise read the whole board.
 CREATE INDEX scores_by_account ON scores (account);
 
+-- Counting a place on every level of its board: an insert of a row (day, board, score, sequence, change) into this view
+-- adds the change to the bucket of each level that holds the place.
+CREATE VIEW score_counts AS SELECT day, board, score, sequence, 0 AS change FROM scores WHERE 0;
+CREATE TRIGGER score_counts_reach_every_level INSTEAD OF INSERT ON score_counts
+BEGIN
+    UPDATE score_buckets SET entries = entries + new.change WHERE id IN (
+        SELECT coalesce(
+            (SELECT id FROM score_buckets WHERE day = new.day AND board = new.board AND level = levels.level
+                                            AND score = new.score AND sequence <= new.sequence
+             ORDER BY sequence DESC LIMIT 1),
+            (SELECT id FROM score_buckets WHERE day = new.day AND board = new.board AND level = levels.level
+                                            AND score > new.score
+             ORDER BY score, sequence DESC LIMIT 1))
+        FROM score_levels AS levels WHERE day = new.day AND board = new.board);
+END;
+
 CREATE TRIGGER scores_enter_their_buckets AFTER INSERT ON scores
 BEGIN
     INSERT OR IGNORE INTO score_levels (day, board, level) VALUES (new.day, new.board, 0);
     INSERT OR IGNORE INTO score_buckets (day, board, level, score, sequence, entries)
         VALUES (new.day, new.board, 0, 9e999, 0, 0);
-    UPDATE score_buckets SET entries = entries + 1 WHERE id IN (
-        SELECT coalesce(
-            (SELECT id FROM score_buckets WHERE day = new.day AND board = new.board AND level = levels.level
-                                            AND score = new.score AND sequence <= new.sequence
-             ORDER BY sequence DESC LIMIT 1),
-            (SELECT id FROM score_buckets WHERE day = new.day AND board = new.board AND level = levels.level
-                                            AND score > new.score
-             ORDER BY score, sequence DESC LIMIT 1))
-        FROM score_levels AS levels WHERE day = new.day AND board = new.board);
+    INSERT INTO score_counts VALUES (new.day, new.board, new.score, new.sequence, 1);
 END;
 
 CREATE TRIGGER scores_leave_their_buckets AFTER DELETE ON scores
 BEGIN
-    UPDATE score_buckets SET entries = entries - 1 WHERE id IN (
-        SELECT coalesce(
-            (SELECT id FROM score_buckets WHERE day = old.day AND board = old.board AND level = levels.level
-                                            AND score = old.score AND sequence <= old.sequence
-             ORDER BY sequence DESC LIMIT 1),
-            (SELECT id FROM score_buckets WHERE day = old.day AND board = old.board AND level = levels.level
-                                            AND score > old.score
-             ORDER BY score, sequence DESC LIMIT 1))
-        FROM score_levels AS levels WHERE day = old.day AND board = old.board);
+    INSERT INTO score_counts VALUES (old.day, old.board, old.score, old.sequence, -1);
 END;
 
 CREATE TRIGGER scores_move_between_buckets AFTER UPDATE OF day, board, score, sequence ON scores
 BEGIN
-    UPDATE score_buckets SET entries = entries - 1 WHERE id IN (
-        SELECT coalesce(
-            (SELECT id FROM score_buckets WHERE day = old.day AND board = old.board AND level = levels.level
-                                            AND score = old.score AND sequence <= old.sequence
-             ORDER BY sequence DESC LIMIT 1),
-            (SELECT id FROM score_buckets WHERE day = old.day AND board = old.board AND level = levels.level
-                                            AND score > old.score
-             ORDER BY score, sequence DESC LIMIT 1))
-        FROM score_levels AS levels WHERE day = old.day AND board = old.board);
+    INSERT INTO score_counts VALUES (old.day, old.board, old.score, old.sequence, -1);
     INSERT OR IGNORE INTO score_levels (day, board, level) VALUES (new.day, new.board, 0);
     INSERT OR IGNORE INTO score_buckets (day, board, level, score, sequence, entries)
         VALUES (new.day, new.board, 0, 9e999, 0, 0);
-    UPDATE score_buckets SET entries = entries + 1 WHERE id IN (
-        SELECT coalesce(
-            (SELECT id FROM score_buckets WHERE day = new.day AND board = new.board AND level = levels.level
-                                            AND score = new.score AND sequence <= new.sequence
-             ORDER BY sequence DESC LIMIT 1),
-            (SELECT id FROM score_buckets WHERE day = new.day AND board = new.board AND level = levels.level
-                                            AND score > new.score
-             ORDER BY score, sequence DESC LIMIT 1))
-        FROM score_levels AS levels WHERE day = new.day AND board = new.board);
+    INSERT INTO score_counts VALUES (new.day, new.board, new.score, new.sequence, 1);
 END;
 
 ALTER TABLE score_days ADD COLUMN paid_board TEXT; -- Null until the payout begins.

@@ -171,21 +171,21 @@ std::optional<Board::Bucket> Board::ReadBucket(Rows rows)
                   .entries = rows.Integer(3)};
 }
 
+std::optional<Board::Bucket> Board::Search(Sql tie, Sql beyond, int level, const Place& place) const
+{
+    // Two searches of the index, each to one row, where one with an OR would pass over every tie of the place.
+    std::optional<Bucket> bucket = ReadBucket(m_Database.Query(tie, m_Day, m_Name, level, place.score, place.sequence));
+    return bucket ? bucket : ReadBucket(m_Database.Query(beyond, m_Day, m_Name, level, place.score));
+}
+
 Board::Bucket Board::BucketOf(int level, const Place& place) const
 {
-    // Two searches of the index, each to one row, where one with an OR would pass over every tie below the place.
-    std::optional<Bucket> bucket =
-        ReadBucket(m_Database.Query("SELECT id, score, sequence, entries FROM score_buckets WHERE day = ? "
-                                    "AND board = ? AND level = ? AND score = ? AND sequence <= ? "
-                                    "ORDER BY sequence DESC LIMIT 1",
-                                    m_Day, m_Name, level, place.score, place.sequence));
-    if (!bucket)
-    {
-        bucket = ReadBucket(m_Database.Query("SELECT id, score, sequence, entries FROM score_buckets WHERE day = ? "
-                                             "AND board = ? AND level = ? AND score > ? "
-                                             "ORDER BY score, sequence DESC LIMIT 1",
-                                             m_Day, m_Name, level, place.score));
-    }
+    const std::optional<Bucket> bucket =
+        Search("SELECT id, score, sequence, entries FROM score_buckets WHERE day = ? AND board = ? AND level = ? "
+               "AND score = ? AND sequence <= ? ORDER BY sequence DESC LIMIT 1",
+               "SELECT id, score, sequence, entries FROM score_buckets WHERE day = ? AND board = ? AND level = ? "
+               "AND score > ? ORDER BY score, sequence DESC LIMIT 1",
+               level, place);
     if (!bucket)
         throw std::runtime_error(fmt::format("the board {} of day {} has no head on level {}", m_Name, m_Day, level));
     return *bucket;
@@ -193,18 +193,11 @@ Board::Bucket Board::BucketOf(int level, const Place& place) const
 
 std::optional<Board::Bucket> Board::BucketAfter(int level, const Place& place) const
 {
-    std::optional<Bucket> bucket = ReadBucket(
-        m_Database.Query("SELECT id, score, sequence, entries FROM score_buckets WHERE day = ? "
-                         "AND board = ? AND level = ? AND score = ? AND sequence > ? ORDER BY sequence LIMIT 1",
-                         m_Day, m_Name, level, place.score, place.sequence));
-    if (!bucket)
-    {
-        bucket = ReadBucket(m_Database.Query("SELECT id, score, sequence, entries FROM score_buckets WHERE day = ? "
-                                             "AND board = ? AND level = ? AND score < ? "
-                                             "ORDER BY score DESC, sequence LIMIT 1",
-                                             m_Day, m_Name, level, place.score));
-    }
-    return bucket;
+    return Search("SELECT id, score, sequence, entries FROM score_buckets WHERE day = ? AND board = ? AND level = ? "
+                  "AND score = ? AND sequence > ? ORDER BY sequence LIMIT 1",
+                  "SELECT id, score, sequence, entries FROM score_buckets WHERE day = ? AND board = ? AND level = ? "
+                  "AND score < ? ORDER BY score DESC, sequence LIMIT 1",
+                  level, place);
 }
 
 bool Board::Begins(int level, const Place& place) const

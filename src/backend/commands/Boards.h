@@ -95,6 +95,10 @@ private:
     /// A row of id, score, sequence and entries.
     static std::optional<Bucket> ReadBucket(Rows rows);
 
+    /// The first bucket that `tie` finds among the place's ties, or else the first that `beyond` finds among the other
+    /// scores; each takes the day, the board, the level and the place, `beyond` without its sequence.
+    std::optional<Bucket> Search(Sql tie, Sql beyond, int level, const Place& place) const;
+
     /// The bucket of the level whose places the place is among.
     Bucket BucketOf(int level, const Place& place) const;
 
