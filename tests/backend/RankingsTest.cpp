@@ -208,6 +208,31 @@ TEST_F(Rankings, ALargeBoardIsPaidInPartsBetweenOtherPlayersSavesEachRankOnce)
     EXPECT_THAT(ann.Send("defencetowerranking").records.at(0), ElementsAre("3", "1"));
 }
 
+TEST_F(Rankings, TwoServersOnOneFolderShareAPayoutAndSendEachRewardOnce)
+{
+    constexpr int kRanked = 20'000;
+    {
+        Database database = Operator();
+        FillBoard(database, m_Now / kDay, "pvp", kRanked, 100);
+    }
+    m_Now += kDay;
+    GameServer other(m_Folder.Path(),
+                     {.durable = false, .tableFolder = m_Tables.Path(), .clock = [this] { return m_Now; }});
+
+    // Each login runs a part on its own server, whose payer goes on beside the other's.
+    LoggedIn("Ann");
+    Player bob([&](const std::string& path, const std::string& data) { return other.Handle(path, data); }, other.Key(),
+               "Bob");
+    bob.Login();
+    ASSERT_TRUE(Eventually([&] { return Reader().Integer("SELECT paid FROM score_days") == 1; }));
+
+    Database database = Operator();
+    EXPECT_EQ(database.Integer("SELECT count(*) FROM mail"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT count(DISTINCT account) FROM mail"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT count(DISTINCT sender) FROM mail"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT sum(jewels) FROM mail"), 20'081'000);
+}
+
 TEST_F(Rankings, ADayIsPaidOnceThoughTheServerWasOffOrItsClockWentBack)
 {
     const Player ann = LoggedIn("Ann");
