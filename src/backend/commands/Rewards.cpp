@@ -12,8 +12,8 @@ namespace cobalt::backend
 {
 namespace
 {
-/// A part of a payout sends this many mails, and a part of forgetting removes as many scores and as many buckets: about
-/// ten milliseconds of the writing thread.
+/// A part of a payout sends this many mails, and a part of forgetting removes as many scores and as many buckets: short
+/// enough that a write that comes meanwhile waits a few milliseconds (see docs/performance.md, PayAtMidnight).
 constexpr int64_t kPartMails = 1000;
 
 // Jewels by rank from 1; every lower rank earns the last entry. The ranking windows show the same figures.
