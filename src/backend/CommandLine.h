@@ -14,6 +14,8 @@ struct CommandLine
 {
     static constexpr std::string_view kUsage =
         "usage: cobalt-server --data DIR [--listen HOST:PORT] [--notice TEXT] [--closed] [--accept-test-purchases]\n"
+        "                     [--threads N] [--connections N] [--connections-per-address N] [--idle-seconds S]\n"
+        "                     [--request-seconds S] [--trusted-proxy ADDRESS]... [--limit NAME=BURST/SECONDS]...\n"
         "       cobalt-server --data DIR --backup FILE";
     static constexpr uint16_t kDefaultPort = 8640;
 

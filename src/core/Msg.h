@@ -144,11 +144,29 @@ enum : int
     RuneGradeMiddle = 22142,
     RuneGradeHigh = 22143,
     NewMark = 22144,
-    LevelTag = 22150,     ///< {0} level, beside a name or over a picture
-    PracticeDeck = 22151, ///< As the server names it, in the language that the account had then.
-    LevelReached = 22501, ///< {0} level
+    LevelTag = 22150,        ///< {0} level, beside a name or over a picture
+    PracticeDeck = 22151,    ///< As the server names it, in the language that the account had then.
+    TooManyRequests = 22152, ///< Reply code 7, to any command.
+    NoNewAccounts = 22153,   ///< Reply code 8 to a login.
+    LevelReached = 22501,    ///< {0} level
+    BaseFell = 22503,
     BossReady = 22504,
     DeckIsEmpty = 22505,
+    // How a run of a mode ended.
+    MatchWon = 22510,
+    MatchLost = 22511,
+    RunGivenUp = 22512,
+    VaultEmptied = 22513,
+    CaveHeldOut = 22514,
+    TargetDown = 22515,
+    RunDPS = 22516,                 ///< {0} damage
+    BestDPS = 22517,                ///< {0} damage
+    ChestsOpened = 22518,           ///< {0} opened, {1} in all
+    GiftBoxesEarned = 22519,        ///< {0} count
+    SpecialBossFirstLevel = 22523,  ///< {0} level
+    SpecialBossTitleNoBest = 22526, ///< {0} level, before a run has set a best
+    /// The empty deck's box, when the player owns no character to put in it.
+    NoCharacterOwned = 22525,
     DamageRewardReceived = 22700, ///< {0} the level claimed
     /// The loading screen's tips in clear weather, with `WeatherTip` itself.
     FirstClearWeatherTip = 22701,

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace cobalt
 {
 namespace
@@ -55,6 +57,18 @@ void ValueController::UpdateText()
 void ValueController::ShowAmount()
 {
     m_Label->SetText(m_NormalNumber ? Format("{0:N0}", m_Value) : CommonFuctions::GetMoneyString(m_Value));
+    for (const Ref<Label>& mirror : m_Mirrors)
+    {
+        if (mirror)
+            mirror->SetText(m_Label->Text());
+    }
+}
+
+void ValueController::Mirror(Ref<Label> label)
+{
+    if (std::ranges::find(m_Mirrors, label) == m_Mirrors.end())
+        m_Mirrors.push_back(label);
+    label->SetText(m_Label->Text());
 }
 
 void ValueController::OpenWindow()

@@ -2,10 +2,13 @@
 #include "battle/stage/StageManager.h"
 #include "core/FileIO.h"
 #include "core/GameSpeed.h"
+#include "economy/rewards/DayRewardWindow.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Panel.h"
+#include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
 #include "game/TestGame.h"
+#include "ui/story/TalkWindowManager.h"
 #include "ui/title/IntroWindow.h"
 #include "ui/title/LoadingWindow.h"
 #include "ui/title/LoginWindow.h"
@@ -66,6 +69,37 @@ TEST(Title, EachLoadInClearWeatherShowsAnotherTipThanTheLast)
     EXPECT_EQ(std::ranges::adjacent_find(tips), tips.end());
 }
 
+TEST(Title, TheFloorsNumberAndTipWaitForItsStoryAndStandClearOfTheBattlesButtons)
+{
+    TestGame game;
+    game.PlayWithStories();
+    game.Tap("LoginWindow.ClickGuestLogin");
+    ASSERT_TRUE(game.WaitUntil([] { return Main::m_DayRewardWindow->m_isVisible; }, 5));
+    Playtest::WaiveTheDayReward();
+    const LoadingWindow& loading = *Main::m_LoadingWindow;
+    const Node& texts = loading.m_TextPanel->GetNode();
+    ASSERT_TRUE(game.WaitUntil([] { return Main::m_TalkWindowManager->m_isVisible; }, 20));
+    EXPECT_FALSE(texts.IsActiveInHierarchy());
+    game.Wait(3);
+    EXPECT_FALSE(texts.IsActiveInHierarchy());
+
+    while (Main::m_TalkWindowManager->m_isVisible)
+        game.Tap("TalkWindowManager.ClickBtn");
+    game.Frames(2);
+    ASSERT_TRUE(texts.IsActiveInHierarchy());
+    EXPECT_EQ(loading.m_DayLabel->Text(), "Floor 1");
+    const Rect shown = Rect::Around(texts.WorldPosition(), {440, 220});
+    for (const ControlInSight& sighted : Input::ControlsInSight())
+    {
+        if (sighted.control->Name().starts_with("StageWindow."))
+        {
+            EXPECT_TRUE(shown.Intersection(sighted.seen).IsEmpty()) << sighted.control->Name();
+        }
+    }
+    game.Wait(1.2f);
+    EXPECT_FALSE(texts.IsActiveInHierarchy());
+}
+
 TEST(Title, TheIntroIsMarkedSeenOnlyWhenItsLastPageIsPassed)
 {
     TestGame game = TestGame::InLobby();
@@ -82,5 +116,25 @@ TEST(Title, TheIntroIsMarkedSeenOnlyWhenItsLastPageIsPassed)
     EXPECT_FALSE(intro.m_isVisible);
     EXPECT_FALSE(game.IsOpen("LoginWindow")) << "a player who is logged in stays in the lobby";
     EXPECT_EQ(Main::m_FileIO->readStringFromFile("IntroShow"), "1");
+}
+} // namespace cobalt
+
+namespace cobalt
+{
+TEST(Title, TheLobbyThatThePausePanelLeadsToHasOneButtonBackToTheFloor)
+{
+    TestGame game = TestGame::InBattle();
+    const StageManager& stage = *Main::m_StageManager;
+    const int floor = User().m_CurStageIndex;
+    EXPECT_FALSE(game.CanTap("LobbyWindow.ClickBackToBattle"));
+    game.Tap("StageWindow.ClickPauseBtn");
+    game.Tap("StageWindow.ClickLobbyBtn");
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::NONE; }, 5));
+    game.Settle();
+
+    game.Tap("LobbyWindow.ClickBackToBattle");
+    EXPECT_TRUE(game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 10));
+    EXPECT_EQ(User().m_CurStageIndex, floor);
+    EXPECT_FALSE(game.CanTap("LobbyWindow.ClickBackToBattle"));
 }
 } // namespace cobalt

@@ -3,10 +3,12 @@
 #include "battle/base/MyCharManager.h"
 #include "battle/effects/DamageText.h"
 #include "battle/effects/EffectPack.h"
+#include "battle/hud/StageBar.h"
 #include "battle/hud/StageWindow.h"
 #include "battle/loot/DropItemManager.h"
 #include "battle/monsters/EnemyManager.h"
 #include "battle/stage/Playing.h"
+#include "battle/stage/StageManager.h"
 #include "core/Main.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
@@ -78,7 +80,9 @@ void RewardSpecialBossKill(SpecialBossTable& boss, Vec2 place)
 {
     if (boss.m_CurClearLevel <= boss.m_ClearMaxLevel)
         return;
-    Drop(DropItemType::Ruby, boss.m_CurClearLevel * kJewelsPerSpecialBossLevel, place);
+    const double jewels = boss.m_CurClearLevel * kJewelsPerSpecialBossLevel;
+    Drop(DropItemType::Ruby, jewels, place);
+    Main::m_StageManager->m_RunJewels += jewels;
     boss.m_ClearMaxLevel = boss.m_CurClearLevel;
 }
 
@@ -216,7 +220,10 @@ void MonsterCharManager::Die()
     m_AttackRangeObj.SetActive(false);
     ++User().m_CurMonsterKillCnt;
     if (Main::m_StageManager->IsTowerFloor())
+    {
         ++User().m_MonsterKillCnt;
+        Main::m_StageWindow->m_StageBar->UpdateStageProgressBar();
+    }
     Tween::DelayedCall(GetNode(), kCorpseSeconds, [this] { DeleteMonsterModeling(); });
     Tween::DelayedCall(GetNode(), kBackInPoolSeconds, [this] { Disable(); });
 

@@ -32,10 +32,11 @@ std::string ReopenAfterReport(Window& window, const std::string& code, const std
 }
 } // namespace
 
-int LevelBelowBest(const RankingBoard& board, int levels)
+int LevelBelowBest(double myClearLevel, int levels)
 {
-    // The stage raises its counter once before the first wave.
-    return int(std::clamp(board.m_MyScore - levels - 1, 0.0, double(Tables().LastFloor())));
+    // The stage raises the level by five before the first wave: a run from six below the best first fights the level
+    // just below it, as its button says.
+    return int(std::clamp(myClearLevel - levels - 1, 0.0, double(Tables().LastFloor())));
 }
 
 void InfinityDungeonRankingWindow::ClickStartInfinityDungeonLv1()

@@ -20,6 +20,9 @@ constexpr Caption kAlternateServer{20205};
 constexpr Caption kTagline{20206};
 constexpr Caption kTapToGoOn{20207};
 constexpr int kFirstIntroCaption = 20208;
+constexpr Caption kBackToBattle{22524};
+/// The menu bar's height, and a little more.
+constexpr float kMenuBarClearance = 130;
 
 void BuildLogo(LoginWindow& window, const Box& place)
 {
@@ -98,6 +101,14 @@ void BuildLobbyWindow(SceneParts& scene)
     Box panel = Box::Screen(window.GetNode()).HiddenGroup("Panel");
     window.m_MainPanel = panel.GetNode();
     panel.CutTop(theme::CurrencyBarHeight).Inset(-20, -10).Moved({0, 10}).AddSurface(Surface::Raised);
+
+    // Above the menu bar, while no battle runs.
+    const Box back = panel.CutBottom(kMenuBarClearance + theme::ButtonHeight)
+                         .CutTop(theme::ButtonHeight)
+                         .Inset(110, 0)
+                         .HiddenGroup("BackToBattle");
+    window.m_BackToBattleObj = back.GetNode();
+    back.AddButton(Tone::Green, "menu_climb", kBackToBattle, BIND(window, LobbyWindow::ClickBackToBattle));
 }
 
 void BuildLoadingWindow(SceneParts& scene)
@@ -107,7 +118,9 @@ void BuildLoadingWindow(SceneParts& scene)
     window.m_MainPanel = panel.GetNode().Add<Panel>();
     window.m_LoadingImage = {panel.AddSprite("loading_art_0").GetNode(), panel.AddSprite("loading_art_1").GetNode()};
 
-    Box texts = panel.CutBottom(340).Inset(40, 60);
+    // In the lane between the battle's two columns of buttons, where they stay a moment after the picture.
+    Box texts = Box::Screen(window.GetNode()).Centred({440, 220}).HiddenGroup("Texts");
+    window.m_TextPanel = texts.GetNode().Add<Panel>();
     window.m_DayLabel = texts.CutTop(76).AddLabel(theme::Banner);
     window.m_MessageLabel = texts.AddSurface(Surface::Pill, theme::Margin).AddLabel();
 }
