@@ -1,5 +1,7 @@
 #include "backend/ServerFixture.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "backend/Schema.h"
 
 namespace cobalt::backend
