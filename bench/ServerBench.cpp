@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -84,6 +85,54 @@ void RankAmongAMillion(benchmark::State& state, const char* command)
 }
 BENCHMARK_CAPTURE(RankAmongAMillion, rank, "getstagerank")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RankAmongAMillion, list, "stageranking")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void RankAmongTenMillion(benchmark::State& state, const char* command)
+{
+    RankAmong(state, command, 10'000'000);
+}
+BENCHMARK_CAPTURE(RankAmongTenMillion, rank, "getstagerank")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RankAmongTenMillion, list, "stageranking")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The first login after a day ends, which begins the payout of that day's board of so many accounts, on a durable
+/// server that has just started. Each run pays the same day again.
+void PayAtMidnight(benchmark::State& state)
+{
+    constexpr int64_t kNextDay = 1'700'000'000 + 86'400;
+    const Folder folder = std::make_shared<const Files::TemporaryFolder>();
+    Stage(folder).player.Send("getstagerank", {{"MaxStageIndex", "0"}});
+    const auto accounts = static_cast<int>(state.range(0));
+    FillTheBoard(folder->Path(), accounts);
+
+    int64_t paidAtLogin = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        {
+            Database database(folder->Path(), false);
+            database.Execute("UPDATE score_days SET paid = 0, paid_board = NULL");
+            database.Execute("DELETE FROM mail");
+        }
+        std::optional<GameServer> server(std::in_place, folder->Path(),
+                                         ServerOptions{.clock = [] { return kNextDay; }});
+        Player player([&](const std::string& path, const std::string& data) { return server->Handle(path, data); },
+                      server->Key(), "Ann");
+        state.ResumeTiming();
+
+        const bool loggedIn = !player.Login().empty();
+
+        state.PauseTiming();
+        paidAtLogin = Database(folder->Path(), false).Integer("SELECT paid_rank FROM score_days").value_or(0);
+        server.reset();
+        state.ResumeTiming();
+        if (!loggedIn)
+            state.SkipWithError("the login was refused");
+    }
+    // The login is answered once a part is paid, long before the whole board is.
+    state.counters["ranks paid just after"] = static_cast<double>(paidAtLogin);
+    if (paidAtLogin == 0 || paidAtLogin > accounts / 10)
+        state.SkipWithError("the login did not wait for one part of the payout alone");
+}
+BENCHMARK(PayAtMidnight)->Arg(1'000'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void ServerSave(benchmark::State& state)
 {

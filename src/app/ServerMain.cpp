@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/Backup.h"
 #include "backend/CommandLine.h"
 #include "backend/GameServer.h"
 #include "backend/HttpFront.h"
@@ -42,6 +43,8 @@ try
     const CommandLine commandLine = CommandLine::Parse(std::vector<std::string_view>(argv + 1, argv + argc));
     if (commandLine.wantsHelp)
         fmt::print("{}\n", CommandLine::kUsage);
+    else if (!commandLine.backupFile.empty())
+        BackUp(commandLine.dataFolder, commandLine.backupFile);
     else
         ServeUntilStopped(commandLine);
     return EXIT_SUCCESS;

@@ -84,6 +84,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments)
             parsed.listen.trustedProxies.emplace_back(takeValue());
         else if (option == "--limit")
             ParseLimit(takeValue(), parsed.server.limits);
+        else if (option == "--backup")
+            parsed.backupFile = takeValue();
         else if (option == "--help")
             parsed.wantsHelp = true;
         else

@@ -15,7 +15,8 @@ struct CommandLine
     static constexpr std::string_view kUsage =
         "usage: cobalt-server --data DIR [--listen HOST:PORT] [--notice TEXT] [--closed] [--accept-test-purchases]\n"
         "                     [--threads N] [--connections N] [--connections-per-address N] [--idle-seconds S]\n"
-        "                     [--request-seconds S] [--trusted-proxy ADDRESS]... [--limit NAME=BURST/SECONDS]...";
+        "                     [--request-seconds S] [--trusted-proxy ADDRESS]... [--limit NAME=BURST/SECONDS]...\n"
+        "       cobalt-server --data DIR --backup FILE";
     static constexpr uint16_t kDefaultPort = 8640;
 
     /// Takes the arguments after the program's name. Throws std::invalid_argument, saying what is wrong.
@@ -24,6 +25,8 @@ struct CommandLine
     std::filesystem::path dataFolder;
     ListenOptions listen{.port = kDefaultPort};
     ServerOptions server;
+    /// Set to copy the database there, while servers use it, rather than to serve.
+    std::filesystem::path backupFile;
     bool wantsHelp = false;
 };
 } // namespace cobalt::backend

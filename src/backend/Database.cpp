@@ -1,62 +1,20 @@
 #include "backend/Database.h"
 
-#include <cerrno>
-#include <system_error>
-
-#include <fcntl.h>
-#include <fmt/format.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include "backend/Schema.h"
+#include "backend/SqliteConnection.h"
 
 namespace cobalt::backend
 {
-namespace
-{
-constexpr int kBusyMilliseconds = 5000;
-
-/// Makes the file owner-only before SQLite would make it readable to all. Its journals inherit that.
-std::string PrivateFile(const std::filesystem::path& path)
-{
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file >= 0)
-        close(file);
-    else if (errno != EEXIST)
-        throw std::system_error(errno, std::generic_category(), "cannot create " + path.string());
-    return path;
-}
-
-/// Lets servers that start together set up one after the other: SQLite does not wait when it switches to WAL.
-class FolderLock
-{
-public:
-    explicit FolderLock(const std::filesystem::path& folder) : m_Folder(open(folder.c_str(), O_RDONLY | O_CLOEXEC))
-    {
-        flock(m_Folder, LOCK_EX);
-    }
-    ~FolderLock() { close(m_Folder); }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int m_Folder;
-};
-} // namespace
-
 Transaction::Transaction(Database& database) : m_Database(database), m_Outermost(!database.InTransaction())
 {
-    if (!m_Outermost)
-        m_Database.Execute("SAVEPOINT step");
-    else if (m_Database.m_Role == Database::Role::Reader)
-        m_Database.Execute("BEGIN");
+    if (m_Outermost)
+        m_Database.m_Connection->Begin();
     else
-        m_Database.Execute("BEGIN IMMEDIATE");
+        m_Database.Execute("SAVEPOINT step");
 }
 
 Transaction::~Transaction()
 {
-    // After a failure of the disk SQLite may have rolled back already, and then there is nothing left to undo.
+    // After a failure of the disk the engine may have rolled back already, and then there is nothing left to undo.
     if (!m_Open || !m_Database.InTransaction())
         return;
     try
@@ -71,7 +29,7 @@ Transaction::~Transaction()
     }
     catch (const std::exception&)
     {
-        // The outermost transaction, which SQLite will roll back in its turn, is all that can be left open.
+        // The outermost transaction, which the engine will roll back in its turn, is all that can be left open.
     }
 }
 
@@ -85,76 +43,11 @@ void Transaction::Commit()
 }
 
 Database::Database(const std::filesystem::path& folder, bool durable, Role role)
-    : m_Connection(PrivateFile(folder / "cobalt.db"), SQLite::OPEN_READWRITE, kBusyMilliseconds), m_Role(role),
-      m_Durable(durable)
+    : Database(std::make_unique<SqliteConnection>(folder, durable, role))
 {
-    try
-    {
-        if (!durable)
-            m_Connection.exec("PRAGMA synchronous = OFF");
-        else if (role == Role::SyncedByCaller)
-            m_Connection.exec("PRAGMA synchronous = NORMAL");
-        else
-            m_Connection.exec("PRAGMA synchronous = FULL");
-        m_Connection.exec("PRAGMA foreign_keys = ON; PRAGMA cache_size = -16000");
-        if (role == Role::Reader)
-        {
-            m_Connection.exec("PRAGMA query_only = ON");
-            return;
-        }
-        const FolderLock lock(folder);
-        m_Connection.exec("PRAGMA journal_mode = WAL");
-        Migrate();
-    }
-    catch (const std::runtime_error& error)
-    {
-        throw std::runtime_error(fmt::format("cannot open {}: {}", m_Connection.getFilename(), error.what()));
-    }
 }
 
-Database::~Database()
-{
-    if (m_Log >= 0)
-        close(m_Log);
-}
+Database::Database(std::unique_ptr<Connection> connection) : m_Connection(std::move(connection)) {}
 
-void Database::SyncCommits()
-{
-    if (!m_Durable)
-        return;
-
-    // The log only grows or starts again from its head, and stays while this connection is open. Its folder entry is
-    // put on the disk once, with the first sync.
-    if (m_Log < 0)
-    {
-        const std::filesystem::path log = std::string(m_Connection.getFilename()) + "-wal";
-        const int folder = open(log.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
-        const bool folderSynced = folder >= 0 && fsync(folder) == 0;
-        if (folder >= 0)
-            close(folder);
-        if (!folderSynced)
-            throw std::system_error(errno, std::generic_category(), "cannot sync " + log.parent_path().string());
-        m_Log = open(log.c_str(), O_RDONLY | O_CLOEXEC);
-        if (m_Log < 0)
-            throw std::system_error(errno, std::generic_category(), "cannot open " + log.string());
-    }
-    if (fdatasync(m_Log) != 0)
-        throw std::system_error(errno, std::generic_category(), "cannot sync the log of the database");
-}
-
-void Database::Migrate()
-{
-    Transaction transaction = Begin();
-    const std::span<const char* const> steps = SchemaSteps();
-    const auto version = static_cast<size_t>(Integer("PRAGMA user_version").value());
-    if (version > steps.size())
-        throw std::runtime_error("it was written by a newer server");
-    if (version == steps.size())
-        return;
-
-    for (const char* step : steps.subspan(version))
-        m_Connection.exec(step);
-    m_Connection.exec(fmt::format("PRAGMA user_version = {}", steps.size()));
-    transaction.Commit();
-}
+Database::~Database() = default;
 } // namespace cobalt::backend

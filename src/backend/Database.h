@@ -1,15 +1,14 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <type_traits>
 #include <variant>
-
-#include <SQLiteCpp/SQLiteCpp.h>
-#include <sqlite3.h>
 
 #include "backend/StoredState.h"
 
@@ -22,32 +21,74 @@ struct Sql
     const char* text;
 };
 
+/// One prepared statement of a storage engine: its parameters from 1, its result's columns from 0.
+class Statement
+{
+public:
+    virtual ~Statement() = default;
+
+    virtual void BindNull(int parameter) = 0;
+    virtual void Bind(int parameter, int64_t value) = 0;
+    virtual void Bind(int parameter, double value) = 0;
+    virtual void BindText(int parameter, std::string_view text) = 0;
+    virtual void BindBytes(int parameter, std::string_view bytes) = 0;
+
+    /// Runs the statement to its next row; false once there is none.
+    virtual bool Step() = 0;
+    /// Makes it ready to run again, whatever became of the last run.
+    virtual void Reset() noexcept = 0;
+
+    virtual int64_t Integer(int column) const = 0;
+    virtual double Real(int column) const = 0;
+    /// Empty for null.
+    virtual std::string Text(int column) const = 0;
+    virtual bool IsInteger(int column) const = 0;
+    virtual bool IsNull(int column) const = 0;
+    /// Whether the value is bytes rather than text, and the bytes of either.
+    virtual bool IsBytes(int column) const = 0;
+    virtual std::string_view Bytes(int column) const = 0;
+};
+
+/// One connection of a storage engine to the server's database, at the current schema, used by one thread at a time.
+class Connection
+{
+public:
+    virtual ~Connection() = default;
+
+    /// The statement of the SQL, prepared at its first use and kept for the connection's life.
+    virtual Statement& Prepared(const char* sql) = 0;
+    /// The number of rows that the last statement changed.
+    virtual int Changes() = 0;
+    virtual bool InTransaction() = 0;
+    /// Begins the outermost transaction: a writer's holds the write lock until it ends, a reader's holds its view.
+    virtual void Begin() = 0;
+    virtual void SyncCommits() = 0;
+};
+
 /// The result of a query, walked with `Next`. The same SQL must not run again while this lives.
 class Rows
 {
 public:
-    explicit Rows(SQLite::Statement& statement) : m_Statement(statement) {}
-    ~Rows() { m_Statement.tryReset(); }
+    explicit Rows(Statement& statement) : m_Statement(statement) {}
+    ~Rows() { m_Statement.Reset(); }
     Rows(const Rows&) = delete;
     Rows& operator=(const Rows&) = delete;
 
-    bool Next() { return m_Statement.executeStep(); }
-    int64_t Integer(int column) const { return m_Statement.getColumn(column).getInt64(); }
-    double Real(int column) const { return m_Statement.getColumn(column).getDouble(); }
-    std::string Text(int column) const { return m_Statement.getColumn(column).getString(); }
-    bool IsInteger(int column) const { return m_Statement.getColumn(column).isInteger(); }
+    bool Next() { return m_Statement.Step(); }
+    int64_t Integer(int column) const { return m_Statement.Integer(column); }
+    double Real(int column) const { return m_Statement.Real(column); }
+    std::string Text(int column) const { return m_Statement.Text(column); }
+    bool IsInteger(int column) const { return m_Statement.IsInteger(column); }
+    bool IsNull(int column) const { return m_Statement.IsNull(column); }
 
     /// A save's state, as StoredState keeps it or as plain text from before.
     std::string State(int column) const
     {
-        const SQLite::Column value = m_Statement.getColumn(column);
-        const bool compressed = value.isBlob();
-        const auto* const bytes = static_cast<const char*>(value.getBlob());
-        return StoredState::Text({bytes, static_cast<size_t>(value.getBytes())}, compressed);
+        return StoredState::Text(m_Statement.Bytes(column), m_Statement.IsBytes(column));
     }
 
 private:
-    SQLite::Statement& m_Statement;
+    Statement& m_Statement;
 };
 
 class Database;
@@ -70,8 +111,9 @@ private:
     bool m_Open = true;
 };
 
-/// One connection to the server's SQLite file, at the current schema. Each statement is prepared once. Several
-/// connections, in this process or others, may share the file; each is used by one thread at a time.
+/// One connection to the server's database, at the current schema. Each statement is prepared once. Several
+/// connections, in this process or others, may share the database; each is used by one thread at a time. The commands
+/// speak to it alone, whatever engine keeps the data.
 class Database
 {
 public:
@@ -86,8 +128,9 @@ public:
         Reader
     };
 
-    /// Opens or makes cobalt.db in the folder.
+    /// Opens or makes the SQLite file cobalt.db in the folder.
     Database(const std::filesystem::path& folder, bool durable, Role role = Role::Writer);
+    explicit Database(std::unique_ptr<Connection> connection);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -96,15 +139,18 @@ public:
     Transaction Begin() { return Transaction(*this); }
 
     /// Puts every commit made so far on the disk, whichever connection made it. Throws when the disk fails.
-    void SyncCommits();
+    void SyncCommits() { m_Connection->SyncCommits(); }
 
-    /// Whether a transaction is open, which SQLite may have ended by itself on a failure of the disk.
-    bool InTransaction() { return sqlite3_get_autocommit(m_Connection.getHandle()) == 0; }
+    /// Whether a transaction is open, which the engine may have ended by itself on a failure of the disk.
+    bool InTransaction() { return m_Connection->InTransaction(); }
 
     template <class... Values>
     Rows Query(Sql sql, const Values&... values)
     {
-        return Rows(Bound(sql, values...));
+        Statement& statement = m_Connection->Prepared(sql.text);
+        [[maybe_unused]] int parameter = 0;
+        (Bind(statement, ++parameter, values), ...);
+        return Rows(statement);
     }
 
     /// Returns the number of rows changed.
@@ -112,7 +158,7 @@ public:
     int Execute(Sql sql, const Values&... values)
     {
         Query(sql, values...).Next();
-        return m_Connection.getChanges();
+        return m_Connection->Changes();
     }
 
     /// The first column of the first row, if there is a row.
@@ -126,49 +172,47 @@ public:
 private:
     friend class Transaction;
 
-    template <class... Values>
-    SQLite::Statement& Bound(Sql sql, const Values&... values)
+    template <class Value>
+    requires std::integral<Value>
+    static void Bind(Statement& statement, int parameter, Value value)
     {
-        SQLite::Statement& statement = m_Statements.try_emplace(sql.text, m_Connection, sql.text).first->second;
-        [[maybe_unused]] int parameter = 0;
-        (Bind(statement, ++parameter, values), ...);
-        return statement;
+        statement.Bind(parameter, static_cast<int64_t>(value));
     }
 
     template <class Value>
-    static void Bind(SQLite::Statement& statement, int parameter, const Value& value)
+    requires std::floating_point<Value>
+    static void Bind(Statement& statement, int parameter, Value value)
     {
-        statement.bind(parameter, value);
+        statement.Bind(parameter, static_cast<double>(value));
     }
 
-    static void Bind(SQLite::Statement& statement, int parameter, const StoredState& state)
+    static void Bind(Statement& statement, int parameter, std::string_view text)
     {
-        statement.bind(parameter, state.bytes.data(), static_cast<int>(state.bytes.size()));
+        statement.BindText(parameter, text);
     }
 
-    /// NULL when it holds nothing.
+    static void Bind(Statement& statement, int parameter, const StoredState& state)
+    {
+        statement.BindBytes(parameter, state.bytes);
+    }
+
+    /// Null when it holds nothing.
     template <class Value>
-    static void Bind(SQLite::Statement& statement, int parameter, const std::optional<Value>& value)
+    static void Bind(Statement& statement, int parameter, const std::optional<Value>& value)
     {
         if (value)
             Bind(statement, parameter, *value);
         else
-            statement.bind(parameter);
+            statement.BindNull(parameter);
     }
 
     /// Whichever the variant holds.
     template <class... Alternatives>
-    static void Bind(SQLite::Statement& statement, int parameter, const std::variant<Alternatives...>& value)
+    static void Bind(Statement& statement, int parameter, const std::variant<Alternatives...>& value)
     {
-        std::visit([&](const auto& held) { statement.bind(parameter, held); }, value);
+        std::visit([&](const auto& held) { Bind(statement, parameter, held); }, value);
     }
 
-    void Migrate();
-
-    SQLite::Database m_Connection;
-    Role m_Role;
-    bool m_Durable;
-    int m_Log = -1;
-    std::unordered_map<const char*, SQLite::Statement> m_Statements;
+    std::unique_ptr<Connection> m_Connection;
 };
 } // namespace cobalt::backend

@@ -1,5 +1,6 @@
 #include "backend/GameServer.h"
 
+#include <chrono>
 #include <condition_variable>
 
 #include "backend/Database.h"
@@ -123,7 +124,9 @@ private:
 GameServer::GameServer(const std::filesystem::path& folder, ServerOptions options)
     : m_Folder(folder), m_Options(std::move(options)), m_Tables(GameTables::Load(TableFolder(m_Options))),
       m_Key(LoadKey(folder)),
-      m_Writer(std::make_unique<Database>(folder, m_Options.durable, Database::Role::SyncedByCaller))
+      m_Writer(std::make_unique<Database>(folder, m_Options.durable, Database::Role::SyncedByCaller)),
+      m_NoRequest(std::make_unique<const Request>(Request::Read("{}").value())),
+      m_Payer([this](const std::stop_token& stop) { Pay(stop); })
 {
     if (!Utf8::IsValid(m_Options.notice))
         throw std::runtime_error("the notice is not UTF-8");
@@ -132,6 +135,16 @@ GameServer::GameServer(const std::filesystem::path& folder, ServerOptions option
     Board::BalanceAll(*m_Writer);
     FillNicknameKeys(*m_Writer);
     transaction.Commit();
+
+    // A payout that a server left under way goes on without waiting for a request.
+    const Call call{.database = *m_Writer,
+                    .options = m_Options,
+                    .tables = m_Tables,
+                    .shared = m_Shared,
+                    .request = *m_NoRequest,
+                    .now = m_Options.clock()};
+    if (PayoutOf(call) == Payout::UnderWay)
+        WakePayer();
 }
 
 GameServer::~GameServer() = default;
@@ -163,10 +176,13 @@ Reply GameServer::Read(const Command& command, const Request& request, int64_t n
                     .request = request,
                     .now = now,
                     .source = source};
-    bool mustPay = false;
-    Guarded([&] { mustPay = HasUnpaidDays(call); });
-    if (mustPay)
+    // The first request after a day ends begins its payout, which a small server's first part finishes.
+    Payout payout = Payout::Done;
+    Guarded([&] { payout = PayoutOf(call); });
+    if (payout == Payout::Waiting)
         Change(nullptr, request, now, source);
+    else if (payout == Payout::UnderWay)
+        WakePayer();
     return Run(command, call);
 }
 
@@ -195,7 +211,8 @@ Reply GameServer::Change(const Command* command, const Request& request, int64_t
 
     std::vector<Write*> group = std::exchange(m_Waiting, {});
     lock.unlock();
-    RunGroup(group);
+    if (RunGroup(group))
+        WakePayer();
     lock.lock();
 
     // The next group may run while this one goes to the disk.
@@ -255,13 +272,14 @@ bool GameServer::OthersFirst() const
     return m_GroupUnderWay.load(std::memory_order_relaxed) || m_Syncing.load(std::memory_order_relaxed);
 }
 
-void GameServer::RunGroup(const std::vector<Write*>& group)
+bool GameServer::RunGroup(const std::vector<Write*>& group)
 {
     Database& database = *m_Writer;
+    bool morePayout = false;
     try
     {
         Transaction transaction = database.Begin();
-        // Only a command of a later day can find another day to pay: the group holds the write lock throughout.
+        // One part of a payout a group, and another only for a command of a later day.
         std::optional<int64_t> paidBefore;
         for (Write* write : group)
         {
@@ -276,7 +294,7 @@ void GameServer::RunGroup(const std::vector<Write*>& group)
             if (paidBefore != call.Today())
             {
                 Guarded([&] {
-                    PayFinishedDays(call);
+                    morePayout = PayNextPart(call);
                     paidBefore = call.Today();
                 });
             }
@@ -292,6 +310,37 @@ void GameServer::RunGroup(const std::vector<Write*>& group)
         Log::Error(fmt::format("a group of {} commands failed: {}", group.size(), error.what()));
         for (Write* write : group)
             write->reply = Reply(Code::kFailure);
+        return false;
+    }
+    return morePayout;
+}
+
+void GameServer::WakePayer()
+{
+    {
+        const std::scoped_lock lock(m_PayerMutex);
+        m_PayerWanted = true;
+    }
+    m_PayerWoken.notify_one();
+}
+
+void GameServer::Pay(const std::stop_token& stop)
+{
+    std::unique_lock lock(m_PayerMutex);
+    // A wait that is stopped still says whether it was wanted.
+    while (m_PayerWoken.wait(lock, stop, [&] { return m_PayerWanted; }) && !stop.stop_requested())
+    {
+        // Queued as a write like any other, so that those that come meanwhile share its group and the next.
+        m_PayerWanted = false;
+        lock.unlock();
+        const auto began = std::chrono::steady_clock::now();
+        Change(nullptr, *m_NoRequest, m_Options.clock(), {});
+        const auto took = std::chrono::steady_clock::now() - began;
+        lock.lock();
+
+        // Other connections to the file, as an operator's or another server's, wait for the write lock by looking now
+        // and then, and would find it taken every time: so the payer leaves it free for as long as it held it.
+        m_PayerWoken.wait_for(lock, stop, took, [] { return false; });
     }
 }
 } // namespace cobalt::backend

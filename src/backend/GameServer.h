@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "backend/GameTables.h"
@@ -58,7 +59,12 @@ private:
 
     Reply Change(const Command* command, const Request& request, int64_t now, std::string_view source);
     Reply Read(const Command& command, const Request& request, int64_t now, std::string_view source);
-    void RunGroup(const std::vector<Write*>& group);
+    /// Returns whether a payout has more to do.
+    bool RunGroup(const std::vector<Write*>& group);
+
+    /// Has the payer queue one more part of a payout, beside the other writes.
+    void WakePayer();
+    void Pay(const std::stop_token& stop);
 
     /// Whether a write that arrives now will wait for others to be written or synced first.
     bool OthersFirst() const;
@@ -87,5 +93,13 @@ private:
 
     std::mutex m_ReaderMutex;
     std::vector<std::unique_ptr<Database>> m_IdleReaders;
+
+    /// What the payer's writes carry: no command reads it.
+    std::unique_ptr<const Request> m_NoRequest;
+    std::mutex m_PayerMutex;
+    bool m_PayerWanted = false;
+    std::condition_variable_any m_PayerWoken;
+    /// Last, so that it stops before anything that its writes use goes.
+    std::jthread m_Payer;
 };
 } // namespace cobalt::backend

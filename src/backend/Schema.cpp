@@ -260,8 +260,93 @@ DROP INDEX credits_by_account;
 CREATE INDEX credits_by_account ON credits (account, serial, jewels, shop_row);
 )sql";
 
+// The pages become the lowest level of a tree of counted buckets, so that a rank sums a few buckets on each level
+// rather than every page above it. A bucket is named by its first place, as a page was, and counts the scores from
+// there to the next bucket of its level; every bucket's first place is also one of the level below, and each level
+// has a head bucket that begins above every score. Which levels a board has is in `score_levels`, so that a change to
+// the scores finds the bucket to count on each of them. The counts follow every change to the scores, whoever makes it;
+// cutting and joining buckets and adding levels is left to the server (Boards.cpp), which does so as the scores move
+// and when it starts. Each score day also keeps where its payout has come to: the last place paid, on its board, and
+// that place's rank, so that a day can be paid a part at a time.
+constexpr const char* kScoreTree = R"sql(
+DROP TRIGGER scores_enter_their_page;
+DROP TRIGGER scores_leave_their_page;
+DROP TRIGGER scores_move_between_pages;
+DROP TRIGGER small_score_pages_join_the_one_before;
+
+CREATE TABLE score_levels (
+    day   INTEGER NOT NULL,
+    board TEXT NOT NULL,
+    level INTEGER NOT NULL,
+    PRIMARY KEY (day, board, level)
+) WITHOUT ROWID;
+
+CREATE TABLE score_buckets (
+    id       INTEGER PRIMARY KEY,
+    day      INTEGER NOT NULL,
+    board    TEXT NOT NULL,
+    level    INTEGER NOT NULL, -- 0 for the pages of consecutive scores.
+    score    NOT NULL, -- The first place: a head has 9e999, which is above every score, and sequence 0.
+    sequence INTEGER NOT NULL,
+    entries  INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX score_buckets_in_order ON score_buckets (day, board, level, score, sequence DESC);
+
+INSERT INTO score_buckets (day, board, level, score, sequence, entries)
+    SELECT day, board, 0, score, sequence, entries FROM score_pages;
+INSERT INTO score_levels (day, board, level) SELECT DISTINCT day, board, 0 FROM score_pages;
+DROP TABLE score_pages;
+
+-- For a ban or a reset, which would otherwise read the whole board.
+CREATE INDEX scores_by_account ON scores (account);
+
+-- Counting a place on every level of its board: an insert of a row (day, board, score, sequence, change) into this view
+-- adds the change to the bucket of each level that holds the place.
+CREATE VIEW score_counts AS SELECT day, board, score, sequence, 0 AS change FROM scores WHERE 0;
+CREATE TRIGGER score_counts_reach_every_level INSTEAD OF INSERT ON score_counts
+BEGIN
+    UPDATE score_buckets SET entries = entries + new.change WHERE id IN (
+        SELECT coalesce(
+            (SELECT id FROM score_buckets WHERE day = new.day AND board = new.board AND level = levels.level
+                                            AND score = new.score AND sequence <= new.sequence
+             ORDER BY sequence DESC LIMIT 1),
+            (SELECT id FROM score_buckets WHERE day = new.day AND board = new.board AND level = levels.level
+                                            AND score > new.score
+             ORDER BY score, sequence DESC LIMIT 1))
+        FROM score_levels AS levels WHERE day = new.day AND board = new.board);
+END;
+
+CREATE TRIGGER scores_enter_their_buckets AFTER INSERT ON scores
+BEGIN
+    INSERT OR IGNORE INTO score_levels (day, board, level) VALUES (new.day, new.board, 0);
+    INSERT OR IGNORE INTO score_buckets (day, board, level, score, sequence, entries)
+        VALUES (new.day, new.board, 0, 9e999, 0, 0);
+    INSERT INTO score_counts VALUES (new.day, new.board, new.score, new.sequence, 1);
+END;
+
+CREATE TRIGGER scores_leave_their_buckets AFTER DELETE ON scores
+BEGIN
+    INSERT INTO score_counts VALUES (old.day, old.board, old.score, old.sequence, -1);
+END;
+
+CREATE TRIGGER scores_move_between_buckets AFTER UPDATE OF day, board, score, sequence ON scores
+BEGIN
+    INSERT INTO score_counts VALUES (old.day, old.board, old.score, old.sequence, -1);
+    INSERT OR IGNORE INTO score_levels (day, board, level) VALUES (new.day, new.board, 0);
+    INSERT OR IGNORE INTO score_buckets (day, board, level, score, sequence, entries)
+        VALUES (new.day, new.board, 0, 9e999, 0, 0);
+    INSERT INTO score_counts VALUES (new.day, new.board, new.score, new.sequence, 1);
+END;
+
+ALTER TABLE score_days ADD COLUMN paid_board TEXT; -- Null until the payout begins.
+ALTER TABLE score_days ADD COLUMN paid_score;
+ALTER TABLE score_days ADD COLUMN paid_sequence INTEGER;
+ALTER TABLE score_days ADD COLUMN paid_rank INTEGER;
+)sql";
+
 constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat,
-                                  kCredits,          kScorePages,    kCompressedStates,  kOrderedSavesAndLines};
+                                  kCredits,          kScorePages,    kCompressedStates,  kOrderedSavesAndLines,
+                                  kScoreTree};
 } // namespace
 
 std::span<const char* const> SchemaSteps()

@@ -18,6 +18,9 @@ TEST(CommandLine, IsLocalAndSellsNothingUnlessToldOtherwise)
     EXPECT_EQ(full.listen.port, 80);
     EXPECT_EQ(full.server.notice, "Hello");
     EXPECT_TRUE(full.server.closed);
+    EXPECT_TRUE(full.backupFile.empty());
+
+    EXPECT_EQ(CommandLine::Parse(Arguments{"--data", "here", "--backup", "copy.db"}).backupFile, "copy.db");
 }
 
 TEST(CommandLine, TakesEachLimitAndTheServingOfConnections)
@@ -48,7 +51,8 @@ TEST(CommandLine, RefusesWhatItCannotFollow)
                                {"--data", "d", "--limit", "chat-per-account"},
                                {"--data", "d", "--limit", "chat=1/1"},
                                {"--data", "d", "--limit", "chat-per-account=0/1"},
-                               {"--data", "d", "--limit", "chat-per-account=1/-1"}};
+                               {"--data", "d", "--limit", "chat-per-account=1/-1"},
+                               {"--data", "d", "--backup"}};
     for (const Arguments& arguments : cases)
         EXPECT_THROW(CommandLine::Parse(arguments), std::invalid_argument) << testing::PrintToString(arguments);
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <ctime>
 #include <future>
 #include <latch>
 #include <thread>
@@ -115,6 +116,99 @@ TEST(ServerProcess, KilledAmidConcurrentSavesItLosesNoneThatItAnswered)
             ASSERT_EQ(saving.front().wait_for(std::chrono::milliseconds(3)), std::future_status::timeout);
         kill(server.ProcessId(), SIGKILL);
     }
+}
+
+TEST(ServerProcess, KilledAmidAPayoutItGoesOnWhenStartedAgainAndPaysEachRewardOnce)
+{
+    constexpr int kRanked = 50'000;
+    const Files::TemporaryFolder folder;
+    const int64_t yesterday = std::time(nullptr) / 86'400 - 1;
+    {
+        Database database(folder.Path(), false);
+        FillBoard(database, yesterday, "floor", kRanked, 1000);
+        FillBoard(database, yesterday, "tower", kRanked, 7);
+    }
+    const auto look = [&] { return Database(folder.Path(), false, Database::Role::Reader); };
+    const auto mails = [&] { return look().Integer("SELECT count(*) FROM mail").value(); };
+    {
+        const LocalServer server(folder.Path());
+        RemoteDevice(server.Address(), server.Key(), "Ann").Login();
+        ASSERT_TRUE(Eventually([&] { return mails() >= kRanked / 2; }));
+        kill(server.ProcessId(), SIGKILL);
+    }
+    ASSERT_LT(mails(), 2 * kRanked) << "the payout ended before the kill";
+    {
+        const LocalServer server(folder.Path());
+        ASSERT_TRUE(Eventually([&] { return mails() == 2 * kRanked; }));
+        ASSERT_TRUE(
+            Eventually([&] { return look().Integer("SELECT paid FROM score_days WHERE day = ?", yesterday) == 1; }));
+    }
+
+    Database database(folder.Path(), false);
+    EXPECT_EQ(database.Integer("SELECT count(*) FROM mail"), 2 * kRanked);
+    EXPECT_EQ(database.Integer("SELECT count(*) FROM (SELECT DISTINCT account, kind FROM mail)"), 2 * kRanked);
+    EXPECT_EQ(database.Integer("SELECT count(DISTINCT sender) FROM mail WHERE kind = 'Tower'"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT sum(jewels) FROM mail WHERE kind = 'Tower'"), 50'081'000);
+    EXPECT_EQ(database.Integer("SELECT sum(jewels) FROM mail WHERE kind = 'Floor'"), 50'010'000);
+    EXPECT_EQ(database.Integer("SELECT sender FROM mail WHERE account = 6 AND kind = 'Tower'"), 1);
+    EXPECT_EQ(database.Integer("SELECT jewels FROM mail WHERE account = 1999 AND kind = 'Floor'"), 4000);
+}
+
+/// Runs cobalt-server with the arguments to its end, and returns its exit status.
+int RunServer(const std::vector<std::string>& arguments)
+{
+    const std::string program = (Files::ProgramFolder() / "cobalt-server").string();
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ServerProcess, BacksUpItsDatabaseAmidSavesAndTheCopyServesThemAgain)
+{
+    const Files::TemporaryFolder folder;
+    const std::filesystem::path live = folder.Path() / "live";
+    const std::filesystem::path copy = folder.Path() / "copy.db";
+    {
+        const LocalServer server(live);
+        Player ann = RemoteDevice(server.Address(), server.Key(), "Ann");
+        ann.Login();
+        ASSERT_EQ(ann.Save({{"Jewel", "1234"}}), "saveuserdata?1");
+
+        Player bob = RemoteDevice(server.Address(), server.Key(), "Bob");
+        bob.Login();
+        std::atomic<bool> copied = false;
+        auto saving = std::async(std::launch::async, [&] {
+            int saves = 0;
+            for (; !copied || saves == 0; ++saves)
+                EXPECT_EQ(bob.Save(), "saveuserdata?1");
+            return saves;
+        });
+        EXPECT_EQ(RunServer({"--data", live.string(), "--backup", copy.string()}), 0);
+        copied = true;
+        EXPECT_GT(saving.get(), 0);
+    }
+    EXPECT_EQ(std::filesystem::status(copy).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(std::filesystem::exists(copy.string() + ".partial"));
+    EXPECT_NE(RunServer({"--data", (folder.Path() / "none").string(), "--backup", copy.string()}), 0);
+
+    // Restored as the operator's guide says: the copy as the database, beside the same key.
+    const std::filesystem::path restored = folder.Path() / "restored";
+    Files::CreatePrivateFolder(restored);
+    std::filesystem::copy_file(copy, restored / "cobalt.db");
+    std::filesystem::copy_file(live / "envelope.key", restored / "envelope.key");
+    const LocalServer server(restored);
+    EXPECT_EQ(RemoteDevice(server.Address(), server.Key(), "Ann").Login().at(LoginField::Jewels), "1234");
 }
 
 TEST(ServerProcess, CopiesThatStartTogetherShareOneKeyAndOneDatabase)

@@ -1,5 +1,9 @@
 #include "backend/ServerFixture.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "backend/Schema.h"
+
 namespace cobalt::backend
 {
 namespace
@@ -77,8 +81,8 @@ TEST_F(Rankings, AListHoldsTheEarliestHundredEqualsAndEveryRankIsPaid)
     EXPECT_THAT(players[101].Mailbox(), ElementsAre("Tower 101 1000", "Floor 40 1000"));
 }
 
-/// Boards large enough to be cut into many pages, filled in bulk and changed by players and the operator alike.
-TEST_F(Rankings, RanksCountEveryPlaceAboveOnABoardOfManyPages)
+/// A board large enough for two levels of many buckets, filled in bulk and changed by players and the operator alike.
+TEST_F(Rankings, RanksCountEveryPlaceAboveOnABoardOfManyBuckets)
 {
     std::vector<Player> players;
     for (const char* name : {"Ann", "Bob", "Cid", "Dee", "Eve"})
@@ -95,9 +99,9 @@ TEST_F(Rankings, RanksCountEveryPlaceAboveOnABoardOfManyPages)
                            "FROM accounts WHERE id BETWEEN ? AND ?",
                            m_Now / kDay, first, first + count - 1);
     };
-    fill(1, 3000);
+    fill(1, 60000);
     Restart();
-    fill(3001, 3000);
+    fill(60001, 20000);
 
     const auto expectTrueRanks = [&] {
         for (const Player& player : players)
@@ -120,15 +124,115 @@ TEST_F(Rankings, RanksCountEveryPlaceAboveOnABoardOfManyPages)
             EXPECT_EQ(players[i].Save({{"MaxStageIndex", std::to_string(floors[i] + round)}}), "saveuserdata?1");
         expectTrueRanks();
 
-        // Moves on a thousand places up and bans a thousand others, all behind the server's back.
+        // Moves on a thousand places up and bans a thousand others and every one of a score, which empties whole
+        // buckets, all behind the server's back; a restart joins those.
         Operator().Execute("UPDATE scores SET score = score + 1 WHERE account BETWEEN ? AND ?", 1000 * round + 1,
                            1000 * round + 1000);
-        Operator().Execute("UPDATE accounts SET banned = 1 WHERE id BETWEEN ? AND ?", 1000 * round + 3001,
-                           1000 * round + 4000);
+        Operator().Execute(
+            "UPDATE accounts SET banned = 1 WHERE id BETWEEN ? AND ? OR (id <= 80000 AND id * 7 % 13 = ?)",
+            1000 * round + 3001, 1000 * round + 4000, round + 1);
+        expectTrueRanks();
+        Restart();
         expectTrueRanks();
     }
-    EXPECT_GE(Operator().Integer("SELECT count(*) FROM score_pages WHERE board = 'floor'"), 3) << "not cut up";
+    EXPECT_GE(Operator().Integer("SELECT count(*) FROM score_buckets WHERE board = 'floor' AND level = 1"), 2)
+        << "not cut up";
     EXPECT_EQ(players[0].Send("startpvp", {{"Level", "0"}}).head, "startpvp?1");
+}
+
+TEST_F(Rankings, PagesKeptByAnOlderServerBecomeTheLowestLevelAndRankAsBefore)
+{
+    // A database as the server wrote it before boards were trees: pages of a thousand and a board's head page.
+    m_Server.reset();
+    for (const char* file : {"cobalt.db", "cobalt.db-wal", "cobalt.db-shm"})
+        std::filesystem::remove(m_Folder.Path() / file);
+    {
+        SQLite::Database old(m_Folder.Path() / "cobalt.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        const std::span<const char* const> steps = SchemaSteps();
+        for (const char* step : steps.first(5))
+            old.exec(step);
+        old.exec("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                 "INSERT INTO accounts (id, user_id, nickname, language, transfer_code) "
+                 "SELECT i, 'user' || i, 'Player' || i, 1, 0 FROM n");
+        old.exec(fmt::format("INSERT INTO scores (day, board, account, score) SELECT {}, 'floor', id, id % 10 "
+                             "FROM accounts ORDER BY id",
+                             m_Now / kDay));
+        for (const char* step : steps.subspan(5, 2))
+            old.exec(step);
+        old.exec("PRAGMA user_version = 7");
+        ASSERT_EQ(old.execAndGet("SELECT count(*) FROM score_pages").getInt(), 5);
+    }
+
+    Restart();
+    const Player ann = LoggedIn("Ann");
+    // 500 accounts have each floor from 0 to 9; Ann comes after the 2000 with 6 or more, and first of the 7s' ties.
+    EXPECT_THAT(ann.Send("getstagerank", {{"MaxStageIndex", "6"}}).records.at(0), ElementsAre(ann.userId, "2001"));
+    EXPECT_THAT(ann.Send("getstagerank", {{"MaxStageIndex", "7"}}).records.at(0), ElementsAre(ann.userId, "1501"));
+    EXPECT_EQ(ann.Send("stageranking").records.at(1).at(0), "user9");
+}
+
+TEST_F(Rankings, ALargeBoardIsPaidInPartsBetweenOtherPlayersSavesEachRankOnce)
+{
+    constexpr int kRanked = 50'000;
+    const Player ann = LoggedIn("Ann");
+    {
+        Database database = Operator();
+        FillBoard(database, m_Now / kDay, "tower", kRanked, 50);
+    }
+    m_Now += kDay;
+
+    for (int save = 0; save < 3; ++save)
+    {
+        EXPECT_EQ(ann.Save(), "saveuserdata?1");
+        EXPECT_LT(Reader().Integer("SELECT count(*) FROM mail"), kRanked) << "the save waited for the whole payout";
+    }
+    ASSERT_TRUE(Eventually([&] { return Reader().Integer("SELECT paid FROM score_days") == 1; }));
+
+    Database database = Operator();
+    EXPECT_EQ(database.Integer("SELECT count(*) FROM mail WHERE kind = 'Tower'"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT count(DISTINCT account) FROM mail"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT count(DISTINCT sender) FROM mail"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT max(CAST(sender AS INTEGER)) FROM mail"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT sum(jewels) FROM mail"), 50'081'000);
+    // The earliest of the best, and the first of the next score after it.
+    EXPECT_EQ(database.Integer("SELECT sender FROM mail WHERE account = 49"), 1);
+    EXPECT_EQ(database.Integer("SELECT sender FROM mail WHERE account = 48"), 1001);
+
+    // A day later nobody sees the board any more, and it is removed a part at a time too.
+    m_Now += kDay;
+    ann.Send("enddefencetower", {{"ClearLevel", "3"}});
+    const int64_t yesterday = m_Now / kDay - 1;
+    EXPECT_GT(Reader().Integer("SELECT count(*) FROM scores WHERE day < ?", yesterday), 0) << "removed in one go";
+    ASSERT_TRUE(Eventually([&] {
+        return Reader().Integer("SELECT count(*) FROM scores WHERE day < ?", yesterday) == 0 &&
+               Reader().Integer("SELECT count(*) FROM score_buckets WHERE day < ?", yesterday) == 0;
+    }));
+    EXPECT_THAT(ann.Send("defencetowerranking").records.at(0), ElementsAre("3", "1"));
+}
+
+TEST_F(Rankings, TwoServersOnOneFolderShareAPayoutAndSendEachRewardOnce)
+{
+    constexpr int kRanked = 20'000;
+    {
+        Database database = Operator();
+        FillBoard(database, m_Now / kDay, "pvp", kRanked, 100);
+    }
+    m_Now += kDay;
+    GameServer other(m_Folder.Path(),
+                     {.durable = false, .tableFolder = m_Tables.Path(), .clock = [this] { return m_Now; }});
+
+    // Each login runs a part on its own server, whose payer goes on beside the other's.
+    LoggedIn("Ann");
+    Player bob([&](const std::string& path, const std::string& data) { return other.Handle(path, data); }, other.Key(),
+               "Bob");
+    bob.Login();
+    ASSERT_TRUE(Eventually([&] { return Reader().Integer("SELECT paid FROM score_days") == 1; }));
+
+    Database database = Operator();
+    EXPECT_EQ(database.Integer("SELECT count(*) FROM mail"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT count(DISTINCT account) FROM mail"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT count(DISTINCT sender) FROM mail"), kRanked);
+    EXPECT_EQ(database.Integer("SELECT sum(jewels) FROM mail"), 20'081'000);
 }
 
 TEST_F(Rankings, ADayIsPaidOnceThoughTheServerWasOffOrItsClockWentBack)

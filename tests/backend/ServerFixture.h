@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "backend/Database.h"
@@ -8,6 +12,33 @@
 
 namespace cobalt::backend
 {
+/// Gives the accounts 1 to `count`, made when missing, the score `id % modulus` on the board of the day, as an
+/// operator's bulk insert would, and has the day's rewards wait to be sent.
+inline void FillBoard(Database& database, int64_t day, const std::string& board, int count, int modulus)
+{
+    database.Execute("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                     "INSERT OR IGNORE INTO accounts (id, user_id, nickname, language, transfer_code) "
+                     "SELECT i, 'user' || i, 'Player' || i, 1, 0 FROM n",
+                     count);
+    database.Execute("INSERT INTO scores (day, board, account, score) SELECT ?, ?, id, id % ? FROM accounts "
+                     "WHERE id <= ? ORDER BY id",
+                     day, board, modulus, count);
+    database.Execute("INSERT OR IGNORE INTO score_days (day) VALUES (?)", day);
+}
+
+/// Calls until it holds, for at most a minute.
+inline bool Eventually(const std::function<bool()>& holds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!holds())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
 /// A server on a throw-away folder, with small tables of its own and a clock that the test moves.
 class ServerFixture : public testing::Test
 {
@@ -68,6 +99,9 @@ protected:
 
     /// The database as its operator would open it.
     Database Operator() const { return {m_Folder.Path(), false}; }
+
+    /// A look at the database that waits for no write.
+    Database Reader() const { return {m_Folder.Path(), false, Database::Role::Reader}; }
 
     /// Tuesday 2023-11-14, 22:13:20 UTC.
     int64_t m_Now = 1'700'000'000;

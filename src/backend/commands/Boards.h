@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -56,12 +57,13 @@ public:
     /// Records the score, better or worse. An unchanged one keeps its place among its equals.
     void Set(int64_t account, Score score);
 
-    /// Its pages let this cost the same, about, wherever the account stands on a board of any size.
+    /// Sums a few buckets on each level of the board's tree, so its cost grows with the logarithm of the board's size.
     Standing StandingOf(int64_t account) const;
     std::vector<BoardRow> Top(int count) const;
     int64_t Size() const;
 
-    /// Cuts up the pages of every board that have grown large other than through Set, as by a bulk insert.
+    /// Cuts up the buckets of every board that have grown large, and joins those that have shrunk, other than through
+    /// Set, as by a bulk insert or a ban.
     static void BalanceAll(Database& database);
 
 private:
@@ -72,22 +74,56 @@ private:
         int64_t sequence = 0;
     };
 
-    struct Page
+    struct Bucket
     {
+        int64_t id = 0;
         Place first;
         int64_t entries = 0;
     };
+
+    /// The first place of every head, above every score.
+    static constexpr Place kHead{.score = std::numeric_limits<double>::infinity(), .sequence = 0};
 
     Board(Database& database, int64_t day, std::string name);
 
     std::optional<Score> ScoreOf(int64_t account) const;
     std::optional<Place> PlaceOf(int64_t account) const;
 
-    /// The page whose places the place is among.
-    Page PageOf(const Place& place) const;
+    /// The highest level of the board's tree, whose head holds the whole board; -1 for a board never filled.
+    int TopLevel() const;
 
-    /// Cuts the page into pages of kPageEntries, the last of which may hold up to half as many again.
-    void Split(const Page& page) const;
+    /// A row of id, score, sequence and entries.
+    static std::optional<Bucket> ReadBucket(Rows rows);
+
+    /// The first bucket that `tie` finds among the place's ties, or else the first that `beyond` finds among the other
+    /// scores; each takes the day, the board, the level and the place, `beyond` without its sequence.
+    std::optional<Bucket> Search(Sql tie, Sql beyond, int level, const Place& place) const;
+
+    /// The bucket of the level whose places the place is among.
+    Bucket BucketOf(int level, const Place& place) const;
+
+    /// The first bucket of the level below the place, if any.
+    std::optional<Bucket> BucketAfter(int level, const Place& place) const;
+
+    /// Whether a bucket of the level begins at the place.
+    bool Begins(int level, const Place& place) const;
+
+    /// The sum of the entries of the buckets of the level, or of the scores for level -1, from `from` to just above
+    /// `to`.
+    int64_t CountBetween(int level, const Place& from, const Place& to) const;
+
+    /// Cuts or joins the bucket of each level that holds the place, from the lowest up, as its count asks.
+    void Balance(const Place& place) const;
+
+    /// Cuts the bucket into buckets of the level's size, the last of which may hold up to half as many again. A head
+    /// that grows this large first gets a level above it.
+    void Split(int level, const Bucket& bucket) const;
+
+    /// Joins the bucket to a neighbour of the same bucket one level up, when it has one.
+    void Join(int level, const Bucket& bucket) const;
+
+    /// Joins every small bucket and cuts every large one, level by level from the lowest up.
+    void BalanceEvery() const;
 
     Database& m_Database;
     int64_t m_Day;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 
 #include "backend/commands/Boards.h"
@@ -11,6 +12,10 @@ namespace cobalt::backend
 {
 namespace
 {
+/// A part of a payout sends this many mails, and a part of forgetting removes as many scores and as many buckets: short
+/// enough that a write that comes meanwhile waits a few milliseconds (see docs/performance.md, PayAtMidnight).
+constexpr int64_t kPartMails = 1000;
+
 // Jewels by rank from 1; every lower rank earns the last entry. The ranking windows show the same figures.
 constexpr int kModeJewels[] = {20000, 17000, 12000, 10000, 8000, 7000, 6000, 5000, 3500, 2500, 1000};
 constexpr int kFloorJewels[] = {5000, 4000, 3000, 2000, 1000};
@@ -55,49 +60,126 @@ std::string Sender(Mode mode, size_t rank, const std::string& score, size_t lang
     return std::to_string(rank);
 }
 
-void PayDay(const Call& call, int64_t day)
+Score ReadScore(const Rows& row, int column)
 {
-    Rows rows = call.database.Query("SELECT board, account, score, language FROM scores JOIN accounts ON id = account "
-                                    "WHERE day = ? ORDER BY board, score DESC, sequence",
-                                    day);
-    std::map<std::string, size_t> ranks;
-    while (rows.Next())
-    {
-        const std::string board = rows.Text(0);
-        const Prize& prize = PrizeOf(board);
-        const size_t rank = ++ranks[board];
-        SendMail(call, rows.Integer(1),
-                 {.kind = prize.mailKind,
-                  .sender = Sender(prize.mode, rank, rows.Text(2), static_cast<size_t>(rows.Integer(3))),
-                  .jewels = prize.jewels[std::min(rank, prize.jewels.size()) - 1]});
-    }
+    return row.IsInteger(column) ? Score(row.Integer(column)) : Score(row.Real(column));
 }
 
 std::optional<int64_t> UnpaidDay(const Call& call)
 {
     return call.database.Integer("SELECT day FROM score_days WHERE NOT paid AND day < ? ORDER BY day", call.Today());
 }
-} // namespace
 
-bool HasUnpaidDays(const Call& call)
+std::optional<std::string> BoardAfter(const Call& call, int64_t day, const std::string& board)
 {
-    return UnpaidDay(call).has_value();
+    Rows row = call.database.Query("SELECT min(board) FROM scores WHERE day = ? AND board > ?", day, board);
+    return row.Next() && !row.IsNull(0) ? std::optional(row.Text(0)) : std::nullopt;
 }
 
-void PayFinishedDays(const Call& call)
+/// Mails the next places of the day's boards, in the order of the boards' names and each board's ranks, and keeps
+/// where it stopped; once every board is done, the day is paid.
+void PayPart(const Call& call, int64_t day)
 {
-    if (!UnpaidDay(call))
-        return;
-
-    // Asked again under the lock: another server on this folder may have been quicker.
-    Transaction transaction = call.database.Begin();
-    while (const std::optional<int64_t> day = UnpaidDay(call))
+    // The last place paid, and its rank on its board: nothing yet is the head of the first board.
+    std::optional<std::string> board;
+    Score score = std::numeric_limits<double>::infinity();
+    int64_t sequence = 0;
+    int64_t rank = 0;
     {
-        PayDay(call, *day);
-        call.database.Execute("UPDATE score_days SET paid = 1 WHERE day = ?", *day);
+        Rows paid = call.database.Query(
+            "SELECT paid_board, paid_score, paid_sequence, paid_rank FROM score_days WHERE day = ?", day);
+        if (paid.Next() && !paid.IsNull(0))
+        {
+            board = paid.Text(0);
+            score = ReadScore(paid, 1);
+            sequence = paid.Integer(2);
+            rank = paid.Integer(3);
+        }
     }
-    call.database.Execute("DELETE FROM score_pages WHERE day < ?", call.Today() - 1);
-    call.database.Execute("DELETE FROM scores WHERE day < ?", call.Today() - 1);
-    transaction.Commit();
+    if (!board)
+        board = BoardAfter(call, day, "");
+
+    int64_t left = kPartMails;
+    while (board)
+    {
+        const Prize& prize = PrizeOf(*board);
+        const auto pay = [&](Rows rows) {
+            while (rows.Next())
+            {
+                ++rank;
+                --left;
+                score = ReadScore(rows, 2);
+                sequence = rows.Integer(3);
+                SendMail(call, rows.Integer(0),
+                         {.kind = prize.mailKind,
+                          .sender = Sender(prize.mode, static_cast<size_t>(rank), rows.Text(2),
+                                           static_cast<size_t>(rows.Integer(1))),
+                          .jewels = prize.jewels[std::min(static_cast<size_t>(rank), prize.jewels.size()) - 1]});
+            }
+        };
+        // The rest of the last place's ties, then the lower scores: each one run of an index.
+        pay(call.database.Query("SELECT account, language, score, sequence FROM scores JOIN accounts ON id = account "
+                                "WHERE day = ? AND board = ? AND score = ? AND sequence > ? ORDER BY sequence LIMIT ?",
+                                day, *board, score, sequence, left));
+        pay(call.database.Query("SELECT account, language, score, sequence FROM scores JOIN accounts ON id = account "
+                                "WHERE day = ? AND board = ? AND score < ? ORDER BY score DESC, sequence LIMIT ?",
+                                day, *board, score, left));
+        if (left == 0)
+        {
+            call.database.Execute("UPDATE score_days SET paid_board = ?, paid_score = ?, paid_sequence = ?, "
+                                  "paid_rank = ? WHERE day = ?",
+                                  *board, score, sequence, rank, day);
+            return;
+        }
+        board = BoardAfter(call, day, *board);
+        score = std::numeric_limits<double>::infinity();
+        sequence = 0;
+        rank = 0;
+    }
+    call.database.Execute("UPDATE score_days SET paid = 1 WHERE day = ?", day);
+}
+
+/// The days before yesterday, whose lists nobody sees and whose rewards are all sent.
+bool HasForgottenDays(const Call& call)
+{
+    return call.database.Integer("SELECT 1 FROM scores WHERE day < ? LIMIT 1", call.Today() - 1) ||
+           call.database.Integer("SELECT 1 FROM score_buckets WHERE day < ? LIMIT 1", call.Today() - 1);
+}
+
+void ForgetPart(const Call& call)
+{
+    // Their levels go first, so that removing their scores counts nothing.
+    const int64_t yesterday = call.Today() - 1;
+    call.database.Execute("DELETE FROM score_levels WHERE day < ?", yesterday);
+    call.database.Execute("DELETE FROM score_buckets WHERE id IN (SELECT id FROM score_buckets WHERE day < ? LIMIT ?)",
+                          yesterday, kPartMails);
+    call.database.Execute("DELETE FROM scores WHERE sequence IN (SELECT sequence FROM scores WHERE day < ? LIMIT ?)",
+                          yesterday, kPartMails);
+}
+} // namespace
+
+bool PayNextPart(const Call& call)
+{
+    const std::optional<int64_t> day = UnpaidDay(call);
+    if (!day && !HasForgottenDays(call))
+        return false;
+
+    // In a savepoint of its own, so that a failure leaves neither a mail of the part nor its mark.
+    Transaction part = call.database.Begin();
+    if (day)
+        PayPart(call, *day);
+    else
+        ForgetPart(call);
+    part.Commit();
+    return true;
+}
+
+Payout PayoutOf(const Call& call)
+{
+    Rows row = call.database.Query(
+        "SELECT paid_board IS NOT NULL FROM score_days WHERE NOT paid AND day < ? ORDER BY day LIMIT 1", call.Today());
+    if (!row.Next())
+        return Payout::Done;
+    return row.Integer(0) != 0 ? Payout::UnderWay : Payout::Waiting;
 }
 } // namespace cobalt::backend
