@@ -146,6 +146,14 @@ enum : int
     NewMark = 22144,
     LevelTag = 22150,     ///< {0} level, beside a name or over a picture
     PracticeDeck = 22151, ///< As the server names it, in the language that the account had then.
+    Metres = 22152,       ///< {0} metres
+    Times = 22153,        ///< {0} factor
+    FloorTag = 22154,     ///< {0} floor, on a small lock
+    PotionAttack = 22155, ///< {0} percent, and so for the next four by the potion's stat.
+    PotionAttackSpeed = 22156,
+    PotionHP = 22157,
+    PotionMP = 22158,
+    PotionHeal = 22159,
     LevelReached = 22501, ///< {0} level
     BossReady = 22504,
     DeckIsEmpty = 22505,

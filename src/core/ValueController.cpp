@@ -46,15 +46,18 @@ void ValueController::UpdateText()
     const double change = m_Value - std::exchange(m_iOldValue, m_Value);
     std::string text;
     if (change != 0)
-        text = (change > 0 ? "+" : "") +
-               (m_NormalNumber ? fmt::to_string(change) : CommonFuctions::GetMoneyString(change));
+        text = (change > 0 ? "+" : "") + (m_NormalNumber ? WithMarks(fmt::to_string(change), CurrentNumberMarks())
+                                                         : CommonFuctions::GetMoneyString(change));
     m_GoldTextManager->AddGoldText(text, change > 0 ? kGain : kLoss);
     ShowAmount();
 }
 
 void ValueController::ShowAmount()
 {
-    m_Label->SetText(m_NormalNumber ? Format("{0:N0}", m_Value) : CommonFuctions::GetMoneyString(m_Value));
+    if (m_NormalNumber)
+        m_Label->Compose([value = m_Value] { return Format("{0:N0}", value); });
+    else
+        m_Label->SetText(CommonFuctions::GetMoneyString(m_Value));
 }
 
 void ValueController::OpenWindow()
