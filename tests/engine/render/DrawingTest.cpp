@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 
 #include <gmock/gmock.h>
@@ -15,11 +16,9 @@ namespace cobalt
 {
 namespace
 {
-/// The text, with "/" wherever a new line begins.
-std::string Wrapped(std::string_view text, float width, bool byPhrase = false)
+/// The laid out text, with "/" wherever a new line begins.
+std::string LinesOf(const TextLayout& layout)
 {
-    const TextLayout layout =
-        TextLayout::Of(MarkedText::Parse(text), {.box = {width, 500}, .size = 20, .breaksByPhrase = byPhrase});
     std::u32string lines;
     for (size_t i = 0; i < layout.glyphs.size(); ++i)
     {
@@ -28,6 +27,12 @@ std::string Wrapped(std::string_view text, float width, bool byPhrase = false)
         lines += layout.glyphs[i].character;
     }
     return Utf8::Encode(lines);
+}
+
+std::string Wrapped(std::string_view text, float width, bool byPhrase = false)
+{
+    return LinesOf(
+        TextLayout::Of(MarkedText::Parse(text), {.box = {width, 500}, .size = 20, .breaksByPhrase = byPhrase}));
 }
 } // namespace
 
@@ -96,6 +101,18 @@ TEST(TextLayouts, BreakJapaneseBetweenPhrasesAndKeepTheLineStartRules)
     // A word longer than the line is still cut, in the smallest type, where it must be: not before the long vowel mark.
     EXPECT_EQ(Wrapped("キャラクター", 90, true), "キャラク/ター");
     EXPECT_EQ(Wrapped("a\nb", 500, true), "a/b");
+}
+
+TEST(TextLayouts, ALabelBreaksByPhraseWhileTheFontDrawsJapanese)
+{
+    Scene scene;
+    const Label& label = scene.Root().AddChild("Label").Add<Label>(Vec2(180, 200), TextStyle{.size = 20},
+                                                                   "キャラクターのレベルを上げる");
+    Fonts::SetScript(Fonts::Script::Japanese);
+    EXPECT_EQ(LinesOf(label.Layout()), "キャラクターの/レベルを上げる");
+    Fonts::SetScript(Fonts::Script::SimplifiedChinese);
+    EXPECT_EQ(LinesOf(label.Layout()), "キャラクターのレベ/ルを上げる");
+    Fonts::SetScript(Fonts::Script::Korean);
 }
 
 TEST(TextLayouts, ShrinkBeforeTheyOverflow)
