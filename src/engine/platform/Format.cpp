@@ -115,9 +115,15 @@ struct Writer
 
 NumberMarks (*g_MarksSource)() = nullptr;
 
+struct Filled
+{
+    std::string text;
+    bool isNumber = false;
+};
+
 /// The text for what stands between a pair of braces, or nothing when that is malformed.
-std::optional<std::string> Fill(std::string_view placeholder, std::span<const FormatArgument> arguments,
-                                const NumberMarks& marks)
+std::optional<Filled> Fill(std::string_view placeholder, std::span<const FormatArgument> arguments,
+                           const NumberMarks& marks)
 {
     const std::string_view position = placeholder.substr(0, placeholder.find(':'));
     size_t index = 0;
@@ -132,7 +138,8 @@ std::optional<std::string> Fill(std::string_view placeholder, std::span<const Fo
         if (!writer.style)
             return std::nullopt;
     }
-    return std::visit(writer, arguments[index].m_Value);
+    const auto& argument = arguments[index].m_Value;
+    return Filled{std::visit(writer, argument), !std::holds_alternative<std::string_view>(argument)};
 }
 } // namespace
 
@@ -188,16 +195,15 @@ std::string FormatList(std::string_view format, std::span<const FormatArgument> 
         }
 
         const size_t close = c == '{' ? format.find('}', i) : format.npos;
-        const std::string_view placeholder = format.substr(i + 1, close - i - 1);
-        const auto filled = close == format.npos ? std::nullopt : Fill(placeholder, arguments, marks);
+        const auto filled =
+            close == format.npos ? std::nullopt : Fill(format.substr(i + 1, close - i - 1), arguments, marks);
         if (!filled)
             throw std::invalid_argument("bad placeholder in the format text \"" + std::string(format) + "\"");
-        text += *filled;
+        text += filled->text;
         i = close;
-
-        const size_t index = std::stoul(std::string(placeholder.substr(0, placeholder.find(':'))));
-        if (std::holds_alternative<std::string_view>(arguments[index].m_Value))
+        if (!filled->isNumber)
             continue;
+
         const std::string_view after = format.substr(close + 1);
         for (const std::string_view percent : kPercents)
         {
