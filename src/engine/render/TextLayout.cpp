@@ -70,6 +70,11 @@ bool MayNotBeginALine(char32_t character)
     return kHeld.find(character) != std::u32string_view::npos;
 }
 
+bool IsHiragana(char32_t character)
+{
+    return character >= 0x3041 && character <= 0x309F;
+}
+
 /// For each character, whether a line may end after it between two phrases of Japanese: after "キャラクターの" and
 /// "レベルを" in "キャラクターのレベルを上げる", never inside a word. Empty when the phrase dictionary cannot be had.
 std::vector<char> PhraseBreaks(const std::u32string& text)
@@ -103,7 +108,10 @@ std::vector<char> PhraseBreaks(const std::u32string& text)
     {
         while (character + 1 < starts.size() && starts[character + 1] < at)
             ++character;
-        if (starts[character + 1] == at)
+        // The dictionary parts a noun from the verb that it makes ("召喚|する"), which reads as one word.
+        const bool verbOfANoun = IsKanaOrHan(text[character]) && !IsHiragana(text[character]) &&
+                                 character + 1 < text.size() && IsHiragana(text[character + 1]);
+        if (starts[character + 1] == at && !verbOfANoun)
             breaks[character] = LINEBREAK_ALLOWBREAK;
     }
     return breaks;
