@@ -1,6 +1,8 @@
 #include "core/BackKey.h"
 
+#include "battle/hud/StageWindow.h"
 #include "battle/stage/StageEndWindows.h"
+#include "battle/stage/StageManager.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "economy/mail/MailBoxWindow.h"
@@ -13,10 +15,12 @@
 #include "modes/dungeons/DungeonWindows.h"
 #include "modes/dungeons/SpecialBossWindows.h"
 #include "modes/pvp/PvPRankingWindows.h"
+#include "progression/cards/CardWindow.h"
 #include "progression/stats/StatWindow.h"
 #include "ui/account/AccountWindows.h"
 #include "ui/extras/GameOverWindow.h"
 #include "ui/framework/WindowCloser.h"
+#include "ui/menu/MainMenuWindow.h"
 #include "ui/messages/MessageBoxManager.h"
 #include "ui/options/LanguageSelectWindow.h"
 #include "ui/options/OptionWindow.h"
@@ -58,8 +62,14 @@ void AnswerBackKey()
 {
     // Any other window that the player can close, the frontmost first, before the game ever asks to quit.
     const WindowCloser* topmost = WindowCloser::Topmost();
+    MainMenuWindow& menu = *Main::m_MainMenuWindow;
+    StageWindow& hud = *Main::m_StageWindow;
     const Claim claims[] = {
         {Main::m_MessageBoxManager->isShow, [] { Main::m_MessageBoxManager->ClickNo(); }},
+        // A run's result leads on as its button does, and a card must be picked.
+        {Main::m_StageManager->m_ModeResultWindow->m_isVisible,
+         [] { Main::m_StageManager->m_ModeResultWindow->ClickEnd(); }},
+        Blocks(Main::m_CardWindow),
         Closes(Main::m_EventWindow),
         Closes(Main::m_RewardPointWindow),
         Closes(Main::m_InfinityDungeonRankingWindow),
@@ -87,6 +97,9 @@ void AnswerBackKey()
         Closes(Main::m_IntroWindow),
         Closes(Main::m_OptionWindow),
         {topmost != nullptr, [topmost] { topmost->Close(); }},
+        // Under no window, the pause panel resumes and a raised sub-panel of the menu comes down.
+        {hud.m_isVisible && hud.m_isPause, [&hud] { hud.ClickPauseBtn(); }},
+        {menu.m_isShowSubBattlePanel || menu.m_isShowSubMenuPanel, [&menu] { menu.HideAllWindow(); }},
         {Main::m_LobbyWindow->m_isVisible, AskToQuit},
     };
     if (const Claim* first = std::ranges::find_if(claims, &Claim::isVisible); first != std::end(claims))

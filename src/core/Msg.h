@@ -155,8 +155,24 @@ enum : int
     PotionMP = 22158,
     PotionHeal = 22159,
     LevelReached = 22501, ///< {0} level
+    BaseFell = 22503,
     BossReady = 22504,
     DeckIsEmpty = 22505,
+    // How a run of a mode ended.
+    MatchWon = 22510,
+    MatchLost = 22511,
+    RunGivenUp = 22512,
+    VaultEmptied = 22513,
+    CaveHeldOut = 22514,
+    TargetDown = 22515,
+    RunDPS = 22516,                 ///< {0} damage
+    BestDPS = 22517,                ///< {0} damage
+    ChestsOpened = 22518,           ///< {0} opened, {1} in all
+    GiftBoxesEarned = 22519,        ///< {0} count
+    SpecialBossFirstLevel = 22523,  ///< {0} level
+    SpecialBossTitleNoBest = 22526, ///< {0} level, before a run has set a best
+    /// The empty deck's box, when the player owns no character to put in it.
+    NoCharacterOwned = 22525,
     DamageRewardReceived = 22700, ///< {0} the level claimed
     /// The loading screen's tips in clear weather, with `WeatherTip` itself.
     FirstClearWeatherTip = 22701,

@@ -143,7 +143,7 @@ TEST_F(Field, TheStageEndWindowsLeadBackToTheTower)
     Tables().m_CHT[0]->m_CurLevel = Tables().m_CHT[0]->m_HaveCardCnt = 1;
     Main::m_NormalStageClearWindow->UpdateGotchaCharInfo(0);
     Main::m_NormalStageClearWindow->OpenWindow();
-    EXPECT_TRUE(game.Shows("Prize for floor 49") && game.Shows("NEW"));
+    EXPECT_TRUE(game.Shows("Reward for floor 49") && game.Shows("NEW"));
     InScene<TimeOverWindow>().OpenWindow();
     game.ExpectLabelsFit();
 

@@ -3,6 +3,7 @@
 #include "battle/hud/StageWindow.h"
 #include "battle/monsters/MonsterHPBar.h"
 #include "battle/stage/BattleMapManager.h"
+#include "battle/stage/StageEndWindows.h"
 #include "core/GameSpeed.h"
 #include "core/Msg.h"
 #include "engine/widgets/Button.h"
@@ -361,7 +362,10 @@ TEST_F(Modes, TheDiamondDungeonRepeatsWhileTicketsLastAndCanRunOutOfTime)
 
     Main::m_StageWindow->ShowLeftTimeBar(true, 1);
     ASSERT_TRUE(Reaches(RubyDungeonTimeOver, 2));
-    game.Tap("StageWindow.ClickTimeOverNormalStageBtn");
+    // The HUD's time-over button lies beneath the result, whose button leads to the floor the same way.
+    ASSERT_TRUE(game.WaitUntil([] { return Stage().m_ModeResultWindow->m_isVisible; }, 1));
+    EXPECT_TRUE(Main::m_StageWindow->m_LeftTimeObjRoot->IsActive());
+    game.Tap("ModeResultWindow.ClickEnd");
     EXPECT_TRUE(Reaches(SPAWN_SUB1_NMONSTER));
 }
 
@@ -370,9 +374,11 @@ TEST_F(Modes, TheChestDungeonDropsAGiftBoxForEachChestAndReturnsToTheFloor)
     Main::m_EnemyManager->RemoveInstant();
     const int boxes = Tables().m_ITM[0]->m_CurCnt;
     Enter(StageType::ChestDungeon);
-    ASSERT_TRUE(Reaches(LOADING, 15));
-    EXPECT_EQ(Stage().m_StageType, StageType::Normal);
+    ASSERT_TRUE(game.WaitUntil([] { return Stage().m_ModeResultWindow->m_isVisible; }, 15));
     EXPECT_EQ(Tables().m_ITM[0]->m_CurCnt, boxes + 6);
+    game.Tap("ModeResultWindow.ClickEnd");
+    ASSERT_TRUE(Reaches(LOADING));
+    EXPECT_EQ(Stage().m_StageType, StageType::Normal);
 }
 
 TEST_F(Modes, TheRankingBossesLoadAndTheSecondGoesRoundItsMonsters)

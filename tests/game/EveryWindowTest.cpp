@@ -3,6 +3,7 @@
 #include "battle/base/MyCharManager.h"
 #include "battle/monsters/EnemyManager.h"
 #include "battle/monsters/MonsterCharManager.h"
+#include "battle/stage/StageEndWindows.h"
 #include "battle/stage/StageManager.h"
 #include "core/LobbyManager.h"
 #include "core/tables/Card.h"
@@ -318,11 +319,6 @@ struct Mode
     std::function<bool(const TestGame&)> ended;
 };
 
-std::function<bool(const TestGame&)> Sent(std::string command)
-{
-    return [command](const TestGame& game) { return game.Requests(command) > 0; };
-}
-
 /// A match needs a fighter in the deck.
 void FieldAFighter()
 {
@@ -331,27 +327,25 @@ void FieldAFighter()
     Tables().Find_CHT_Table(kFighter)->m_CurLevel = 1;
 }
 
+/// Every mode's end is told by its result.
+bool ResultIsShown(const TestGame&)
+{
+    return Main::m_StageManager->m_ModeResultWindow->m_isVisible;
+}
+
 const std::vector<Mode>& Modes()
 {
     static const std::vector<Mode> modes{
-        {"ClickRubyDungeonBtn",
-         {},
-         [](const TestGame&) { return Main::m_StageManager->m_StageState == STAGESTATE::RubyDungeonEnd; }},
-        {"ClickChestDungeonBtn",
-         {},
-         [](const TestGame&) {
-             return Main::m_StageManager->m_StageType == StageType::Normal && Main::m_StageManager->IsPlaying();
-         }},
-        {"ClickInfinityDungeonBtn",
-         {"InfinityDungeonRankingWindow.ClickStartInfinityDungeonLv1"},
-         Sent("endinfinitydungeon")},
-        {"ClickDefenceTowerBtn", {"DefenceTowerRankingWindow.ClickStartDefenceTowerLv1"}, Sent("enddefencetower")},
-        {"ClickDPSDungeonBtn", {"DPSDungeonRankingWindow.ClickStartDPSDungeon"}, Sent("enddpsdungeon")},
+        {"ClickRubyDungeonBtn", {}, ResultIsShown},
+        {"ClickChestDungeonBtn", {}, ResultIsShown},
+        {"ClickInfinityDungeonBtn", {"InfinityDungeonRankingWindow.ClickStartInfinityDungeonLv1"}, ResultIsShown},
+        {"ClickDefenceTowerBtn", {"DefenceTowerRankingWindow.ClickStartDefenceTowerLv1"}, ResultIsShown},
+        {"ClickDPSDungeonBtn", {"DPSDungeonRankingWindow.ClickStartDPSDungeon"}, ResultIsShown},
         {"ClickSpecialBossDungeonBtn",
          {"SpecialBossStageListSlot.ClickBtn", "SpecialBossRankingWindow.ClickStartSpecialBoss"},
-         Sent("endspecialboss")},
-        {"ClickPvPBtn", {"PvPRankingWindow.ClickStartPvP0"}, Sent("endpvp")},
-        {"ClickTotalPvPBtn", {"TotalPvPRankingWindow.ClickStartTotalPvP0"}, Sent("endtotalpvp")},
+         ResultIsShown},
+        {"ClickPvPBtn", {"PvPRankingWindow.ClickStartPvP0"}, ResultIsShown},
+        {"ClickTotalPvPBtn", {"TotalPvPRankingWindow.ClickStartTotalPvP0"}, ResultIsShown},
     };
     return modes;
 }

@@ -7,25 +7,12 @@
 #include "modes/pvp/PvPDummyChar.h"
 #include "modes/pvp/PvPManagers.h"
 #include "modes/pvp/PvPRankingWindows.h"
+#include "progression/characters/MyCharWindow.h"
 
 namespace cobalt
 {
 namespace
 {
-/// One character, strong or weak, or none at all, in the deck and in the roster.
-void FieldOwnSide(int level)
-{
-    constexpr int kCharacter = 6;
-    User().m_CharDeckList.fill(-1);
-    User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * 10) = level > 0 ? kCharacter : -1;
-    for (CHTTable& character : Tables().m_CHT)
-        character.m_CurLevel = 0;
-    Tables().Find_CHT_Table(kCharacter)->m_CurLevel = level;
-}
-
-constexpr int kStrong = 300;
-constexpr int kWeak = 1;
-
 struct MatchMode
 {
     std::string button, lobby, start, endCommand;
@@ -69,19 +56,18 @@ TEST(PvPMatches, AMatchIsFoughtByTapsToItsEndIsPaidOnceAndTheTowerIsATapAway)
             EXPECT_EQ(mode.result().Text(), ErrorList::GetErrorText(isStrong ? mode.won : mode.lost));
             EXPECT_EQ(game.Jewels() - jewels, isStrong ? 300 : 100);
             EXPECT_TRUE(game.IsOpen(mode.lobby));
+            EXPECT_TRUE(game.IsOpen("ModeResultWindow"));
             game.ExpectLabelsFit();
 
             game.Wait(10);
             EXPECT_EQ(game.Requests(mode.endCommand), 1);
             EXPECT_EQ(game.Jewels() - jewels, isStrong ? 300 : 100);
-
-            game.Tap(mode.lobby + ".CloseWindow");
-            EXPECT_TRUE(GoesBackToTheTower(game));
+            EXPECT_TRUE(game.IsOpen("ModeResultWindow"));
         }
     }
 }
 
-TEST(PvPMatches, AMatchWithNoFighterDoesNotStartButLeadsToTheDeck)
+TEST(PvPMatches, AMatchWithNoFighterDoesNotStartButLeadsToTheDeckOrToTheSummons)
 {
     for (const MatchMode& mode : kMatchModes)
     {
@@ -94,14 +80,31 @@ TEST(PvPMatches, AMatchWithNoFighterDoesNotStartButLeadsToTheDeck)
         game.Settle();
         EXPECT_EQ(User().m_DungeonTicket.at(mode.ticket), 1);
         EXPECT_EQ(game.Requests(mode.startCommand), 0);
-        EXPECT_EQ(game.MessageBox(), "Your deck has no fighter. Open Characters to fill it?");
+        EXPECT_EQ(game.MessageBox(), "You own no character yet. Summon one with a summon ticket, then put it in your "
+                                     "deck. Open Summon?");
         game.ExpectLabelsFit();
 
         game.Tap("MessageBoxManager.ClickYes");
         game.Settle();
-        EXPECT_TRUE(game.IsOpen("MyCharWindow"));
+        EXPECT_TRUE(game.IsOpen("GotchaWindow"));
         EXPECT_EQ(Main::m_StageManager->m_StageType, StageType::Normal);
     }
+
+    // An owned character that is in no deck goes into one with a single tap.
+    TestGame game = TestGame::InBattle();
+    FieldOwnSide(5);
+    User().m_CharDeckList.fill(-1);
+    User().m_DungeonTicket.at(Ticket::PvP) = 1;
+    OpenFromBattlePanel(game, "ClickPvPBtn");
+    game.Tap("PvPRankingWindow.ClickStartPvP0");
+    game.Settle();
+    EXPECT_EQ(game.MessageBox(), "Your deck has no fighter. Open Characters to fill it?");
+    game.Tap("MessageBoxManager.ClickYes");
+    game.Settle();
+    ASSERT_TRUE(game.IsOpen("MyCharWindow"));
+    game.Tap("CharDeckSlot.ClickCharSetting");
+    EXPECT_EQ(User().m_CharDeckList.at(User().m_SelectedCharDeckIndex * 10), 6);
+    EXPECT_TRUE(PvPManager::CanStart());
 }
 
 /// A "startpvp" reply that offers the opponent of that snapshot.
@@ -212,6 +215,21 @@ void PlayAMatch(TestGame& game)
     game.Tap("PvPRankingWindow.ClickStartPvP0");
     ASSERT_TRUE(game.WaitUntil([&] { return game.Requests("endpvp") > 0; }, 120));
     game.Settle();
+    // The result, and from it the ranking.
+    game.Tap("ModeResultWindow.ClickRanking");
+    game.Settle();
+}
+
+TEST(PvPMatches, AfterAWinTheArenaTellsTheRankAndWinRateThatItsListShows)
+{
+    TestGame game = TestGame::InBattle();
+    FieldOwnSide(kStrong);
+    PlayAMatch(game);
+    ASSERT_EQ(game.LastSent("endpvp", "isWin"), "1");
+    const PvPRankingWindow& arena = *Main::m_PvPRankingWindow;
+    EXPECT_EQ(arena.m_Labels.m_AllyRankLabel->Text(), "Rank 1");
+    EXPECT_EQ(arena.m_Labels.m_AllyKDLabel->Text(), "Win rate 100");
+    EXPECT_EQ(arena.m_Board.m_MyRankingSlot->m_ClearLevelLabel->Text(), "100");
 }
 
 TEST(PvPMatches, TwoPlayersMeetEachOthersDecksAndFindYesterdaysListAndTheirRewardsTheNextDay)
@@ -257,7 +275,9 @@ TEST(PvPMatches, TwoPlayersMeetEachOthersDecksAndFindYesterdaysListAndTheirRewar
             jewels.push_back(mail.m_Value);
         return jewels;
     };
+    // Closing the ranking comes back to the result, which leads to the tower.
     game.Tap("PvPRankingWindow.CloseWindow");
+    game.Tap("ModeResultWindow.ClickEnd");
     EXPECT_THAT(rewards(), testing::Contains(17000).Times(1));
     game.RestartOnDevice("");
     game.LogIn();

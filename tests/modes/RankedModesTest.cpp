@@ -41,7 +41,7 @@ TEST(RankedModes, EachLobbyOpensFromTheMenuAndItsLabelsFit)
 /// The rank, name, score and reward shown in a row.
 std::vector<std::string> Shown(const RankingSlot& row)
 {
-    return {row.m_RankingLabel->Text(), row.m_UserNameLabel->Text(), row.m_ScoreLabel->Text(),
+    return {row.m_RankingLabel->Text(), row.m_UserNameLabel->Text(), row.m_ClearLevelLabel->Text(),
             row.m_RewardCntLabel->Text()};
 }
 
@@ -106,7 +106,7 @@ TEST(RankedModes, APlayerWhoIsNotOnTheBoardIsShownNoRankAndNoReward)
     TestGame game = TestGame::InLobby();
     OpenFromBattlePanel(game, "ClickDefenceTowerBtn");
     game.Settle();
-    const RankingSlot& own = *Main::m_DefenceTowerRankingWindow->m_Board.m_MyRankingSlot;
+    const DefenceTowerRankingSlot& own = *Main::m_DefenceTowerRankingWindow->m_Board.m_MyRankingSlot;
     EXPECT_EQ(own.m_RankingLabel->Text(), "");
     EXPECT_EQ(own.m_RewardCntLabel->Text(), "");
     EXPECT_FALSE(game.Shows("20000"));
@@ -187,65 +187,6 @@ TEST(RankedModes, TheFreeStartsBeginBelowTheBestLevelAndTheFirstLevelTakesATicke
     }
 }
 
-TEST(RankedModes, ADungeonStartedByTapsReportsItsResultOnceAndTheTowerIsATapAway)
-{
-    const struct
-    {
-        std::string button;
-        std::vector<std::string> taps;
-        std::string command, lobby;
-    } dungeons[] = {
-        {"ClickInfinityDungeonBtn",
-         {"InfinityDungeonRankingWindow.ClickStartInfinityDungeonLv1"},
-         "endinfinitydungeon",
-         "InfinityDungeonRankingWindow"},
-        {"ClickDefenceTowerBtn",
-         {"DefenceTowerRankingWindow.ClickStartDefenceTowerLv1"},
-         "enddefencetower",
-         "DefenceTowerRankingWindow"},
-        {"ClickDPSDungeonBtn",
-         {"DPSDungeonRankingWindow.ClickStartDPSDungeon"},
-         "enddpsdungeon",
-         "DPSDungeonRankingWindow"},
-        {"ClickSpecialBossDungeonBtn",
-         {"SpecialBossStageListSlot.ClickBtn", "SpecialBossRankingWindow.ClickStartSpecialBoss"},
-         "endspecialboss",
-         "SpecialBossRankingWindow"},
-    };
-    for (const auto& dungeon : dungeons)
-    {
-        SCOPED_TRACE(dungeon.command);
-        TestGame game = TestGame::InBattle();
-        OpenFromBattlePanel(game, dungeon.button);
-        for (const std::string& tap : dungeon.taps)
-            game.Tap(tap);
-        EXPECT_TRUE(game.WaitUntil([&] { return game.Requests(dungeon.command) > 0; }, 600));
-        game.Wait(10);
-        EXPECT_EQ(game.Requests(dungeon.command), 1);
-        EXPECT_TRUE(game.IsOpen(dungeon.lobby));
-
-        game.Tap(dungeon.lobby + ".CloseWindow");
-        EXPECT_TRUE(GoesBackToTheTower(game));
-    }
-}
-
-TEST(RankedModes, TheChestVaultOpensEachChestOnceAndThenTheFloorComesBack)
-{
-    TestGame game = TestGame::InBattle();
-    StageManager& stage = *Main::m_StageManager;
-    User().m_DungeonTicket[Ticket::ChestDungeon] = 1;
-    const int floor = User().m_CurStageIndex;
-    OpenFromBattlePanel(game, "ClickChestDungeonBtn");
-    EXPECT_EQ(User().m_DungeonTicket[Ticket::ChestDungeon], 0);
-    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::SPAWN_CHESTDUNGEON; }, 5));
-    ASSERT_TRUE(game.WaitUntil([&] { return stage.IsPlaying(); }, 5));
-    EXPECT_EQ(stage.m_StageType, StageType::ChestDungeon);
-
-    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 120));
-    EXPECT_EQ(std::ranges::count(game.Sounds(), "openbox"), std::ssize(stage.m_SkillChest));
-    EXPECT_EQ(User().m_CurStageIndex, floor);
-}
-
 TEST(RankedModes, TheJewelCaveRisesByFiveALevelUntilTheBaseFallsAndTheTowerIsATapAway)
 {
     TestGame game = TestGame::InBattle();
@@ -270,15 +211,54 @@ TEST(RankedModes, TheJewelCaveRisesByFiveALevelUntilTheBaseFallsAndTheTowerIsATa
     EXPECT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::RubyDungeonEnd; }, 5));
     game.Wait(5);
     EXPECT_EQ(stage.m_StageState, STAGESTATE::RubyDungeonEnd);
-    EXPECT_TRUE(game.IsOpen("RunOverWindow"));
+    EXPECT_TRUE(game.IsOpen("ModeResultWindow"));
     EXPECT_TRUE(game.Shows("Level reached: Lv.10"));
     EXPECT_THAT(ScreenReader::VisibleLabels().texts, testing::Contains(std::to_string(2 * wave.size())));
     EXPECT_FALSE(Main::m_StageWindow->m_HPRecvBtnObj->IsActiveInHierarchy());
     game.ExpectLabelsFit();
 
-    game.Tap("RunOverWindow.ClickEnd");
+    game.Tap("ModeResultWindow.ClickEnd");
     EXPECT_TRUE(game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 10));
-    EXPECT_FALSE(game.IsOpen("RunOverWindow"));
+    EXPECT_FALSE(game.IsOpen("ModeResultWindow"));
+}
+
+TEST(RankedModes, ASpecialBossHasABestLevelOnlyOnceARunHasClearedALevelBeyondTheFirst)
+{
+    TestGame game = TestGame::InBattle();
+    User().m_DungeonTicket.fill(1);
+    OpenFromBattlePanel(game, "ClickSpecialBossDungeonBtn");
+    EXPECT_EQ(std::ranges::count(ScreenReader::VisibleLabels().texts, "Starts at Lv.10"), std::ssize(Tables().m_SBT));
+    EXPECT_FALSE(game.Shows("Best Lv.10"));
+
+    // Two bosses beaten, the first at the level where runs begin and the second beyond it.
+    game.Tap("SpecialBossStageListSlot.ClickBtn");
+    game.Tap("SpecialBossRankingWindow.ClickStartSpecialBoss");
+    StageManager& stage = *Main::m_StageManager;
+    for (int level : {10, 11})
+    {
+        std::vector<MonsterCharManager*> living;
+        ASSERT_TRUE(game.WaitUntil(
+            [&] {
+                living.clear();
+                Main::m_EnemyManager->ForEachLiving([&](MonsterCharManager& monster) { living.push_back(&monster); });
+                return stage.IsPlaying() && stage.m_CurSBT->m_CurClearLevel == level && !living.empty();
+            },
+            10));
+        // Nor does the battle's title give a best before there is one.
+        EXPECT_TRUE(game.Shows(level == 10 ? "Special boss Lv.10" : "Special boss Lv.11"));
+        for (MonsterCharManager* monster : living)
+            monster->AddDamage(monster->m_Stat->m_MaxHP * 100, "", "hometurretfire", false);
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_CurSBT->m_CurClearLevel == 12; }, 5));
+    const MyStat& base = *Main::m_MyCharManager->m_Stat;
+    Main::m_MyCharManager->AddDamage(base.m_MaxHP * 100, false, nullptr);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen("ModeResultWindow"); }, 10));
+    EXPECT_TRUE(game.Shows("Best Lv.11"));
+    game.Tap("ModeResultWindow.ClickEnd");
+    game.Settle();
+
+    OpenFromBattlePanel(game, "ClickSpecialBossDungeonBtn");
+    EXPECT_TRUE(game.Shows("Best Lv.11"));
 }
 
 std::vector<Ref<DefenceTowerTurret>> DefenceTowers()

@@ -259,8 +259,12 @@ TEST(Login, AClosedServerKeepsTheGameAtTheTitle)
 TEST(Replies, AreShownIgnoredOrDispatchedByTheirHead)
 {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"error?0&try later&", "try later&"}, {"banuser?1&why", "ban user  .why"}, {"saveuserdata?0&", ""},
-        {"saveuserdata?2&", std::nullopt},    {"saveuserdata?0", std::nullopt},    {"saveuserdata?0?0&", std::nullopt},
+        {"error?0&try later&", "try later&"},
+        {"banuser?1&why", "This account is suspended. why"},
+        {"saveuserdata?0&", ""},
+        {"saveuserdata?2&", std::nullopt},
+        {"saveuserdata?0", std::nullopt},
+        {"saveuserdata?0?0&", std::nullopt},
         {"unheard?0&", std::nullopt}};
     TestGame game = TestGame::InLobby();
     for (const auto& [text, box] : cases)

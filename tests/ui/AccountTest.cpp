@@ -163,7 +163,7 @@ TEST(Chat, LinesReachOtherPlayersOfTheChannelInOrder)
 
     game.Tap("NormalChatLine.ClickBanBtn");
     game.Settle();
-    EXPECT_THAT(game.MessageBox(), testing::Optional(testing::AllOf(testing::StartsWith("Ban this player?"),
+    EXPECT_THAT(game.MessageBox(), testing::Optional(testing::AllOf(testing::StartsWith("Block this player?"),
                                                                     testing::HasSubstr("one {1}"))));
 }
 

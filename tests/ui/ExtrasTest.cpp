@@ -101,6 +101,6 @@ TEST(ChatShell, OpensAndClosesTheChatWithItself)
 
     Find<ChatWindow>().RES_banchat("1", "x&");
     game.Settle();
-    EXPECT_TRUE(game.Shows("The player has been banned."));
+    EXPECT_TRUE(game.Shows("The player has been blocked."));
 }
 } // namespace cobalt

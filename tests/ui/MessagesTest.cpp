@@ -1,6 +1,11 @@
+#include "battle/hud/StageWindow.h"
+#include "battle/stage/StageEndWindows.h"
+#include "battle/stage/StageManager.h"
 #include "core/GameSpeed.h"
 #include "core/Msg.h"
 #include "game/TestGame.h"
+#include "progression/cards/CardWindow.h"
+#include "ui/menu/MainMenuWindow.h"
 #include "ui/messages/GoldPanel.h"
 #include "ui/messages/MessageBoxManager.h"
 #include "ui/messages/Notices.h"
@@ -91,6 +96,53 @@ TEST(BackKey, ClosesEveryOtherWindowTheFrontmostFirstBeforeItAsksToQuit)
     game.Back();
     game.Settle();
     EXPECT_TRUE(game.ShowsMessage(Msg::QuitQuestion));
+}
+
+TEST(BackKey, LowersTheMenusResumesTheBattleLeadsOnFromAResultAndWaitsForACardPick)
+{
+    const struct
+    {
+        std::string name;
+        std::function<void(TestGame&)> open;
+        std::function<bool()> isOpen;
+        /// Whether the key closes it, or leaves it to be answered.
+        bool closes;
+    } fronts[] = {
+        {"battle panel", [](TestGame& game) { game.Tap("MainMenuWindow.ClickSubBattleBtn"); },
+         [] { return Main::m_MainMenuWindow->m_isShowSubBattlePanel; }, true},
+        {"more panel", [](TestGame& game) { game.Tap("MainMenuWindow.ClickSubMenuBtn"); },
+         [] { return Main::m_MainMenuWindow->m_isShowSubMenuPanel; }, true},
+        {"pause panel", [](TestGame& game) { game.Tap("StageWindow.ClickPauseBtn"); },
+         [] { return Main::m_StageWindow->m_isPause; }, true},
+        {"mode result",
+         [](TestGame&) {
+             Main::m_StageManager->m_StageType = StageType::RubyDungeon;
+             Main::m_StageManager->TellRunEnd(RunOutcome::Lost);
+         },
+         [] { return Main::m_StageManager->m_ModeResultWindow->m_isVisible; }, true},
+        {"card pick", [](TestGame&) { Main::m_CardWindow->OpenWindow(CardWindowOpenType::BattleEndNormal); },
+         [] { return Main::m_CardWindow->m_isVisible; }, false},
+    };
+    for (const auto& front : fronts)
+    {
+        SCOPED_TRACE(front.name);
+        TestGame game = TestGame::InBattle();
+        front.open(game);
+        game.Settle();
+        ASSERT_TRUE(front.isOpen());
+        game.Back();
+        game.Settle();
+        EXPECT_EQ(front.isOpen(), !front.closes);
+        EXPECT_FALSE(game.MessageBox());
+    }
+
+    // The result's way is its button's: back to the tower's floor.
+    TestGame game = TestGame::InBattle();
+    StageManager& stage = *Main::m_StageManager;
+    stage.m_StageType = StageType::RubyDungeon;
+    stage.TellRunEnd(RunOutcome::Lost);
+    game.Back();
+    EXPECT_TRUE(game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 10));
 }
 
 TEST(Toasts, StackUpwardAndAreReused)

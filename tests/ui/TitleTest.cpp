@@ -84,3 +84,23 @@ TEST(Title, TheIntroIsMarkedSeenOnlyWhenItsLastPageIsPassed)
     EXPECT_EQ(Main::m_FileIO->readStringFromFile("IntroShow"), "1");
 }
 } // namespace cobalt
+
+namespace cobalt
+{
+TEST(Title, TheLobbyThatThePausePanelLeadsToHasOneButtonBackToTheFloor)
+{
+    TestGame game = TestGame::InBattle();
+    const StageManager& stage = *Main::m_StageManager;
+    const int floor = User().m_CurStageIndex;
+    EXPECT_FALSE(game.CanTap("LobbyWindow.ClickBackToBattle"));
+    game.Tap("StageWindow.ClickPauseBtn");
+    game.Tap("StageWindow.ClickLobbyBtn");
+    ASSERT_TRUE(game.WaitUntil([&] { return stage.m_StageState == STAGESTATE::NONE; }, 5));
+    game.Settle();
+
+    game.Tap("LobbyWindow.ClickBackToBattle");
+    EXPECT_TRUE(game.WaitUntil([&] { return stage.m_StageType == StageType::Normal && stage.IsPlaying(); }, 10));
+    EXPECT_EQ(User().m_CurStageIndex, floor);
+    EXPECT_FALSE(game.CanTap("LobbyWindow.ClickBackToBattle"));
+}
+} // namespace cobalt

@@ -138,8 +138,10 @@ void StageWindow::UpdateStageName()
         ShowMessage(title, Msg::FloorTitle, User().m_CurStageIndex, User().m_StageRank);
         break;
     case StageType::SpecialBoss:
-        if (const SpecialBossTable* boss = stage.m_CurSBT)
+        if (const SpecialBossTable* boss = stage.m_CurSBT; boss && boss->HasBest())
             ShowMessage(title, Msg::SpecialBossTitle, boss->m_CurClearLevel, boss->m_ClearMaxLevel);
+        else if (boss)
+            ShowMessage(title, Msg::SpecialBossTitleNoBest, boss->m_CurClearLevel);
         break;
     case StageType::RubyDungeon:
         ShowMessage(title, Msg::JewelCaveTitle, stage.m_RubyDungeonCurLevel);

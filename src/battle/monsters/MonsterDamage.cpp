@@ -7,6 +7,7 @@
 #include "battle/loot/DropItemManager.h"
 #include "battle/monsters/EnemyManager.h"
 #include "battle/stage/Playing.h"
+#include "battle/stage/StageManager.h"
 #include "core/Main.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
@@ -78,7 +79,9 @@ void RewardSpecialBossKill(SpecialBossTable& boss, Vec2 place)
 {
     if (boss.m_CurClearLevel <= boss.m_ClearMaxLevel)
         return;
-    Drop(DropItemType::Ruby, boss.m_CurClearLevel * kJewelsPerSpecialBossLevel, place);
+    const double jewels = boss.m_CurClearLevel * kJewelsPerSpecialBossLevel;
+    Drop(DropItemType::Ruby, jewels, place);
+    Main::m_StageManager->m_RunJewels += jewels;
     boss.m_ClearMaxLevel = boss.m_CurClearLevel;
 }
 

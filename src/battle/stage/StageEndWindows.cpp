@@ -36,22 +36,62 @@ void TimeOverWindow::ClickEnd()
     Main::m_StageManager->Load(StageType::Normal);
 }
 
-void RunOverWindow::OpenWindow(int level, double jewels)
+void ModeResultWindow::OpenWindow(ModeResult result)
 {
-    m_LevelLabel->SetText(Format(ErrorList::GetErrorText(Msg::LevelReached), level));
-    m_JewelsLabel->SetText(Format("{0:N0}", jewels));
+    m_Result = std::move(result);
+    m_isPending = true;
+    Show();
+}
+
+void ModeResultWindow::Show()
+{
+    const ModeResult& result = m_Result;
+    m_HappenedLabel->SetText(result.happened);
+    m_LevelLabel->SetText(result.reached);
+    m_BestLabel->SetText(result.best);
+    m_BestLabel->GetNode().SetActive(!result.best.empty());
+    const bool earnedJewels = result.jewels > 0;
+    m_JewelsRoot->SetActive(earnedJewels);
+    m_JewelsLabel->SetText(Format("{0:N0}", result.jewels));
+    m_OtherEarningsLabel->SetText(result.otherEarnings);
+    // They share a row: a run that earns jewels earns nothing else.
+    m_OtherEarningsLabel->GetNode().SetActive(!earnedJewels && !result.otherEarnings.empty());
+    m_NothingEarnedObj->SetActive(!earnedJewels && result.otherEarnings.empty());
+    m_RankingBtnObj->SetActive(bool(result.openRanking));
+    // In front of the ranking that the end's reply may have opened.
+    GetNode().SetAsLastSibling();
     OpenPlainly(*this);
 }
 
-void RunOverWindow::CloseWindow()
+void ModeResultWindow::CloseWindow()
 {
+    m_isPending = false;
     ClosePlainly(*this);
 }
 
-void RunOverWindow::ClickEnd()
+void ModeResultWindow::ClickEnd()
 {
     CloseWindow();
+    // The ranking that the end's reply opened beneath goes too: the player is back on the floor.
+    if (m_Result.closeRanking)
+        m_Result.closeRanking();
     Main::m_StageManager->Load(StageType::Normal);
+}
+
+void ModeResultWindow::ClickRanking()
+{
+    if (!m_Result.openRanking)
+        return;
+    ClosePlainly(*this);
+    m_Result.openRanking();
+}
+
+void ModeResultWindow::Update()
+{
+    // A run started from the ranking closes the result at its load.
+    if (m_isPending && !m_isVisible && !(m_Result.rankingIsOpen && m_Result.rankingIsOpen()) &&
+        Main::m_StageManager->m_StageState != STAGESTATE::LOADING)
+        Show();
 }
 
 void NormalStageClearWindow::OpenWindow()

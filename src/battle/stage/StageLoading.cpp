@@ -138,6 +138,9 @@ void StageManager::BeginLoad()
     // A boss fight that is tried again starts from the floor's first wave.
     if (m_StageType == StageType::Normal_Boss)
         m_StageType = StageType::Normal;
+    const bool wasTower = m_LoadedKind == StageType::Normal || m_LoadedKind == StageType::Normal_Boss;
+    m_BackFromMode = !wasTower && IsTowerFloor();
+    m_LoadedKind = m_StageType;
 
     Main::m_SFXManager->PlayBGMSound(kBattleMusic[Random::Index(kBattleMusic.size())]);
     User().m_CurMapIndex = 1;
@@ -154,7 +157,7 @@ void StageManager::BeginLoad()
     Main::m_CameraFollowChar->m_fLerpValue = 0;
     Main::m_StageWindow->UpdateUIPanelStageType();
     Main::m_LoadingWindow->OpenWindow();
-    m_RunOverWindow->CloseWindow();
+    m_ModeResultWindow->CloseWindow();
     m_RunJewels = 0;
 }
 

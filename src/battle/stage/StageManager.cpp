@@ -169,7 +169,8 @@ void StageManager::StepFirstWave()
     if (Entering())
     {
         ResetWave();
-        if (const StoryTable* story = FindStageSTT())
+        // The floor that a mode comes back to has told its story already.
+        if (const StoryTable* story = FindStageSTT(); story && !m_BackFromMode)
             Main::m_TalkWindowManager->OpenWindow(story->Talk.Current(), 0);
         Main::m_EnemyManager->CreateNormalMonster(false);
     }

@@ -3,6 +3,7 @@
 #include "battle/field/StagePotions.h"
 #include "battle/stage/StageTypes.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Task.h"
 
 #include <array>
 #include <functional>
@@ -16,7 +17,8 @@ namespace cobalt
 
 class Camera;
 class Mine;
-class RunOverWindow;
+class ModeResultWindow;
+struct ModeResult;
 class SkillChest;
 struct SpecialBossTable;
 struct StageTable;
@@ -86,6 +88,14 @@ public:
     void ShowSpecialStageRewardWindow() {}
     /// In the chest dungeon a chest also drops a gift box, and the last one ends the run.
     void OnChestOpened(const SkillChest& chest);
+    /// Tells how the run of the mode has ended, with the way back to the tower.
+    void TellRunEnd(RunOutcome outcome);
+    /// A run of a mode is being fought, and has not ended.
+    bool IsRunUnderway() const;
+    /// The run has ended, and its result is on its way.
+    bool IsRunEnding() const;
+    /// Ends the run under way, as given up, and tells it.
+    void GiveUpRun();
 
     // Allied units
     bool isUnitSpawnAble(int _index) const;
@@ -128,8 +138,9 @@ public:
     /// Floors cleared since the rank was last asked for.
     int m_GetStageRankForCnt = 10;
 
-    /// The jewels that the kills of this stage have dropped.
+    /// The jewels that this stage has earned: its kills' drops, and a match's reward.
     double m_RunJewels = 0;
+    RunOutcome m_RunOutcome = RunOutcome::Lost;
     int m_InfinityDungeonCurLevel = 0;
     int m_RubyDungeonCurLevel = 0;
     int m_DefenceTowerCurLevel = 0;
@@ -170,7 +181,7 @@ public:
     std::vector<Ref<SkillChest>> m_SkillChest;
     std::vector<Ref<StageHpPotion>> m_StageHPpotion;
     std::vector<Ref<StageMovePotion>> m_StageMovePotion;
-    Ref<RunOverWindow> m_RunOverWindow;
+    Ref<ModeResultWindow> m_ModeResultWindow;
 
 private:
     void Update() override;
@@ -206,15 +217,21 @@ private:
     void StepRepeat(void (StageManager::*repeat)());
     void PlacePvPTeams();
     void PlaceTotalPvPTeams();
-    void AnnouncePvPResult() const;
-    void AnnounceTotalPvPResult() const;
+    void AnnouncePvPResult();
+    void AnnounceTotalPvPResult();
     void ArmChestDungeon();
+    ModeResult ResultOfRun() const;
+    /// Starts the end request of the run, and tells the end once it has its answer, or has none.
+    void ReportAndTell(Task report);
     /// Throws while none has been chosen.
     SpecialBossTable& SpecialBossInPlay() const;
 
     void UpdateDPSWindow();
 
     std::unique_ptr<StageTable> m_ModeRecord;
+    /// The kind of the last load, and whether this load comes back to the tower from a mode.
+    StageType m_LoadedKind = StageType::Normal;
+    bool m_BackFromMode = false;
     /// Counts the calls of SetState.
     uint32_t m_StateSerial = 0;
 };

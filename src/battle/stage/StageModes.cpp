@@ -92,23 +92,31 @@ void StageManager::StepMode()
             AnnounceTotalPvPResult();
         return StepRunEnd(TotalPvPEndWait);
     case SpecialBossEnd:
+        m_RunOutcome = RunOutcome::Lost;
         return StepRunEnd(SpecialBossEndWait);
     case InfinityDungeonEnd:
+        m_RunOutcome = RunOutcome::Lost;
         return StepRunEnd(InfinityDungeonEndWait);
     case DefenceTowerEnd:
+        m_RunOutcome = RunOutcome::Lost;
         return StepRunEnd(DefenceTowerEndWait);
     case DPSEnd:
+        m_RunOutcome = RunOutcome::Won;
         return StepRunEnd(DPSEndWait);
 
     case SpecialBossEndWait:
         return StepRepeat(&StageManager::SpecialBossDungeonRepeat);
     case RubyDungeonEnd:
         if (m_ActiveOnce)
-            m_RunOverWindow->OpenWindow(m_RubyDungeonCurLevel, m_RunJewels);
+            TellRunEnd(RunOutcome::Lost);
         return StepRepeat(&StageManager::RubyDungeonRepeat);
     case RubyDungeonTimeOver:
         if (Entering())
+        {
             Main::m_StageWindow->m_LeftTimeObjRoot->SetActive(true);
+            // The base stood until the end: the cave is won.
+            TellRunEnd(RunOutcome::Won);
+        }
         return;
     default:
         // The rest wait for a reply or for the player.
@@ -145,18 +153,24 @@ void StageManager::StepRunEnd(STAGESTATE waitState)
         return;
 
     SetState(waitState);
-    if (waitState == STAGESTATE::PvPEndWait)
-        StartTask(Main::m_PvPManager->REQ_EndPvP());
-    if (waitState == STAGESTATE::TotalPvPEndWait)
-        StartTask(Main::m_TotalPvPManager->REQ_EndTotalPvP());
-    if (waitState == STAGESTATE::SpecialBossEndWait)
-        StartTask(Main::m_SpecialBossRankingWindow->REQ_EndSpecialBoss());
-    if (waitState == STAGESTATE::InfinityDungeonEndWait)
-        StartTask(Main::m_InfinityDungeonRankingWindow->REQ_EndInfinityDungeon());
-    if (waitState == STAGESTATE::DefenceTowerEndWait)
-        StartTask(Main::m_DefenceTowerRankingWindow->REQ_EndDefenceTower());
-    if (waitState == STAGESTATE::DPSEndWait)
-        StartTask(Main::m_DPSDungeonRankingWindow->REQ_EndDPSDungeon());
+    // The reply opens the mode's ranking; the result is told in front of it, and also when no reply comes.
+    ReportAndTell([waitState] {
+        switch (waitState)
+        {
+        case STAGESTATE::PvPEndWait:
+            return Main::m_PvPManager->REQ_EndPvP();
+        case STAGESTATE::TotalPvPEndWait:
+            return Main::m_TotalPvPManager->REQ_EndTotalPvP();
+        case STAGESTATE::SpecialBossEndWait:
+            return Main::m_SpecialBossRankingWindow->REQ_EndSpecialBoss();
+        case STAGESTATE::InfinityDungeonEndWait:
+            return Main::m_InfinityDungeonRankingWindow->REQ_EndInfinityDungeon();
+        case STAGESTATE::DefenceTowerEndWait:
+            return Main::m_DefenceTowerRankingWindow->REQ_EndDefenceTower();
+        default:
+            return Main::m_DPSDungeonRankingWindow->REQ_EndDPSDungeon();
+        }
+    }());
 }
 
 void StageManager::StepRepeat(void (StageManager::*repeat)())
@@ -233,17 +247,19 @@ void StageManager::PlaceTotalPvPTeams()
     Main::m_TotalPvPManager->SpawnTotalPvPChar();
 }
 
-void StageManager::AnnouncePvPResult() const
+void StageManager::AnnouncePvPResult()
 {
     const bool won = m_StageState == STAGESTATE::WinPvP;
+    m_RunOutcome = won ? RunOutcome::Won : RunOutcome::Lost;
     Main::m_PvPManager->PvPBattleEndIdleAni();
     Main::m_PvPManager->m_isWin = won;
     ShowMessage(*Main::m_PvPRankingWindow->m_PvPResultLabel, won ? Msg::PvPWon : Msg::PvPLost);
 }
 
-void StageManager::AnnounceTotalPvPResult() const
+void StageManager::AnnounceTotalPvPResult()
 {
     const bool won = m_StageState == STAGESTATE::WinTotalPvP;
+    m_RunOutcome = won ? RunOutcome::Won : RunOutcome::Lost;
     Main::m_TotalPvPManager->TotalPvPBattleEndIdleAni();
     Main::m_TotalPvPManager->m_isWin = won;
     ShowMessage(*Main::m_TotalPvPRankingWindow->m_TotalPvPResultLabel, won ? Msg::TeamPvPWon : Msg::TeamPvPLost);
@@ -268,7 +284,7 @@ void StageManager::OnChestOpened(const SkillChest& chest)
     const StageTable& floor = *Tables().Find_SST_Table(std::min(User().m_CurStageIndex, Tables().LastFloor()));
     Main::m_DropItemManager->CreateDropItem(DropItemType::Item, floor.m_DropGiftBoxIndex, chest.GetNode().Position());
     if (std::ranges::none_of(m_SkillChest, [](const SkillChest* other) { return other->m_Enable; }))
-        CallIfStateHolds(kChestDungeonEndDelay, [this] { Load(StageType::Normal); });
+        CallIfStateHolds(kChestDungeonEndDelay, [this] { TellRunEnd(RunOutcome::Won); });
 }
 
 } // namespace cobalt

@@ -65,6 +65,14 @@ enum class StageType
     ChestDungeon
 };
 
+/// How a run of a mode ended.
+enum class RunOutcome
+{
+    Won,
+    Lost,
+    GaveUp
+};
+
 /// The enumerator's name, for tools.
 std::string_view NameOf(STAGESTATE state);
 std::string_view NameOf(StageType kind);

@@ -221,8 +221,15 @@ struct SpecialBossTable
     LocalizedText m_BossName;
     LocalizedText m_BossExplain;
 
-    int m_ClearMaxLevel = 10;
-    int m_CurClearLevel = 10; ///< The level chosen for the next fight.
+    /// Where every boss's runs begin until one is won beyond it.
+    static constexpr int kFirstLevel = 10;
+
+    /// The highest level cleared, and so where the next run begins; the first level until a run clears one beyond it.
+    int m_ClearMaxLevel = kFirstLevel;
+    int m_CurClearLevel = kFirstLevel; ///< The level chosen for the next fight.
+
+    /// Whether a run has set a best of its own, rather than the level where every run begins.
+    bool HasBest() const { return m_ClearMaxLevel > kFirstLevel; }
 };
 
 /// A skin of the hero (KST).

@@ -26,6 +26,9 @@ void DefenceTowerTurret::Update()
         return;
     if (IsPlaying())
         HeronUpate();
+    // The sprites are collected once, at the first depth update.
+    if (!std::exchange(m_isInit, true))
+        m_Sorter.Add(GetNode());
     m_Sorter.Step(GetNode().Position().y);
 }
 

@@ -28,6 +28,10 @@ public:
 
     Ref<Node> m_RotRoot;
     Ref<Node> m_FireEffectObj;
+    /// A bullet of the scene's. A shot strikes at once, so none is fired.
+    Ref<Node> m_BulletPrefab;
+    /// Its sprites have been taken on by the sorter.
+    bool m_isInit = false;
 
 private:
     enum Stat
@@ -37,7 +41,6 @@ private:
         Range
     };
 
-    void Start() override { m_Sorter.Add(GetNode()); }
     void Update() override;
     void HeronUpate();
     void Shoot();

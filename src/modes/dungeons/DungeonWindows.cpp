@@ -32,10 +32,10 @@ std::string ReopenAfterReport(Window& window, const std::string& code, const std
 }
 } // namespace
 
-int LevelBelowBest(const RankingBoard& board, int levels)
+int LevelBelowBest(double myClearLevel, int levels)
 {
     // The stage raises its counter once before the first wave.
-    return int(std::clamp(board.m_MyScore - levels - 1, 0.0, double(Tables().LastFloor())));
+    return int(std::clamp(myClearLevel - levels - 1, 0.0, double(Tables().LastFloor())));
 }
 
 void InfinityDungeonRankingWindow::ClickStartInfinityDungeonLv1()

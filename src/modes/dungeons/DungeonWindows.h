@@ -9,8 +9,8 @@ namespace cobalt
 class Label;
 class PanelShowManager;
 
-/// The stage's level counter for a run that begins that many levels below the best on the board.
-int LevelBelowBest(const RankingBoard& board, int levels);
+/// The stage's level counter for a run that begins that many levels below the player's best.
+int LevelBelowBest(double myClearLevel, int levels);
 
 /// Waves that rise without end.
 class InfinityDungeonRankingWindow final : public Component
@@ -28,9 +28,9 @@ public:
     void ClickStartInfinityDungeonLv1();
 
     // Free, from that many levels below the player's best.
-    void ClickStartInfinityDungeonLv5() { StartAt(LevelBelowBest(m_Board, 5)); }
-    void ClickStartInfinityDungeonLv20() { StartAt(LevelBelowBest(m_Board, 20)); }
-    void ClickStartInfinityDungeonLv40() { StartAt(LevelBelowBest(m_Board, 40)); }
+    void ClickStartInfinityDungeonLv5() { StartAt(LevelBelowBest(m_iMyClearLevel, 5)); }
+    void ClickStartInfinityDungeonLv20() { StartAt(LevelBelowBest(m_iMyClearLevel, 20)); }
+    void ClickStartInfinityDungeonLv40() { StartAt(LevelBelowBest(m_iMyClearLevel, 40)); }
 
     Task REQ_infinitydungeonranking() { return m_Board.Request(RankingBoard::Day::Today); }
     Task REQ_infinitydungeonranking_Yesterday() { return m_Board.Request(RankingBoard::Day::Yesterday); }
@@ -47,7 +47,9 @@ public:
 
     bool m_isVisible = false;
     Ref<Node> m_MainPanel;
-    RankingBoard m_Board{*this, RankingKind::kInfinityDungeon};
+    /// The player's best level, as the server last reported it.
+    double m_iMyClearLevel = 0;
+    RankingBoard m_Board{*this, RankingKind::kInfinityDungeon, m_iMyClearLevel};
 
 private:
     void StartAt(int level);
@@ -69,9 +71,9 @@ public:
     void ClickStartDefenceTowerLv1();
 
     // Free, from that many levels below the player's best.
-    void ClickStartDefenceTowerLv5() { StartAt(LevelBelowBest(m_Board, 5)); }
-    void ClickStartDefenceTowerLv20() { StartAt(LevelBelowBest(m_Board, 20)); }
-    void ClickStartDefenceTowerLv40() { StartAt(LevelBelowBest(m_Board, 40)); }
+    void ClickStartDefenceTowerLv5() { StartAt(LevelBelowBest(m_iMyClearLevel, 5)); }
+    void ClickStartDefenceTowerLv20() { StartAt(LevelBelowBest(m_iMyClearLevel, 20)); }
+    void ClickStartDefenceTowerLv40() { StartAt(LevelBelowBest(m_iMyClearLevel, 40)); }
 
     Task REQ_defencetowerranking() { return m_Board.Request(RankingBoard::Day::Today); }
     Task REQ_defencetowerranking_Yesterday() { return m_Board.Request(RankingBoard::Day::Yesterday); }
@@ -88,7 +90,9 @@ public:
 
     bool m_isVisible = false;
     Ref<Node> m_MainPanel;
-    RankingBoard m_Board{*this, RankingKind::kDefenceTower};
+    /// The player's best level, as the server last reported it.
+    double m_iMyClearLevel = 0;
+    RankingBoard m_Board{*this, RankingKind::kDefenceTower, m_iMyClearLevel};
 
 private:
     void StartAt(int level);
@@ -123,7 +127,9 @@ public:
 
     bool m_isVisible = false;
     Ref<Node> m_MainPanel;
-    RankingBoard m_Board{*this, RankingKind::kDPSDungeon};
+    /// The player's best damage in one second, as the server last reported it.
+    double m_iMyMaxDPS = 0;
+    RankingBoard m_Board{*this, RankingKind::kDPSDungeon, m_iMyMaxDPS};
 };
 
 /// The board of boss points, with the time left in the week. The game does not open it.
@@ -155,7 +161,9 @@ public:
 
     bool m_isVisible = false;
     Ref<Node> m_MainPanel;
-    RankingBoard m_Board{*this, RankingKind::kBossPoints};
+    /// The player's boss points of the week, as the server last reported them.
+    double m_iMyPoint = 0;
+    RankingBoard m_Board{*this, RankingKind::kBossPoints, m_iMyPoint};
     Ref<PanelShowManager> m_PanelShowManager;
     Ref<Label> m_SeasonLeftTimeLabel;
 

@@ -33,7 +33,11 @@ void SpecialBossStageListSlot::SetData(SpecialBossTable& boss)
 {
     m_pSBT = &boss;
     ShowLocalized(*m_BossNameLabel, boss.m_BossName);
-    ShowMessage(*m_BossLevelLabel, Msg::SpecialBossLevel, boss.m_ClearMaxLevel);
+    // Before a run has cleared a level beyond the first, there is no best: only where the runs begin.
+    if (boss.HasBest())
+        ShowMessage(*m_BossLevelLabel, Msg::SpecialBossLevel, boss.m_ClearMaxLevel);
+    else
+        ShowMessage(*m_BossLevelLabel, Msg::SpecialBossFirstLevel, boss.m_ClearMaxLevel);
     ShowLocalized(*m_ExplainLabel, boss.m_BossExplain);
     m_BossSprite->SetSprite(Tables().Find_MON_Table(boss.m_SpawnBossIndex)->m_FaceFileName);
 }

@@ -75,7 +75,9 @@ public:
 
     bool m_isVisible = false;
     Ref<Node> m_MainPanel;
-    RankingBoard m_Board{*this, RankingKind::kSpecialBoss};
+    /// The player's best level against the boss, as the server last reported it.
+    double m_iMyClearLevel = 0;
+    RankingBoard m_Board{*this, RankingKind::kSpecialBoss, m_iMyClearLevel};
     Ref<SpecialBossStageListSlot> m_CurSpecialBossStageListSlot;
 };
 

@@ -27,17 +27,16 @@ public:
     std::string RES_EndPvP(const std::string& code, const std::string& payload);
     Task REQ_pvpranking() { return Board().Request(RankingBoard::Day::Today); }
     Task REQ_pvpranking_Yesterday() { return Board().Request(RankingBoard::Day::Yesterday); }
-    std::string RES_pvpranking(const std::string& code, const std::string& payload)
-    {
-        return Board().Receive(code, payload);
-    }
+    std::string RES_pvpranking(const std::string& code, const std::string& payload);
     std::string RES_pvpranking_Yesterday(const std::string& code, const std::string& payload)
     {
-        return Board().Receive(code, payload);
+        return RES_pvpranking(code, payload);
     }
 
     /// 1 when the player won the last match.
     int m_isWin = 0;
+    /// The player's win rate in percent, as the server last reported it.
+    float m_iMyPvPKD = 0;
     PvPMatch m_Match{PvPMatch::kDecks};
 
 private:
@@ -68,18 +67,20 @@ public:
     std::string RES_EndTotalPvP(const std::string& code, const std::string& payload);
     Task REQ_totalpvpranking() { return Board().Request(RankingBoard::Day::Today); }
     Task REQ_totalpvpranking_Yesterday() { return Board().Request(RankingBoard::Day::Yesterday); }
-    std::string RES_totalpvpranking(const std::string& code, const std::string& payload)
-    {
-        return Board().Receive(code, payload);
-    }
+    std::string RES_totalpvpranking(const std::string& code, const std::string& payload);
     std::string RES_totalpvpranking_Yesterday(const std::string& code, const std::string& payload)
     {
-        return Board().Receive(code, payload);
+        return RES_totalpvpranking(code, payload);
     }
 
     /// 1 when the player won the last match.
     int m_isWin = 0;
+    float m_iMyTotalPvPKD = 0;
     PvPMatch m_Match{PvPMatch::kRosters};
+    // Team PvP's names for the fighters of either side and for the opponent's relic bonus.
+    std::vector<Ref<PvPDummyChar>>& m_AllyPvPCharList = m_Match.m_PvPCharList[PvPMatch::kOwnSide];
+    std::vector<Ref<PvPDummyChar>>& m_EnemyPvPCharList = m_Match.m_PvPCharList[PvPMatch::kEnemySide];
+    int& m_iEnemyRelicATKBuff = m_Match.m_EnemyRelicATKBuff;
 
 private:
     static RankingBoard& Board();

@@ -39,8 +39,12 @@ bool PvPMatch::ReceiveStart(const std::string& code, const std::string& payload)
     const ReplyRecord& opponent = records.back();
     m_EnemyUserID = opponent.Text(1);
     m_EnemyNickName = opponent.Text(2);
-    m_EnemySnapshot = {opponent.Text(3), opponent.Text(4), opponent.Text(6),
-                       opponent.Text(7), opponent.Text(8), opponent.Int(9)};
+    m_EnemyCharIndex = opponent.Text(3);
+    m_EnemyCharLevel = opponent.Text(4);
+    m_EnemyCharRuneLv = opponent.Text(6);
+    m_EnemyCharStatLv = opponent.Text(7);
+    m_EnemySpecialWeaponLv = opponent.Text(8);
+    m_EnemyRelicATKBuff = opponent.Int(9);
     m_iEnemyWinPoint = opponent.Int(5);
     m_EnemyKD = opponent.Float(10);
     m_iEnemyRank = opponent.Int(11);
@@ -51,7 +55,7 @@ bool PvPMatch::ReceiveStart(const std::string& code, const std::string& payload)
 void PvPMatch::Spawn(const DeckSnapshot& own)
 {
     SpawnSide(kOwnSide, own);
-    SpawnSide(kEnemySide, m_EnemySnapshot);
+    SpawnSide(kEnemySide, EnemySnapshot());
 }
 
 void PvPMatch::SpawnSide(int side, const DeckSnapshot& snapshot)
@@ -132,7 +136,11 @@ bool PvPMatch::ReceiveEnd(RankingBoard& board, const std::string& code, const st
     if (!board.ReceiveReport(code, payload))
         return false;
     for (const ReplyRecord& record : RecordsOf(payload))
-        User().m_Jewel->AddValue(record.Int(3) == 1 ? kJewelsForWin : kJewelsForLoss);
+    {
+        const double jewels = record.Int(3) == 1 ? kJewelsForWin : kJewelsForLoss;
+        User().m_Jewel->AddValue(jewels);
+        Main::m_StageManager->m_RunJewels += jewels;
+    }
     return true;
 }
 } // namespace cobalt

@@ -59,13 +59,24 @@ public:
 
     std::string m_EnemyUserID;
     std::string m_EnemyNickName;
-    DeckSnapshot m_EnemySnapshot;
+    // The opponent's snapshot, as the server sent it.
+    std::string m_EnemyCharIndex;
+    std::string m_EnemyCharLevel;
+    std::string m_EnemyCharRuneLv;
+    std::string m_EnemyCharStatLv;
+    std::string m_EnemySpecialWeaponLv;
+    int m_EnemyRelicATKBuff = 0;
     int m_iEnemyWinPoint = 0;
     float m_EnemyKD = 0;
     int m_iEnemyRank = 0;
 
 private:
     void SpawnSide(int side, const DeckSnapshot& snapshot);
+    DeckSnapshot EnemySnapshot() const
+    {
+        return {m_EnemyCharIndex,  m_EnemyCharLevel,       m_EnemyCharRuneLv,
+                m_EnemyCharStatLv, m_EnemySpecialWeaponLv, m_EnemyRelicATKBuff};
+    }
 
     const Rules& m_Rules;
 };

@@ -26,7 +26,11 @@ void ShowName(Label& label, const std::string& nickName)
 void ShowPlayer(const MatchLabels::Player& player, Label& name, Label& rank, Label& winRate)
 {
     ShowName(name, player.nickName);
-    ShowMessage(rank, Msg::PvPRank, player.rank);
+    // Rank 0 is a player whom the board does not hold yet.
+    if (player.rank > 0)
+        ShowMessage(rank, Msg::PvPRank, player.rank);
+    else
+        ShowMessage(rank, Msg::PvPRank, "-");
     ShowMessage(winRate, Msg::PvPWinRate, player.winRate);
 }
 } // namespace

@@ -51,7 +51,7 @@ void RankingSlot::SetData(const RankingData& row, const RankingKind& kind)
     const bool ranked = row.m_Ranking > 0;
     m_RankingLabel->SetText(ranked ? std::to_string(row.m_Ranking) : "");
     m_UserNameLabel->SetText(row.m_UserNickName);
-    m_ScoreLabel->SetText(kind.scoreText(row.m_Score));
+    m_ClearLevelLabel->SetText(kind.scoreText(row.m_ClearLevel));
     m_RewardCntLabel->SetText(
         ranked ? std::to_string(kind.rewards[std::min(row.m_Ranking, int(kind.rewards.size()) - 1)]) : "");
 }
@@ -116,8 +116,8 @@ bool RankingBoard::ReceiveReport(const std::string& code, const std::string& pay
 
 void RankingBoard::Redraw()
 {
-    m_MyRankingSlot->SetData({m_iMyRanking, User().m_ID, User().m_NickName, m_OwnScore ? m_OwnScore() : m_MyScore},
-                             m_Kind);
+    m_MyRankingData = {m_iMyRanking, User().m_ID, User().m_NickName, m_OwnScore ? m_OwnScore() : m_MyScore};
+    m_MyRankingSlot->SetData(m_MyRankingData, m_Kind);
     m_SlotList.ClearList();
     for (const RankingData& row : m_RankingList)
         m_SlotList.GetEmptySlot().SetData(row, m_Kind);

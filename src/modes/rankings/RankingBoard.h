@@ -10,14 +10,15 @@ namespace cobalt
 {
 class Label;
 
-/// One row of a ranking. The score is a win rate, a level, points, damage or a floor, as the board has it.
+/// One row of a ranking. The score is a win rate, a level, points, damage or a floor, as the board has it; it bears
+/// the name that the defence tower's board, the model of them all, gives it.
 struct RankingData
 {
     /// From 1; 0 for a player who is not on the board.
     int m_Ranking = 0;
     std::string m_UserID;
     std::string m_UserNickName;
-    double m_Score = 0;
+    double m_ClearLevel = 0;
 };
 
 // Every board's row has the same shape; these are its names on each board.
@@ -29,6 +30,10 @@ using SimpleRankingData2 = RankingData;
 using DefenceTowerRankingData = RankingData;
 using DPSDungeonRankingData = RankingData;
 using StageRankingData = RankingData;
+
+/// Every board's cell has the same shape too; this is its name on the defence tower's.
+class RankingSlot;
+using DefenceTowerRankingSlot = RankingSlot;
 
 /// What tells one board from another.
 struct RankingKind
@@ -43,6 +48,7 @@ struct RankingKind
         kFloors;
 };
 
+/// One row of a board on screen, in every board the shape of the defence tower's.
 class RankingSlot final : public Component
 {
 public:
@@ -50,7 +56,8 @@ public:
 
     Ref<Label> m_RankingLabel;
     Ref<Label> m_UserNameLabel;
-    Ref<Label> m_ScoreLabel;
+    /// The score, in the board's own form.
+    Ref<Label> m_ClearLevelLabel;
     Ref<Label> m_RewardCntLabel;
 };
 
@@ -64,8 +71,13 @@ public:
         Yesterday
     };
 
-    /// `window` runs the board's requests.
-    RankingBoard(Component& window, const RankingKind& kind) : m_Window(window), m_Kind(kind) {}
+    /// `window` runs the board's requests. The player's own score is kept in `myScore`, a field of the window's that
+    /// bears the mode's name for it, or else in the board.
+    RankingBoard(Component& window, const RankingKind& kind, double& myScore)
+        : m_MyScore(myScore), m_Window(window), m_Kind(kind)
+    {
+    }
+    RankingBoard(Component& window, const RankingKind& kind) : RankingBoard(window, kind, m_StoredScore) {}
 
     Task Request(Day day) const;
     Task RequestChosenDay() const { return Request(m_iRankingType); }
@@ -89,7 +101,9 @@ public:
     Day m_iRankingType = Day::Today;
     /// As the server last reported them.
     int m_iMyRanking = 999;
-    double m_MyScore = 0;
+    double& m_MyScore;
+    /// The player's own row, as it is shown.
+    RankingData m_MyRankingData;
     std::vector<RankingData> m_RankingList;
 
     /// If set, gives further keys for the list's request.
@@ -103,6 +117,7 @@ public:
     Ref<Node> m_EmptyHint;
 
 private:
+    double m_StoredScore = 0;
     Component& m_Window;
     const RankingKind& m_Kind;
     /// The game time of the last Refresh.

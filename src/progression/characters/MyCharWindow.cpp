@@ -129,6 +129,21 @@ void MyCharWindow::OpenWindow()
     m_isVisible = true;
 }
 
+bool MyCharWindow::OpenToFillDeck()
+{
+    OpenWindow();
+    m_ShowDeckPage();
+    for (CHTTable& row : Tables().m_CHT)
+    {
+        if (row.m_Use != 0 && row.m_CurLevel > 0 && row.m_pCharWindowCharListSlot)
+        {
+            ClickCharSlot(*row.m_pCharWindowCharListSlot);
+            return true;
+        }
+    }
+    return false;
+}
+
 void MyCharWindow::BuildList()
 {
     m_SlotList.ClearList();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "progression/characters/CharacterView.h"
 #include "ui/framework/HeldButton.h"
@@ -51,6 +53,9 @@ public:
     static constexpr int kRuneCells = 5;
 
     void OpenWindow();
+    /// Opens with the first character that the player owns chosen, so that a tap on a deck slot places it. Returns
+    /// whether the player owns one.
+    bool OpenToFillDeck();
     void CloseWindow();
     void UpdateCharList();
     void UpdateCharInfo(CHTTable& character);
@@ -88,6 +93,8 @@ public:
     Prefab<Node> m_EmptyPrefab;
 
     CHTTable* m_pCurChar = nullptr;
+    /// Turns to the page of the decks.
+    std::function<void()> m_ShowDeckPage;
     Ref<CharListSlot> m_pLastClickSlot;
     Ref<CharListSlot> m_SelectChar;
     /// The name, the model and the stat rows.

@@ -19,8 +19,8 @@ constexpr Caption kBackToTower{20232};
 constexpr Caption kNextFloor{20233};
 constexpr Caption kLevelRaised{20234};
 constexpr Caption kRunOver{22500};
-constexpr Caption kJewelsEarned{22502};
-constexpr Caption kBaseFell{22503};
+constexpr Caption kEarned{22520};
+constexpr Caption kNothingEarned{22521};
 
 constexpr float kHeroHeight = 270;
 
@@ -36,20 +36,31 @@ void BuildTimeOver(SceneParts& scene)
     window.m_DieingMessageLabel = frame.body.AddLabel(theme::Body, kTimeOverText);
 }
 
-void BuildRunOver(SceneParts& scene, StageManager& stage)
+void BuildModeResult(SceneParts& scene, StageManager& stage)
 {
-    auto& window = AddComponentNode<RunOverWindow>(scene.windows);
-    stage.m_RunOverWindow = window;
-    WindowFrame frame(window, kRunOver, BIND(window, RunOverWindow::ClickEnd), 470, 520);
+    auto& window = AddComponentNode<ModeResultWindow>(scene.windows);
+    stage.m_ModeResultWindow = window;
+    WindowFrame frame(window, kRunOver, BIND(window, ModeResultWindow::ClickEnd), 640, 540);
     window.m_MainPanel = frame.panel;
 
     frame.body.CutBottom(theme::ButtonHeight)
-        .AddButton(Tone::Blue, "menu_climb", kBackToTower, BIND(window, RunOverWindow::ClickEnd));
-    frame.body.CutTop(44).AddLabel(theme::Body, kBaseFell);
-    window.m_LevelLabel = frame.body.CutTop(60).AddLabel(theme::Heading.Sized(34));
-    Box earned = frame.body.CutTop(120).AddSurface(Surface::Well, theme::Margin);
-    earned.CutTop(36, 4).AddLabel(theme::Quiet, kJewelsEarned);
-    window.m_JewelsLabel = earned.Centred({240, 56}).AddAmount(IconOf(Currency::Jewel), theme::Price.Sized(34));
+        .AddButton(Tone::Blue, "menu_climb", kBackToTower, BIND(window, ModeResultWindow::ClickEnd));
+    const Box ranking = frame.body.CutBottom(theme::ButtonHeight).Inset(60, 0).Group("Ranking");
+    window.m_RankingBtnObj = ranking.GetNode();
+    ranking.AddButton(Tone::Gold, caption::Ranking, BIND(window, ModeResultWindow::ClickRanking));
+
+    window.m_HappenedLabel = frame.body.CutTop(84).AddLabel(theme::Body);
+    window.m_LevelLabel = frame.body.CutTop(60).AddLabel(theme::Heading.Sized(32));
+    window.m_BestLabel = frame.body.CutTop(44).AddLabel(theme::Body.Colored(theme::Gold));
+
+    // The jewels, or else what else the run earned, or else a line that says that it earned nothing.
+    Box earned = frame.body.CutTop(130).AddSurface(Surface::Well, theme::Margin);
+    earned.CutTop(36, 4).AddLabel(theme::Quiet, kEarned);
+    window.m_NothingEarnedObj = earned.AddLabel(theme::Body, kNothingEarned).GetNode();
+    const Box jewels = earned.Group("Jewels");
+    window.m_JewelsRoot = jewels.GetNode();
+    window.m_JewelsLabel = jewels.Centred({260, 56}).AddAmount(IconOf(Currency::Jewel), theme::Price.Sized(34));
+    window.m_OtherEarningsLabel = earned.AddLabel(theme::Body.Sized(26));
 }
 
 void BuildStageClear(SceneParts& scene)
@@ -78,7 +89,7 @@ void BuildStageClear(SceneParts& scene)
 void BuildStageEndWindows(SceneParts& scene)
 {
     BuildTimeOver(scene);
-    BuildRunOver(scene, *scene.main.temp_StageManager);
+    BuildModeResult(scene, *scene.main.temp_StageManager);
     BuildStageClear(scene);
 }
 

@@ -82,7 +82,7 @@ void BuildRow(RankingSlot& slot, const Box& row)
     slot.m_RankingLabel = columns.rank.AddLabel(theme::Price.Sized(26));
     slot.m_UserNameLabel = columns.name.AddLabel(theme::Body.Sized(22).Left());
     slot.m_UserNameLabel->SetMarkUp(false);
-    slot.m_ScoreLabel = columns.score.AddLabel(theme::Body.Sized(22).OneLine());
+    slot.m_ClearLevelLabel = columns.score.AddLabel(theme::Body.Sized(22).OneLine());
     slot.m_RewardCntLabel = columns.reward.Inset(0, 7).AddAmount(IconOf(Currency::Jewel), theme::Price.Sized(21));
 }
 

@@ -289,10 +289,14 @@ void BuildCharactersWindow(MyCharWindow& window)
 
     const Box pagesRoot = body.Group("Pages");
     auto& pages = pagesRoot.GetNode().Add<CharPages>();
-    body.CutTop(theme::SmallestControl, 8)
-        .AddTabs({{kSkillPage, BIND(pages, CharPages::ClickSkillPage)},
-                  {kDeckPage, BIND(pages, CharPages::ClickDeckPage)},
-                  {kAutoPage, BIND(pages, CharPages::ClickAutoPage)}});
+    const std::vector<Ref<Toggle>> tabs = body.CutTop(theme::SmallestControl, 8)
+                                              .AddTabs({{kSkillPage, BIND(pages, CharPages::ClickSkillPage)},
+                                                        {kDeckPage, BIND(pages, CharPages::ClickDeckPage)},
+                                                        {kAutoPage, BIND(pages, CharPages::ClickAutoPage)}});
+    window.m_ShowDeckPage = [deckTab = tabs[1], shown = Ref<CharPages>(pages)] {
+        deckTab->SetOn(true);
+        shown->ClickDeckPage();
+    };
     const Box page = body.CutTop(290, 8);
     const std::array builders{BuildSkillPage, BuildDeckPage, BuildAutoPage};
     for (size_t i = 0; i < builders.size(); ++i)

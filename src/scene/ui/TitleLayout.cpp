@@ -20,6 +20,9 @@ constexpr Caption kAlternateServer{20205};
 constexpr Caption kTagline{20206};
 constexpr Caption kTapToGoOn{20207};
 constexpr int kFirstIntroCaption = 20208;
+constexpr Caption kBackToBattle{22524};
+/// The menu bar's height, and a little more.
+constexpr float kMenuBarClearance = 130;
 
 void BuildLogo(LoginWindow& window, const Box& place)
 {
@@ -98,6 +101,14 @@ void BuildLobbyWindow(SceneParts& scene)
     Box panel = Box::Screen(window.GetNode()).HiddenGroup("Panel");
     window.m_MainPanel = panel.GetNode();
     panel.CutTop(theme::CurrencyBarHeight).Inset(-20, -10).Moved({0, 10}).AddSurface(Surface::Raised);
+
+    // Above the menu bar, while no battle runs.
+    const Box back = panel.CutBottom(kMenuBarClearance + theme::ButtonHeight)
+                         .CutTop(theme::ButtonHeight)
+                         .Inset(110, 0)
+                         .HiddenGroup("BackToBattle");
+    window.m_BackToBattleObj = back.GetNode();
+    back.AddButton(Tone::Green, "menu_climb", kBackToBattle, BIND(window, LobbyWindow::ClickBackToBattle));
 }
 
 void BuildLoadingWindow(SceneParts& scene)

@@ -143,7 +143,14 @@ bool MainMenuWindow::SpendTicketOrToast(int ticket, int refusal)
 void MainMenuWindow::ClickNormalDungeonBtn()
 {
     HideAllWindow();
-    Main::m_StageManager->Load(StageType::Normal);
+    // Leaving a mode's run half-way gives it up: the player is told how far it went before the floor comes back.
+    StageManager& stage = *Main::m_StageManager;
+    if (stage.IsRunUnderway())
+        stage.GiveUpRun();
+    else if (stage.IsRunEnding())
+        return;
+    else
+        stage.Load(StageType::Normal);
 }
 
 void MainMenuWindow::ClickRubyDungeonBtn()

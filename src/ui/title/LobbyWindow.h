@@ -18,9 +18,17 @@ public:
         m_StoryTestIndex = 0;
     }
 
+    /// From the lobby that the battle has been left for, back to the floor.
+    void ClickBackToBattle();
+
     bool m_isVisible = false;
     bool m_StoryTestMode = false;
     int m_StoryTestIndex = 0;
     Ref<Node> m_MainPanel;
+    /// Shown while no battle runs.
+    Ref<Node> m_BackToBattleObj;
+
+private:
+    void Update() override;
 };
 } // namespace cobalt
