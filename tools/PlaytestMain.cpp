@@ -22,6 +22,34 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
     "usage: cobalt-playtest [--seed N] [--language English] [--data DIR] [--tables DIR] [--server URL --key-file FILE]";
+/// What --help prints: the flags, then the commands of standard input.
+constexpr const char* kHelp =
+    R"(cobalt-playtest plays the game without a display, by one command a line on standard input, and answers each
+with one line of JSON: {"ok":true,...} or {"ok":false,"error":"..."}. The log goes to standard error, and the end of
+input closes the game as closing its window would.
+
+Flags:
+  --seed N               the seed of the game's random numbers (1)
+  --language NAME        Korean, English, Japanese, ChineseSimplified, ChineseTraditional or Spanish (English)
+  --data DIR             the game's data folder, kept from one run to the next (a throw-away one)
+  --tables DIR           reads the game tables from a folder of their files instead of the built ones
+  --server URL           plays against that server instead of the one in the same process; needs --key-file
+  --key-file FILE        the file that holds that server's key
+  --help                 prints this and exits
+
+Commands:
+  wait SECONDS           runs that much unscaled time
+  tap NAME [N]           presses the Nth control (from 0) of that name, scrolled into view
+  hold NAME SECONDS      holds the control pressed that long
+  type TEXT              types into the focused input
+  back                   presses the back key
+  controls               "controls": the names that a tap would reach now
+  labels                 "labels": the visible texts; "overflowing": those that do not fit their box;
+                         "overlapping": the pairs that are drawn over each other, the battlefield's
+                         texts against the battle screen too
+  state                  "stage", "kind", "floor", "jewels", "time_scale", "windows", "objects", "errors"
+  shot FILE              writes a 640 x 1316 PNG
+)";
 constexpr float kLongestWait = 7 * 24 * 3600;
 
 std::string Trimmed(const std::string& text)
@@ -138,6 +166,11 @@ Json Answer(Playtest& game, const std::string& line)
 
 int main(int count, char** arguments)
 {
+    if (count == 2 && std::string_view(arguments[1]) == "--help")
+    {
+        std::cout << kHelp;
+        return 0;
+    }
     try
     {
         Playtest game(ParseOptions({arguments + 1, size_t(count - 1)}));

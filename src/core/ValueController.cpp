@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace cobalt
 {
 namespace
@@ -54,10 +56,23 @@ void ValueController::UpdateText()
 
 void ValueController::ShowAmount()
 {
-    if (m_NormalNumber)
-        m_Label->Compose([value = m_Value] { return Format("{0:N0}", value); });
-    else
-        m_Label->SetText(CommonFuctions::GetMoneyString(m_Value));
+    // Composed, so that a change of language writes the amount again in that language's marks or units.
+    const auto amount = [normal = m_NormalNumber, value = m_Value] {
+        return normal ? Format("{0:N0}", value) : CommonFuctions::GetMoneyString(value);
+    };
+    m_Label->Compose(amount);
+    for (const Ref<Label>& mirror : m_Mirrors)
+    {
+        if (mirror)
+            mirror->Compose(amount);
+    }
+}
+
+void ValueController::Mirror(Ref<Label> label)
+{
+    if (std::ranges::find(m_Mirrors, label) == m_Mirrors.end())
+        m_Mirrors.push_back(label);
+    ShowAmount();
 }
 
 void ValueController::OpenWindow()

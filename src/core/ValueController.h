@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace cobalt
 {
 class GoldTextManager;
@@ -30,6 +32,9 @@ public:
     void CloseWindow();
     void hidewindow();
 
+    /// Lets another label show the amount too, from now on written with the counter's own, so that both always agree.
+    void Mirror(Ref<Label> label);
+
     double m_Value = 0;
     /// The amount at the last refresh of the display.
     double m_iOldValue = 0;
@@ -45,6 +50,8 @@ public:
     Ref<Node> m_MainPanel;
 
 private:
+    std::vector<Ref<Label>> m_Mirrors;
+
     void Start() override;
     void ShowAmount();
 };

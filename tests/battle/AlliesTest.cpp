@@ -74,7 +74,9 @@ TEST_F(Allies, AShellBurstsWhereItsTargetStood)
 TEST_F(Allies, ACharacterFollowsTheBaseAndDefendsIt)
 {
     Tables().Find_RLT_Table(5)->m_HaveCnt = 50;
-    Tables().m_CHT[6]->m_CurLevel = Tables().m_CHT[6]->m_ATKLv = 1;
+    // Its second level adds one to its base level.
+    Tables().m_CHT[6]->m_CurLevel = 2;
+    Tables().m_CHT[6]->m_ATKLv = 1;
     Tables().Find_LVT_Table(2)->m_CHT_Atk = 150;
     base.m_Stat->m_CurATK = 10;
     DummyChar& ally = Prefab<DummyChar>(BuildDummyChar).Instantiate(*stage.m_DummmyRoot, {600, 0});

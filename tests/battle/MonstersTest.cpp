@@ -2,9 +2,11 @@
 #include "battle/effects/DamageText.h"
 #include "battle/effects/EffectPack.h"
 #include "battle/effects/Lifetimes.h"
+#include "battle/hud/StageWindow.h"
 #include "battle/loot/DropItemManager.h"
 #include "battle/monsters/MonsterHPBar.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
@@ -69,25 +71,40 @@ TEST_F(Monsters, WaitUntilTheySeeTheBaseThenWalkUpAndStrike)
     EXPECT_EQ(BaseHP(), 980);
 }
 
-TEST_F(Monsters, InACrowdTheLevelInFrontIsDrawnWholeOnItsPlateOverTheLevelsBehind)
+TEST_F(Monsters, InACrowdOnlyTheLevelInFrontIsShownAndNoneShowsThroughTheBattleScreen)
 {
     MonsterCharManager& back = AddMonster({300, 200});
     MonsterCharManager& front = AddMonster({314, 186});
-    game.Wait(0.5f);
-    std::vector<const Component*> drawn;
-    for (const Camera* camera : Camera::All())
-    {
-        if (camera->GetKind() == Camera::Kind::Battlefield)
-            for (const Sighting& sighting : camera->Look())
-                drawn.push_back(sighting.component);
-    }
-    const auto at = [&](const Component* component) { return std::ranges::find(drawn, component) - drawn.begin(); };
-    const Fill* plate = front.m_LevelLabel->GetNode().Get<Fill>();
-    ASSERT_NE(plate, nullptr);
-    EXPECT_LT(at(back.m_LevelLabel), at(plate));
-    EXPECT_LT(at(plate), at(front.m_LevelLabel));
-    EXPECT_LT(at(front.m_LevelLabel), std::ssize(drawn));
+    MonsterCharManager& apart = AddMonster({-200, 100});
+    MonsterCharManager& under = AddMonster({0, 0});
+    Time::SetScale(0);
+    game.Frames(1);
+
+    // Its level stands where the wave counter is.
+    const Camera& field = *stage.m_BattleCamera;
+    const Label& counter = *Main::m_StageWindow->m_LeftMonsterCntLabel;
+    const auto onScreen = [](const Camera& camera, const Label& label) {
+        return (camera.WorldToScreen() * label.GetNode().WorldTransform()).Apply(label.Layout().area).Centre();
+    };
+    const Vec2 shift = onScreen(*Main::m_UICamera, counter) - onScreen(field, *under.m_LevelLabel);
+    under.GetNode().SetPosition(under.Position() + shift * field.Size());
+    game.Wait(0.3f);
+
+    const auto shown = [](const MonsterCharManager& monster) {
+        return monster.m_LevelLabel->GetNode().IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(shown(front));
+    EXPECT_FALSE(shown(back));
+    EXPECT_TRUE(shown(apart));
+    EXPECT_FALSE(shown(under));
     EXPECT_EQ(front.m_LevelLabel->Text(), "Lv.1");
+    game.ExpectLabelsFit();
+
+    // Once the crowd parts, both are read, also after the battlefield's texts have been gathered again.
+    back.GetNode().SetPosition({100, 300});
+    game.Wait(3);
+    EXPECT_TRUE(shown(back));
+    EXPECT_TRUE(shown(front));
 }
 
 TEST_F(Monsters, ABloodMoonBossLandsTwiceTheBlows)

@@ -1,12 +1,15 @@
 #include "battle/Tower.h"
 #include "battle/hud/StageBar.h"
 #include "battle/hud/StageWindow.h"
+#include "battle/monsters/EnemyStat.h"
+#include "battle/monsters/MonsterCharManager.h"
 #include "battle/monsters/MonsterHPBar.h"
 #include "battle/stage/BattleMapManager.h"
 #include "battle/stage/StageEndWindows.h"
 #include "core/GameSpeed.h"
 #include "core/Msg.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
 #include "progression/AddonSettingWindow.h"
@@ -99,6 +102,42 @@ TEST_F(Tower, WithTheBossLeftWaitingTheProgressStopsFullAndSaysTheBossIsReady)
     game.Tap("StageWindow.ClickBossSpawnBtn");
     ASSERT_TRUE(Reaches(PLAYING));
     EXPECT_FALSE(game.ShowsMessage(Msg::BossReady));
+}
+
+TEST_F(Tower, TheProgressIsTheShareOfTheWaveThatHasFallenAndMovesWithEachKill)
+{
+    const struct
+    {
+        int monsters, subBosses, kills;
+        const char* shown;
+    } cases[] = {
+        {4, 1, 0, "Progress 0%"},
+        {4, 1, 1, "Progress 20%"},
+        {4, 1, 3, "Progress 60%"},
+        {8, 0, 2, "Progress 25%"},
+    };
+    const StageBar& bar = *Main::m_StageWindow->m_StageBar;
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.shown);
+        Stage().m_pSST->m_iMaxMonsterSpawnCnt = each.monsters;
+        Stage().m_pSST->m_iMaxSubBossSpawnCnt = each.subBosses;
+        Enter(StageType::Normal);
+        std::vector<MonsterCharManager*> living;
+        Main::m_EnemyManager->ForEachLiving([&](MonsterCharManager& monster) { living.push_back(&monster); });
+        ASSERT_EQ(User().m_CurMonsterKillCnt, 0);
+        ASSERT_EQ(living.size(), size_t(each.monsters + each.subBosses));
+        for (int kill = 0; kill < each.kills; ++kill)
+            living[kill]->AddDamage(living[kill]->m_Stat->m_MaxHP * 100, "", "hometurretfire", false);
+
+        EXPECT_EQ(bar.m_ProgressLabel->Text(), each.shown);
+        game.Frames(10);
+        EXPECT_EQ(bar.m_ProgressBar->Value() > 0, each.kills > 0);
+    }
+
+    // The boss comes alone, and nothing of it has fallen yet.
+    MeetBoss();
+    EXPECT_EQ(bar.m_ProgressLabel->Text(), "Progress 0%");
 }
 
 TEST_F(Tower, TheLobbyFromThePauseLeavesNothingOfTheFightOnScreen)

@@ -1,4 +1,5 @@
 #include "core/Msg.h"
+#include "core/ValueController.h"
 #include "economy/exchange/Exchanges.h"
 #include "economy/rewards/QuestWindow.h"
 #include "economy/shops/OfferWindows.h"
@@ -101,6 +102,22 @@ TEST(Shops, AnOfferLeavesTheListWithItsFifthPurchase)
     game.Tap("TestStore.ClickBuy");
     game.Settle();
     EXPECT_EQ(Main::m_EventShopWindow->m_SlotList.Count(), 5u);
+}
+
+TEST(Shops, TheJewelsThatTheShopShowsAreThoseOfTheTopBarWhileItIsOpen)
+{
+    TestGame game = TestGame::InLobby({.jewels = 2133});
+    game.Tap("MainMenuWindow.ClickItemShopBtn");
+    game.Settle();
+    const Label& shown = *Main::m_EventShopWindow->m_CurDiaCntLabel;
+    EXPECT_EQ(shown.Text(), "2,133");
+
+    // As the floor's mine pays, and as a purchase spends.
+    User().m_Jewel->AddValue(2);
+    EXPECT_EQ(shown.Text(), "2,135");
+    EXPECT_EQ(User().m_Jewel->m_Label->Text(), "2,135");
+    User().m_Jewel->AddValue(-1000);
+    EXPECT_EQ(shown.Text(), "1,135");
 }
 
 TEST(Shops, TheBeginnersPackageIsSoldOnce)

@@ -77,8 +77,8 @@ TEST(Summons, ACharacterFillsUpLeavesItsPoolAndThenPaysJewels)
     TestGame game = TestGame::InLobby();
     GotchaWindow& screen = OpenScreen(game);
     screen.DropPercentChar[9] = 1;
-    screen.m_CHTGotchaGradeList.Clear();
-    screen.m_CHTGotchaGradeList.Add(9, 35);
+    screen.m_CHTPools.Clear();
+    screen.m_CHTPools.Add(9, 35);
     CHTTable& character = *Tables().m_CHT[35];
     character.m_CurLevel = 0;
 
@@ -93,7 +93,7 @@ TEST(Summons, ACharacterFillsUpLeavesItsPoolAndThenPaysJewels)
 TEST(Summons, ADrawFromAnEmptyPoolTakesNothing)
 {
     TestGame game = TestGame::InLobby();
-    OpenScreen(game).m_RLTGotchaGradeList.Clear();
+    OpenScreen(game).m_RLTPools.Clear();
     User().SummonTickets(SummonType::Relic) = 7;
     game.Tap("GotchaWindow.ClickRelicBtn");
     game.Tap("GotchaWindow.ClickGotcha10");

@@ -215,6 +215,10 @@ private:
         }
         game.ExpectLabelsFit();
         game.ExpectLabelsInTheLanguage();
+        std::vector<std::string> opened = ScreenReader::Windows();
+        std::erase_if(opened,
+                      [&](const std::string& window) { return std::ranges::count(m_LobbyWindows, window) > 0; });
+        game.ExpectToastClearOf(opened);
         Extend(route);
         m_OpenMenu = route.taps[0].control;
         return true;

@@ -4,12 +4,16 @@
 #include "battle/stage/StageManager.h"
 #include "core/ErrorList.h"
 #include "core/LobbyManager.h"
+#include "core/Msg.h"
 #include "economy/rewards/ReInWindow.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Utf8.h"
 #include "engine/render/Fonts.h"
+#include "engine/widgets/Input.h"
+#include "scene/SceneParts.h"
 #include "ui/messages/MessageBoxManager.h"
+#include "ui/messages/Toasts.h"
 
 #include <ranges>
 
@@ -126,6 +130,35 @@ void TestGame::ExpectLabelsFit() const
         for (const char32_t character : Utf8::Decode(text))
             EXPECT_TRUE(character < 0x7F || Fonts::HasGlyph(character)) << "a glyph is missing from: " << text;
     }
+}
+
+void TestGame::ExpectToastClearOf(const std::vector<std::string>& windows)
+{
+    Main::m_MessageTextManager->AddMessage(ErrorList::GetErrorText(Msg::NotEnoughJewels));
+    Wait(0.3f);
+    std::vector<Rect> toasts;
+    for (const RewardText* line : Main::m_MessageTextManager->m_MessageTextList)
+    {
+        if (line->m_Enable)
+            toasts.push_back(Rect::Around(line->GetNode().WorldPosition(), {600, 42}));
+    }
+    ASSERT_FALSE(toasts.empty());
+    for (const ControlInSight& sighted : Input::ControlsInSight())
+    {
+        const WindowTag* window = sighted.control->GetNode().GetInParents<WindowTag>();
+        // A page that is tapped anywhere stays tappable beside a toast.
+        const Vec2 size = sighted.seen.max - sighted.seen.min;
+        const bool isPage = size.x * size.y > kScreenSize.x * kScreenSize.y / 2;
+        if (sighted.control->Name().empty() || sighted.seen.IsEmpty() || isPage || !window ||
+            !Contains(windows, window->GetNode().Name()))
+            continue;
+        for (const Rect& toast : toasts)
+            EXPECT_TRUE(toast.Intersection(sighted.seen).IsEmpty())
+                << "a toast covers " << sighted.control->Name() << " of " << window->GetNode().Name();
+    }
+    // Gone, so as to be no part of what is looked at next.
+    for (RewardText* line : Main::m_MessageTextManager->m_MessageTextList)
+        line->Disable();
 }
 
 std::vector<std::string> ForeignWords(std::string_view text, int language)

@@ -73,6 +73,9 @@ public:
     /// a character that the font lacks.
     void ExpectLabelsFit() const;
 
+    /// Shows a toast, lets it slide in, and fails the test for each named control of those windows that it covers.
+    void ExpectToastClearOf(const std::vector<std::string>& windows);
+
     /// Fails the test for each shown label with a word of another language: Hangul outside Korean, or an English word
     /// outside English and Spanish. What the player or the server named, and each language's name for itself, are as
     /// they were written.

@@ -187,6 +187,38 @@ TEST(RankedModes, TheFreeStartsBeginBelowTheBestLevelAndTheFirstLevelTakesATicke
     }
 }
 
+TEST(RankedModes, EachRunButtonSaysWhichLevelItsRunFightsFirst)
+{
+    const struct
+    {
+        std::string menu, button;
+        double best;
+        std::string caption, title;
+    } runs[] = {
+        {"ClickInfinityDungeonBtn", "InfinityDungeonRankingWindow.ClickStartInfinityDungeonLv1", 0, "From the start",
+         "Endless dungeon, floor 5"},
+        {"ClickInfinityDungeonBtn", "InfinityDungeonRankingWindow.ClickStartInfinityDungeonLv5", 30, "Best -1",
+         "Endless dungeon, floor 29"},
+        {"ClickInfinityDungeonBtn", "InfinityDungeonRankingWindow.ClickStartInfinityDungeonLv20", 30, "Best -16",
+         "Endless dungeon, floor 14"},
+        {"ClickDefenceTowerBtn", "DefenceTowerRankingWindow.ClickStartDefenceTowerLv40", 50, "Best -36",
+         "Tower defence Lv.14"},
+    };
+    for (const auto& run : runs)
+    {
+        SCOPED_TRACE(run.button);
+        TestGame game = TestGame::InLobby();
+        User().m_DungeonTicket.fill(1);
+        OpenFromBattlePanel(game, run.menu);
+        Main::m_InfinityDungeonRankingWindow->m_Board.m_MyScore = run.best;
+        Main::m_DefenceTowerRankingWindow->m_Board.m_MyScore = run.best;
+        EXPECT_TRUE(game.Shows(run.caption));
+        game.Tap(run.button);
+        ASSERT_TRUE(game.WaitUntil([] { return Main::m_StageManager->IsPlaying(); }, 10));
+        EXPECT_EQ(Main::m_StageWindow->m_StageNameLabel->Text(), run.title);
+    }
+}
+
 TEST(RankedModes, TheJewelCaveRisesByFiveALevelUntilTheBaseFallsAndTheTowerIsATapAway)
 {
     TestGame game = TestGame::InBattle();

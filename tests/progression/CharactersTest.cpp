@@ -215,8 +215,14 @@ TEST_F(Characters, ASlotOnceBoughtIsOpenInEveryDeck)
 {
     game.Tap("MainMenuWindow.ClickMyCharBtn");
     game.Tap("CharPages.ClickDeckPage");
-    EXPECT_TRUE(game.Shows("1,500,000"));
-    EXPECT_TRUE(game.Shows("150,000"));
+    std::vector<std::string> prices;
+    for (const CharDeckSlot* slot : window.m_CharDeckSlot)
+    {
+        if (slot->m_isLock)
+            prices.push_back(slot->m_UnLockPriceLabel->Text());
+    }
+    EXPECT_THAT(prices,
+                testing::ElementsAre("35,000", "70,000", "100,000", "150,000", "350,000", "700,000", "1,500,000"));
 
     User().m_Jewel->SetValue(34999);
     game.Tap("CharDeckSlot.ClickUnlockBtn");
@@ -268,22 +274,35 @@ TEST_F(Characters, TheAutoSwitchesMarkTheSkillBarWhenTheWindowCloses)
     }
 }
 
+TEST_F(Characters, AtItsFirstLevelACharacterHasItsBaseLevelOnEveryStatRow)
+{
+    CHTTable& bram = Own(kBram, 1, 1);
+    Tables().Find_LVT_Table(1)->m_CHT_AS = 100;
+    Select(bram);
+    EXPECT_EQ(window.m_CharView.m_CharNameLabel->Text(), "Line Breaker Lv.1 (Max.10)");
+    for (const MyCharBuffText* row : window.m_CharView.m_MyCharBuffText)
+        EXPECT_EQ(row->m_LevelLabel->Text(), "Lv.1") << row->m_StatIndex;
+    EXPECT_EQ(window.m_CharView.m_MyCharBuffText[1]->m_ValueLabel->Text(), "100%");
+    EXPECT_EQ(window.m_CharView.m_MyCharBuffText[1]->m_Value2Label->Text(), "(+0%)");
+}
+
 TEST_F(Characters, AStatRowAddsEveryKindOfLevelAndStaysInsideTheLevelTable)
 {
+    // Nine levels above the first, one of base, three of runes and two points.
     CHTTable& bram = Own(kBram, 10, 1);
     bram.m_RuneASLv = 3;
     bram.m_StatAddLv[1] = 2;
     Tables().Find_LVT_Table(1)->m_CHT_AS = 100;
-    Tables().Find_LVT_Table(16)->m_CHT_AS = 130;
+    Tables().Find_LVT_Table(15)->m_CHT_AS = 130;
     Select(bram);
     const MyCharBuffText& speed = *window.m_CharView.m_MyCharBuffText[1];
-    EXPECT_EQ(speed.m_LevelLabel->Text(), "Lv.16");
+    EXPECT_EQ(speed.m_LevelLabel->Text(), "Lv.15");
     EXPECT_EQ(speed.m_ValueLabel->Text(), "130%");
     EXPECT_EQ(speed.m_Value2Label->Text(), "(+30%)");
 
     bram.m_SpecialWeaponATKLv = 1000000;
     window.UpdateCharInfo(bram);
-    EXPECT_EQ(window.m_CharView.m_MyCharBuffText[0]->m_LevelLabel->Text(), "Lv.1000011");
+    EXPECT_EQ(window.m_CharView.m_MyCharBuffText[0]->m_LevelLabel->Text(), "Lv.1000010");
 }
 
 // Runes
@@ -326,7 +345,7 @@ TEST_F(Runes, ARuneRaisesTheStatOfItsTypeAndItsLabelNamesThatStat)
     game.Tap("RuneSettingWindow.ClickRuneSetting3");
     EXPECT_EQ(bram.m_RuneASLv, 2);
     EXPECT_EQ(bram.m_RuneMovLv, 0);
-    EXPECT_EQ(runes.m_CharView.m_MyCharBuffText[1]->m_LevelLabel->Text(), "Lv.13");
+    EXPECT_EQ(runes.m_CharView.m_MyCharBuffText[1]->m_LevelLabel->Text(), "Lv.12");
     EXPECT_TRUE(game.Shows("Atk speed +Lv1"));
     EXPECT_EQ(Tables().Find_RNT_Table(kHaste)->m_HaveCnt, 0);
 
@@ -579,7 +598,7 @@ TEST_F(StatPoints, EachPresetSpendsTheLevelsOnItsOwn)
     EXPECT_EQ(stats.m_LeftStatPointLabel->Text(), "0");
     EXPECT_EQ(bram.m_ORiStatAddLv[12], 10);
     EXPECT_EQ(bram.m_StatAddLv[0], 10);
-    EXPECT_EQ(stats.m_CharView.m_MyCharBuffText[0]->m_LevelLabel->Text(), "Lv.21");
+    EXPECT_EQ(stats.m_CharView.m_MyCharBuffText[0]->m_LevelLabel->Text(), "Lv.20");
 
     game.Tap("HeroStatSettingWindow.ClickSlot5");
     game.Tap("HeroStatSettingWindow.ClickStatLevelUp4");

@@ -17,14 +17,22 @@ namespace cobalt
 {
 namespace
 {
+/// Checks the labels as the next frame draws them: the army's window, part of the battle screen, hides the texts of
+/// the battlefield beneath it in the frame after it opens.
+void ExpectDrawnLabelsFit(TestGame& game)
+{
+    game.Frames(1);
+    game.ExpectLabelsFit();
+}
+
 /// Scrolls each shown cell of a list into view, and checks the labels there.
 template <class Slot>
-void ExpectListFits(const TestGame& game, const SlotPool<Slot>& pool)
+void ExpectListFits(TestGame& game, const SlotPool<Slot>& pool)
 {
     for (const Ref<Slot>& slot : pool.InUse())
     {
         pool.m_UIScrollView->Reveal(slot->GetNode());
-        game.ExpectLabelsFit();
+        ExpectDrawnLabelsFit(game);
     }
 }
 } // namespace
@@ -52,7 +60,7 @@ TEST(GrowthWindows, EveryLabelFitsInEveryLanguage)
         {
             skill.m_CurSpawnLevel = 12;
             skills.m_SkillInfoSlot->SetData(skill);
-            game.ExpectLabelsFit();
+            ExpectDrawnLabelsFit(game);
         }
         skills.UpdateSkillList();
         ExpectListFits(game, skills.m_SlotList);
@@ -63,7 +71,7 @@ TEST(GrowthWindows, EveryLabelFitsInEveryLanguage)
         for (PassiveSkillTable& passive : Tables().m_PST)
         {
             passives.m_PassiveSkillInfoSlot->SetData(passive);
-            game.ExpectLabelsFit();
+            ExpectDrawnLabelsFit(game);
         }
         ExpectListFits(game, passives.m_SlotList);
         passives.CloseWindow();
@@ -73,16 +81,16 @@ TEST(GrowthWindows, EveryLabelFitsInEveryLanguage)
         for (PetListSlot* slot : pets.m_SlotList.InUse())
         {
             pets.ClickPetSlot(*slot);
-            game.ExpectLabelsFit();
+            ExpectDrawnLabelsFit(game);
         }
         pets.CloseWindow();
 
         User().m_TowerLevel.assign(User().m_TowerLevel.size(), 33);
         Main::m_TowerWindow->OpenWindow();
-        game.ExpectLabelsFit();
+        ExpectDrawnLabelsFit(game);
         Main::m_TowerWindow->CloseWindow();
         Main::m_TurretWindow->OpenWindow();
-        game.ExpectLabelsFit();
+        ExpectDrawnLabelsFit(game);
         Main::m_TurretWindow->CloseWindow();
         game.Settle();
     }

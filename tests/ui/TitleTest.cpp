@@ -2,10 +2,13 @@
 #include "battle/stage/StageManager.h"
 #include "core/FileIO.h"
 #include "core/GameSpeed.h"
+#include "economy/rewards/DayRewardWindow.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Panel.h"
+#include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
 #include "game/TestGame.h"
+#include "ui/story/TalkWindowManager.h"
 #include "ui/title/IntroWindow.h"
 #include "ui/title/LoadingWindow.h"
 #include "ui/title/LoginWindow.h"
@@ -64,6 +67,37 @@ TEST(Title, EachLoadInClearWeatherShowsAnotherTipThanTheLast)
     }
     ASSERT_GE(tips.size(), 3u);
     EXPECT_EQ(std::ranges::adjacent_find(tips), tips.end());
+}
+
+TEST(Title, TheFloorsNumberAndTipWaitForItsStoryAndStandClearOfTheBattlesButtons)
+{
+    TestGame game;
+    game.PlayWithStories();
+    game.Tap("LoginWindow.ClickGuestLogin");
+    ASSERT_TRUE(game.WaitUntil([] { return Main::m_DayRewardWindow->m_isVisible; }, 5));
+    Playtest::WaiveTheDayReward();
+    const LoadingWindow& loading = *Main::m_LoadingWindow;
+    const Node& texts = loading.m_TextPanel->GetNode();
+    ASSERT_TRUE(game.WaitUntil([] { return Main::m_TalkWindowManager->m_isVisible; }, 20));
+    EXPECT_FALSE(texts.IsActiveInHierarchy());
+    game.Wait(3);
+    EXPECT_FALSE(texts.IsActiveInHierarchy());
+
+    while (Main::m_TalkWindowManager->m_isVisible)
+        game.Tap("TalkWindowManager.ClickBtn");
+    game.Frames(2);
+    ASSERT_TRUE(texts.IsActiveInHierarchy());
+    EXPECT_EQ(loading.m_DayLabel->Text(), "Floor 1");
+    const Rect shown = Rect::Around(texts.WorldPosition(), {440, 220});
+    for (const ControlInSight& sighted : Input::ControlsInSight())
+    {
+        if (sighted.control->Name().starts_with("StageWindow."))
+        {
+            EXPECT_TRUE(shown.Intersection(sighted.seen).IsEmpty()) << sighted.control->Name();
+        }
+    }
+    game.Wait(1.2f);
+    EXPECT_FALSE(texts.IsActiveInHierarchy());
 }
 
 TEST(Title, TheIntroIsMarkedSeenOnlyWhenItsLastPageIsPassed)

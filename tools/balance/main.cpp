@@ -6,16 +6,21 @@
 // (most tweens belong to the damage numbers in flight, which follow the rate of hits).
 //
 //   cobalt-balance [--seed N] [--hours H] [--never-upgrades] [--draw]
+//   cobalt-balance --first-levels [--seed N]
 //
 // With --draw it also draws a frame each game second, as a screen would, and reports the glyphs and textures that the
-// drawing keeps.
+// drawing keeps. With --first-levels it starts each dungeon at its first level as a new player who taps nothing, and
+// prints a table of how long each run lasted, the level it reached, its kills and what it paid.
 
 #include "core/Main.h"
 #include "battle/effects/DamageText.h"
+#include "battle/field/Mine.h"
 #include "battle/stage/StageManager.h"
+#include "core/LobbyManager.h"
 #include "core/UserData.h"
 #include "core/ValueController.h"
 #include "economy/rewards/DayRewardWindow.h"
+#include "economy/rewards/ReInWindow.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -101,7 +106,94 @@ struct Options
     double hours = 3;
     bool upgrades = true;
     bool draws = false;
+    bool firstLevels = false;
 };
+
+/// A dungeon, as a new player starts it at its first level.
+struct FirstLevel
+{
+    std::string_view name;
+    std::string_view menuButton;
+    std::string_view startButton; ///< Empty where the menu's button starts the run.
+    StageType kind;
+    /// The states in which the run is over.
+    std::array<STAGESTATE, 2> ends;
+    const int StageManager::*level;
+};
+
+constexpr std::array kFirstLevels{
+    FirstLevel{"endless dungeon",
+               "MainMenuWindow.ClickInfinityDungeonBtn",
+               "InfinityDungeonRankingWindow.ClickStartInfinityDungeonLv1",
+               StageType::InfinityDungeon,
+               {STAGESTATE::InfinityDungeonEnd, STAGESTATE::InfinityDungeonEndWait},
+               &StageManager::m_InfinityDungeonCurLevel},
+    FirstLevel{"tower defence",
+               "MainMenuWindow.ClickDefenceTowerBtn",
+               "DefenceTowerRankingWindow.ClickStartDefenceTowerLv1",
+               StageType::DefenceTower,
+               {STAGESTATE::DefenceTowerEnd, STAGESTATE::DefenceTowerEndWait},
+               &StageManager::m_DefenceTowerCurLevel},
+    FirstLevel{"jewel dungeon",
+               "MainMenuWindow.ClickRubyDungeonBtn",
+               "",
+               StageType::RubyDungeon,
+               {STAGESTATE::RubyDungeonEnd, STAGESTATE::RubyDungeonTimeOver},
+               &StageManager::m_RubyDungeonCurLevel},
+};
+
+/// The longest run that is measured, in game seconds.
+constexpr float kLongestFirstRun = 600;
+
+/// Plays each first level in a game of its own, from a new player's login, and prints one row for each.
+void ReportFirstLevels(const Options& options)
+{
+    fmt::print("{:<16} {:>9} {:>6} {:>6} {:>7}\n", "mode", "seconds", "level", "kills", "jewels");
+    for (const FirstLevel& mode : kFirstLevels)
+    {
+        Playtest game({.seed = options.seed});
+        game.Wait(1);
+        game.Tap("LoginWindow.ClickGuestLogin");
+        StageManager& stage = *Main::m_StageManager;
+        if (!game.WaitUntil([] { return Main::m_LobbyManager->GetState() == GAMEROOMSTATE::STAGE; }, 5))
+            throw std::runtime_error("no login");
+        Main::m_ReInWindow->CloseWindow();
+        Playtest::WaiveTheDayReward();
+        // Only what the run pays is counted.
+        for (Mine* mine : stage.m_StageMine)
+            mine->m_Enable = false;
+        game.Wait(2);
+        // The first floor's story is read to its end.
+        while (std::ranges::count(ScreenReader::Controls(), "TalkWindowManager.ClickBtn") > 0)
+        {
+            game.Tap("TalkWindowManager.ClickBtn");
+            game.Wait(0.5f);
+        }
+
+        game.Tap("MainMenuWindow.ClickSubBattleBtn");
+        game.Wait(1);
+        game.Tap(std::string(mode.menuButton));
+        game.Wait(1);
+        if (!mode.startButton.empty())
+            game.Tap(std::string(mode.startButton));
+        if (!game.WaitUntil([&] { return stage.m_StageType == mode.kind && stage.IsPlaying(); }, 20))
+            throw std::runtime_error(fmt::format("the {} did not start", mode.name));
+
+        const double jewels = User().m_Jewel->m_Value;
+        const int kills = User().m_CurMonsterKillCnt;
+        const double start = Time::Now();
+        const auto over = [&] { return std::ranges::find(mode.ends, stage.m_StageState) != mode.ends.end(); };
+        game.WaitUntil(over, kLongestFirstRun);
+        const double seconds = Time::Now() - start;
+        const int level = stage.*mode.level;
+        const int killed = User().m_CurMonsterKillCnt - kills;
+        // The jewels that were dropped fly to the bag.
+        game.Wait(3);
+        fmt::print("{:<16} {:>8.1f}{} {:>6} {:>6} {:>7.0f}\n", mode.name, seconds, over() ? " " : "+", level, killed,
+                   User().m_Jewel->m_Value - jewels);
+        std::fflush(stdout);
+    }
+}
 
 class ScriptedPlayer
 {
@@ -320,8 +412,11 @@ Options ReadOptions(int count, char** arguments)
             options.upgrades = false;
         else if (argument == "--draw")
             options.draws = true;
+        else if (argument == "--first-levels")
+            options.firstLevels = true;
         else
-            throw std::invalid_argument("usage: cobalt-balance [--seed N] [--hours H] [--never-upgrades] [--draw]");
+            throw std::invalid_argument("usage: cobalt-balance [--seed N] [--hours H] [--never-upgrades] [--draw]\n"
+                                        "       cobalt-balance --first-levels [--seed N]");
     }
     return options;
 }
@@ -336,7 +431,11 @@ int main(int count, char** arguments)
             if (isError)
                 std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
         });
-        cobalt::ScriptedPlayer(cobalt::ReadOptions(count, arguments)).Play();
+        const cobalt::Options options = cobalt::ReadOptions(count, arguments);
+        if (options.firstLevels)
+            cobalt::ReportFirstLevels(options);
+        else
+            cobalt::ScriptedPlayer(options).Play();
         return 0;
     }
     catch (const std::exception& error)

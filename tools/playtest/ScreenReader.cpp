@@ -4,7 +4,9 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 #include "scene/SceneParts.h"
+#include "ui/framework/Trellis_IDManager.h"
 
 #include <ranges>
 
@@ -67,12 +69,32 @@ bool IsReachable(const std::vector<Target>& targets, const Target& target)
     return overView && ViewAround(*overView) == view;
 }
 
+/// Whether the node belongs to the battle screen: its bars and buttons, and the menu's.
+bool IsOfTheBattleScreen(const Node& node)
+{
+    const Node* layer = &node;
+    while (layer->Parent() && layer->Parent()->Name() != Trellis_IDManager::kRootName)
+        layer = layer->Parent();
+    return layer->Parent() && (layer->Name() == "Hud" || layer->Name() == "Menu");
+}
+
 /// Finds the pairs of texts of one window, or of what is outside every window, that are drawn over each other where
-/// nothing covers them, from the interface's sightings in the order they are drawn. Of the interface only: the
-/// battlefield's texts float over one another by design, and beneath it.
+/// nothing covers them, from the interface's sightings in the order they are drawn. The battlefield's texts float
+/// over one another by design, beneath the interface; but none may show through the battle screen, and the level
+/// tags, plated, must not overlap one another.
 class OverlapFinder
 {
 public:
+    void AddWorld(const Sighting& sighting)
+    {
+        const auto* label = dynamic_cast<const Label*>(sighting.component);
+        if (!label || label->Text().empty() || sighting.alpha < 1)
+            return;
+        const Rect area = sighting.toScreen.Apply(label->Layout().area).Intersection(sighting.clip);
+        if (!area.IsEmpty())
+            m_World.push_back({label, area, label->GetNode().Get<Fill>() != nullptr});
+    }
+
     void Add(const Sighting& sighting)
     {
         ++m_DrawnAt;
@@ -92,6 +114,29 @@ public:
             m_Texts.push_back({label, area, label->GetNode().GetInParents<WindowTag>(), m_DrawnAt});
     }
 
+    /// Adds what of the battle screen a text of the battlefield must not show through: its texts and its controls,
+    /// but for the pad that takes the whole battlefield.
+    void AddBattleScreen(const Sighting& sighting)
+    {
+        if (!IsOfTheBattleScreen(sighting.component->GetNode()))
+            return;
+        if (sighting.component->GetRole() == Component::Role::Control)
+        {
+            const auto* control = static_cast<const Control*>(sighting.component);
+            const Vec2 size = control->Size();
+            const Rect area = sighting.toScreen.Apply(Rect::Around({0, 0}, size)).Intersection(sighting.clip);
+            if (size.x * size.y < kScreenSize.x * kScreenSize.y / 4 && !area.IsEmpty())
+                m_Screen.emplace_back(control->Name().empty() ? PathOf(control->GetNode()) : control->Name(), area);
+            return;
+        }
+        const auto* label = dynamic_cast<const Label*>(sighting.component);
+        if (!label || label->Text().empty() || sighting.alpha <= 0)
+            return;
+        const Rect area = sighting.toScreen.Apply(label->Layout().area).Intersection(sighting.clip);
+        if (!area.IsEmpty())
+            m_Screen.emplace_back(label->PlainText(), area);
+    }
+
     std::vector<std::pair<std::string, std::string>> Pairs()
     {
         // Glyphs of neighbouring lines may touch by a pixel or two without either being harder to read.
@@ -103,7 +148,24 @@ public:
             });
         });
 
+        const auto overlap = [](const Rect& one, const Rect& other) {
+            const Vec2 shared = one.Intersection(other).Size();
+            return shared.x > kTouch && shared.y > kTouch;
+        };
         std::vector<std::pair<std::string, std::string>> pairs;
+        for (auto one = m_World.begin(); one != m_World.end(); ++one)
+        {
+            for (const auto& [what, area] : m_Screen)
+            {
+                if (overlap(one->area, area))
+                    pairs.emplace_back(one->label->PlainText(), what);
+            }
+            for (auto other = std::next(one); other != m_World.end(); ++other)
+            {
+                if (one->isTag && other->isTag && overlap(one->area, other->area))
+                    pairs.emplace_back(one->label->PlainText(), other->label->PlainText());
+            }
+        }
         for (auto one = m_Texts.begin(); one != m_Texts.end(); ++one)
         {
             for (auto other = std::next(one); other != m_Texts.end(); ++other)
@@ -126,8 +188,19 @@ private:
         size_t drawnAt;
     };
 
+    struct WorldText
+    {
+        const Label* label;
+        Rect area;
+        /// A level tag, which stands on a plate.
+        bool isTag;
+    };
+
     std::vector<Text> m_Texts;
     std::vector<std::pair<size_t, Rect>> m_Controls;
+    std::vector<WorldText> m_World;
+    /// What the battle screen shows, by its text or its control's name, and where.
+    std::vector<std::pair<std::string, Rect>> m_Screen;
     size_t m_DrawnAt = 0;
 };
 } // namespace
@@ -188,7 +261,12 @@ Labels VisibleLabels()
         for (const Sighting& sighting : camera->Look())
         {
             if (camera->GetKind() == Camera::Kind::Interface)
+            {
                 overlaps.Add(sighting);
+                overlaps.AddBattleScreen(sighting);
+            }
+            else
+                overlaps.AddWorld(sighting);
             const auto* label = dynamic_cast<const Label*>(sighting.component);
             if (!label || label->Text().empty())
                 continue;

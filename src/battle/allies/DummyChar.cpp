@@ -67,7 +67,7 @@ void DummyChar::UpdateStat()
 {
     const CHTTable& row = *m_pCHT;
     const auto at = [&](Stat stat, int levels) -> const LevelTable& {
-        return *Tables().Find_LVT_Table(levels + row.m_CurLevel + row.m_StatAddLv[stat]);
+        return *Tables().Find_LVT_Table(levels + LevelsAboveFirst(row.m_CurLevel) + row.m_StatAddLv[stat]);
     };
     const auto relics = static_cast<float>(Tables().Find_RLT_Table(kAttackRelic)->m_HaveCnt);
     m_AttackPercent = (at(Attack, row.m_ATKLv + row.m_RuneATKLv + row.m_SpecialWeaponATKLv).m_CHT_Atk + relics) / 100;

@@ -31,8 +31,13 @@ void StageBar::UpdateStageProgressBar()
         Reset();
         return;
     }
+    // The share of the wave that has fallen: none at its start, all once the last of it dies. The boss comes alone.
     // With the boss left waiting the waves go on, and the floor's progress stays full.
-    m_fValue = std::min(float(User().m_CurMonsterKillCnt + 1) / float(stage.m_pSST->m_iMaxMonsterSpawnCnt), 1.f);
+    const StageTable& floor = *stage.m_pSST;
+    const int wave = stage.m_StageType == StageType::Normal_Boss
+                         ? 1
+                         : std::max(floor.m_iMaxMonsterSpawnCnt + floor.m_iMaxSubBossSpawnCnt, 1);
+    m_fValue = std::min(float(User().m_CurMonsterKillCnt) / float(wave), 1.f);
     if (m_fLerpValue > m_fValue)
         m_fLerpValue = 0;
     const bool bossIsReady = m_fValue >= 1 && stage.m_StageType == StageType::Normal;

@@ -12,6 +12,7 @@ class StageBar final : public Component
 {
 public:
     void Reset();
+    /// Recomputes the target from the kills of the floor: at every wave's start and at every kill.
     void UpdateStageProgressBar();
 
     Ref<Label> m_StageNameLabel;

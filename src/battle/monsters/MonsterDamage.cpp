@@ -3,6 +3,7 @@
 #include "battle/base/MyCharManager.h"
 #include "battle/effects/DamageText.h"
 #include "battle/effects/EffectPack.h"
+#include "battle/hud/StageBar.h"
 #include "battle/hud/StageWindow.h"
 #include "battle/loot/DropItemManager.h"
 #include "battle/monsters/EnemyManager.h"
@@ -219,7 +220,10 @@ void MonsterCharManager::Die()
     m_AttackRangeObj.SetActive(false);
     ++User().m_CurMonsterKillCnt;
     if (Main::m_StageManager->IsTowerFloor())
+    {
         ++User().m_MonsterKillCnt;
+        Main::m_StageWindow->m_StageBar->UpdateStageProgressBar();
+    }
     Tween::DelayedCall(GetNode(), kCorpseSeconds, [this] { DeleteMonsterModeling(); });
     Tween::DelayedCall(GetNode(), kBackInPoolSeconds, [this] { Disable(); });
 

@@ -72,6 +72,12 @@ struct CHTTable
     Ref<CharListSlot> m_pCharWindowCharListSlot;
 };
 
+/// The stat levels that a character's level adds: those above its first, which its base stat levels already are.
+constexpr int LevelsAboveFirst(int characterLevel)
+{
+    return characterLevel > 1 ? characterLevel - 1 : 0;
+}
+
 /// A piece of armour (EQP).
 struct EQPTable
 {

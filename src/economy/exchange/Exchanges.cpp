@@ -90,6 +90,7 @@ void ChangeGoldSlot::SetData(ChangeGoldTable& offer)
 
 void ChangeGoldSlot::ClickBuy()
 {
+    Main::m_MessageBoxManager->m_pChangeGoldSlot = *this;
     Offer(m_pEXG->m_NeedRuby, GameMessageType::BuyGold,
           Format(ErrorList::GetErrorText(Msg::GoldQuestion), CommonFuctions::GetMoneyString(m_pEXG->m_Gold)),
           [offer = *m_pEXG] { Purchase(offer); });
@@ -111,6 +112,7 @@ void ChangeTicketSlot::SetData(const ChangeTicketTable& offer)
 
 void ChangeTicketSlot::ClickBuy()
 {
+    Main::m_MessageBoxManager->m_pChangeTicketSlot = *this;
     Offer(m_pEXT->m_NeedRuby, GameMessageType::BuyTicket,
           Format(ErrorList::GetErrorText(Msg::TicketQuestion), m_pEXT->m_Name.Current()),
           [offer = m_pEXT] { Purchase(*offer); });

@@ -14,11 +14,6 @@ namespace cobalt
 {
 namespace
 {
-// By add-on grade: the N of its one-in-N roll.
-constexpr std::array kPlainBoxOdds{0, 100, 200, 300, 400, 1000, 2000, 4000, 10000, 20000, 100000};
-constexpr std::array kFineBoxOdds{0, 100, 200, 300, 400, 1000, 2000, 4000, 10000, 10000, 10000};
-constexpr int kFirstFineBoxGrade = 5;
-
 constexpr float kFirstCellDelay = 0.15f;
 constexpr float kDelayPerCell = 0.005f;
 constexpr int kResultsPerSave = 30;
@@ -26,30 +21,40 @@ constexpr int kResultsPerSave = 30;
 
 void GiftBoxGotchaManager::InitGotcha()
 {
-    m_ADOGotchaGradeList.Clear();
+    DropPercentChar1 = DropPercentChar2 = DropPercentChar3 = DropPercentChar4 = kPlainBoxOdds;
+    m_ADOPools.Clear();
     for (const AddonTable& addon : Tables().m_ADO)
     {
         if (addon.m_isUse != 0)
-            m_ADOGotchaGradeList.Add(addon.m_GradeIndex, addon.m_Index);
+            m_ADOPools.Add(addon.m_GradeIndex, addon.m_Index);
     }
+}
+
+const std::array<int, GiftBoxGotchaManager::kAddonGrades>& GiftBoxGotchaManager::OddsOfBox(int boxGrade) const
+{
+    // A grade outside the boxes' rolls as the nearest box.
+    const std::array tables{&DropPercentChar1, &DropPercentChar2, &DropPercentChar3, &DropPercentChar4,
+                            &DropPercentChar5, &DropPercentChar6, &DropPercentChar7, &DropPercentChar8,
+                            &DropPercentChar9, &DropPercentChar10};
+    return *tables[std::clamp(boxGrade, 1, int(tables.size())) - 1];
 }
 
 int GiftBoxGotchaManager::SummonAddon(int boxGrade, int count)
 {
-    const auto& odds = boxGrade < kFirstFineBoxGrade ? kPlainBoxOdds : kFineBoxOdds;
+    const auto& odds = OddsOfBox(boxGrade);
     const int jewelGrade = boxGrade >= 1 && boxGrade <= std::ssize(kJewels) ? boxGrade - 1 : 0;
 
     std::vector<int> results;
     int jewels = 0;
     for (int box = 0; box < count; ++box)
     {
-        const int grade = RollGrade(odds, m_ADOGotchaGradeList.HighestGrade());
+        const int grade = RollGrade(odds, m_ADOPools.HighestGrade());
         if (grade == 0)
         {
             results.push_back(kJewelResult + jewelGrade);
             jewels += kJewels[jewelGrade];
         }
-        else if (const std::optional<int> row = m_ADOGotchaGradeList.Pick(grade))
+        else if (const std::optional<int> row = m_ADOPools.Pick(grade))
         {
             ++Tables().m_ADO[*row]->m_HaveCnt;
             results.push_back(*row);

@@ -67,6 +67,7 @@ void ItemInfoWindow::OpenWindow(const ItemListSlot& cell)
 {
     if (std::exchange(m_isVisible, true))
         return;
+    m_pItemListSlot = cell;
     m_ItemNameLabel->SetText(cell.m_pITM->ItemName.Current());
     m_ItemListSlot->SetData(*cell.m_pITM);
     if (std::exchange(m_FirstOpen, false))

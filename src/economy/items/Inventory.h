@@ -61,6 +61,8 @@ public:
     Ref<Label> m_ItemNameLabel;
     /// The window's own cell. It keeps the item, whatever becomes of the inventory's cells.
     Ref<ItemListSlot> m_ItemListSlot;
+    /// The inventory cell that opened the window.
+    Ref<const ItemListSlot> m_pItemListSlot;
     Ref<Slider> m_GiftBoxOpenCntSlider;
     Ref<Label> m_OpenGiftBoxCntLabel;
 };

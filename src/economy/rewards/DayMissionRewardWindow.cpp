@@ -67,7 +67,7 @@ void DayMissionRewardWindow::CloseWindow()
 {
     if (!ClosePlainly(*this))
         return;
-    m_Pause.Release();
+    m_fSaveTimeScale.Release();
     UpdateCheckClearMission();
 }
 

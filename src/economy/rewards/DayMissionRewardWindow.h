@@ -66,7 +66,8 @@ public:
 
     bool m_isVisible = false;
     float m_fUpdateCheckClearMissionTime = 0;
-    TimeHold m_Pause;
+    /// Holds the battle still while the window is open; its release gives back the speed of before.
+    TimeHold m_fSaveTimeScale;
 
     Ref<Node> m_MainPanel;
     SlotPool<DayMissionSlot> m_SlotList;

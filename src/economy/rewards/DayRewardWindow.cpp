@@ -43,7 +43,7 @@ void DayRewardWindow::OpenWindow()
 void DayRewardWindow::CloseWindow()
 {
     if (ClosePlainly(*this))
-        m_Pause.Release();
+        m_fSaveTimeScale.Release();
 }
 
 void DayRewardWindow::UpdateItemList()

@@ -57,7 +57,8 @@ public:
     int m_LastDayRewardGetDay = 0;
     /// As of the login.
     int m_CurDay = 0;
-    TimeHold m_Pause;
+    /// Holds the battle still while the window is open; its release gives back the speed of before.
+    TimeHold m_fSaveTimeScale;
 
     Ref<Node> m_MainPanel;
     SlotPool<DayRewardSlot> m_SlotList;

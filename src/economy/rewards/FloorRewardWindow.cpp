@@ -52,7 +52,7 @@ void FloorRewardWindow::OpenWindow()
 void FloorRewardWindow::CloseWindow()
 {
     if (ClosePlainly(*this))
-        m_Pause.Release();
+        m_fSaveTimeScale.Release();
 }
 
 void FloorRewardWindow::UpdateItemList()

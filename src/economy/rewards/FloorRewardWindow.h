@@ -46,7 +46,8 @@ public:
     /// The floor of the last reward claimed.
     int m_LastGetFloorIndex = 0;
     float m_fUpdateCheckClearMissionTime = 0;
-    TimeHold m_Pause;
+    /// Holds the battle still while the window is open; its release gives back the speed of before.
+    TimeHold m_fSaveTimeScale;
 
     Ref<Node> m_MainPanel;
     SlotPool<FloorRewardSlot> m_SlotList;

@@ -67,6 +67,8 @@ void QuestWindow::OpenWindow()
             quest.m_QuestListSlot = (Repeats(quest) ? m_SlotListA : m_SlotListB).GetEmptySlot();
             quest.m_QuestListSlot->m_pQST = &quest;
         }
+        m_GridA->Reposition();
+        m_GridB->Reposition();
     }
     UpdateWindow();
     OpenPlainly(*this);

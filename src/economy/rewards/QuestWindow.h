@@ -42,5 +42,10 @@ public:
     SlotPool<QuestListSlot> m_SlotListA;
     /// Those that can be claimed once.
     SlotPool<QuestListSlot> m_SlotListB;
+    /// The grids and cell templates of the two lists, which the lists hold.
+    Ref<Grid>& m_GridA = m_SlotListA.m_Grid;
+    Ref<Grid>& m_GridB = m_SlotListB.m_Grid;
+    Prefab<QuestListSlot>& m_SlotPrefabA = m_SlotListA.m_SlotPrefab;
+    Prefab<QuestListSlot>& m_SlotPrefabB = m_SlotListB.m_SlotPrefab;
 };
 } // namespace cobalt

@@ -36,7 +36,7 @@ void OpenRewardList(Window& window)
 {
     if (window.m_isVisible)
         return;
-    window.m_Pause.Hold();
+    window.m_fSaveTimeScale.Hold();
     window.UpdateItemList();
     window.m_SlotList.m_UIScrollView->ResetPosition();
     OpenPlainly(window);

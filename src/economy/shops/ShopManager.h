@@ -11,11 +11,14 @@ namespace cobalt
 class ReplyRecord;
 struct ShopTable;
 
-/// One purchase as it is sent to the server. The store gives only its two ids.
+/// One purchase as it is sent to the server. The store gives only its two ids; the rest stay absent.
 struct PurchaseStructure
 {
+    std::optional<std::string> packageName;
     std::string orderId;
     std::string productId;
+    std::optional<std::string> developerPayload;
+    std::optional<std::string> type;
     int64_t purchaseTime = 0;
     std::optional<std::string> purchaseToken;
     std::optional<std::string> signature;

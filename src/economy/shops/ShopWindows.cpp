@@ -124,7 +124,8 @@ void EventShopWindow::CloseWindow()
 
 void EventShopWindow::UpdateItemList()
 {
-    m_CurDiaCntLabel->SetText(User().m_Jewel->m_Label->Text());
+    // It follows the counter from now on: the mine and the floors pay while the shop is open.
+    User().m_Jewel->Mirror(m_CurDiaCntLabel);
     ListProducts(m_SlotList, ShopTab::Event);
 }
 
@@ -132,6 +133,7 @@ void RubyShopWindow::OpenWindow()
 {
     if (m_isVisible)
         return;
+    m_DefaultSlot->SetActive(false);
     UpdateItemList();
     Main::m_ShopManager->Init();
     OpenPlainly(*this);

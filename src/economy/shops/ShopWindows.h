@@ -109,5 +109,7 @@ public:
     bool m_isVisible = false;
     Ref<Node> m_MainPanel;
     SlotPool<RubyShopSlot> m_SlotList;
+    /// A pack as the scene shows it before the list is filled, hidden at every opening.
+    Ref<Node> m_DefaultSlot;
 };
 } // namespace cobalt

@@ -74,14 +74,14 @@ void GotchaWindow::InitGotchaData()
     for (const CHTTable& character : tables.m_CHT)
     {
         if (character.m_Use != 0 && character.m_HaveCardCnt < MostCards())
-            m_CHTGotchaGradeList.Add(character.m_DefaultGrade, character.m_Index);
+            m_CHTPools.Add(character.m_DefaultGrade, character.m_Index);
     }
     for (const RuneTable& rune : tables.m_RNT)
-        m_RNTGotchaGradeList.Add(rune.m_GradeIndex, rune.m_Index);
+        m_RNTPools.Add(rune.m_GradeIndex, rune.m_Index);
     for (const SpecialWeaponTable& weapon : tables.m_SWT)
-        m_SWTGotchaGradeList.Add(weapon.m_GradeIndex, weapon.m_Index);
+        m_SWTPools.Add(weapon.m_GradeIndex, weapon.m_Index);
     for (const RelicTable& relic : tables.m_RLT)
-        m_RLTGotchaGradeList.Add(relic.m_DropPercent, relic.m_Index);
+        m_RLTPools.Add(relic.m_DropPercent, relic.m_Index);
 }
 
 void GotchaWindow::Select(SummonType kind, std::string_view picture)
@@ -138,9 +138,9 @@ void GotchaWindow::Summon(SummonType kind, int count, int& counter, Draw draw)
 
 GotchaWindow::Prize GotchaWindow::DrawCharacter()
 {
-    const int grade = RollGrade(DropPercentChar, m_CHTGotchaGradeList.HighestGrade());
+    const int grade = RollGrade(DropPercentChar, m_CHTPools.HighestGrade());
     const Prize converted{kJewelResult + grade, DropPercentRuby[grade]};
-    const std::optional<int> row = m_CHTGotchaGradeList.Pick(grade);
+    const std::optional<int> row = m_CHTPools.Pick(grade);
     if (!row)
         return converted;
 
@@ -154,7 +154,7 @@ GotchaWindow::Prize GotchaWindow::DrawCharacter()
     const bool wasFull = character.m_HaveCardCnt >= MostCards();
     character.m_HaveCardCnt = std::min(character.m_HaveCardCnt + 1, MostCards());
     if (character.m_HaveCardCnt == MostCards())
-        m_CHTGotchaGradeList.Remove(grade, *row);
+        m_CHTPools.Remove(grade, *row);
     return wasFull ? converted : Prize{*row};
 }
 
@@ -192,8 +192,7 @@ std::optional<GotchaWindow::Prize> GotchaWindow::DrawGraded(const Table& table, 
 
 std::optional<GotchaWindow::Prize> GotchaWindow::DrawRelic() const
 {
-    const std::optional<int> picked =
-        m_RLTGotchaGradeList.Pick(RollGrade(DropPercentRelic, m_RLTGotchaGradeList.HighestGrade()));
+    const std::optional<int> picked = m_RLTPools.Pick(RollGrade(DropPercentRelic, m_RLTPools.HighestGrade()));
     if (!picked)
         return std::nullopt;
 
@@ -224,13 +223,13 @@ void GotchaWindow::SummonEquip(int count)
 void GotchaWindow::SummonRune(int count)
 {
     Summon(SummonType::Rune, count, User().m_iRuneGotchaCnt,
-           [this] { return DrawGraded(Tables().m_RNT, m_RNTGotchaGradeList, DropPercentRune); });
+           [this] { return DrawGraded(Tables().m_RNT, m_RNTPools, DropPercentRune); });
 }
 
 void GotchaWindow::SummonSpecialWeapon(int count)
 {
     Summon(SummonType::SpecialWeapon, count, User().m_iSpecialWeaponGotchaCnt,
-           [this] { return DrawGraded(Tables().m_SWT, m_SWTGotchaGradeList, DropPercentSpecialWeapon); });
+           [this] { return DrawGraded(Tables().m_SWT, m_SWTPools, DropPercentSpecialWeapon); });
 }
 
 void GotchaWindow::SummonRelic(int count)

@@ -59,10 +59,41 @@ public:
     /// The last draw was the largest, whose result shows only the rare finds.
     bool m_is1000Summon = false;
 
-    GradePools m_CHTGotchaGradeList{1, 9};
-    GradePools m_RNTGotchaGradeList{1, 5};
-    GradePools m_SWTGotchaGradeList{1, 3};
-    GradePools m_RLTGotchaGradeList{0, 4};
+    // The rows that a draw picks from, by grade: characters by their grade, runes and special weapons by theirs,
+    // relics by their drop column.
+    std::vector<int> m_CHTGotchaGradeList1;
+    std::vector<int> m_CHTGotchaGradeList2;
+    std::vector<int> m_CHTGotchaGradeList3;
+    std::vector<int> m_CHTGotchaGradeList4;
+    std::vector<int> m_CHTGotchaGradeList5;
+    std::vector<int> m_CHTGotchaGradeList6;
+    std::vector<int> m_CHTGotchaGradeList7;
+    std::vector<int> m_CHTGotchaGradeList8;
+    std::vector<int> m_CHTGotchaGradeList9;
+    std::vector<int> m_RNTGotchaGradeList1;
+    std::vector<int> m_RNTGotchaGradeList2;
+    std::vector<int> m_RNTGotchaGradeList3;
+    std::vector<int> m_RNTGotchaGradeList4;
+    std::vector<int> m_RNTGotchaGradeList5;
+    std::vector<int> m_SWTGotchaGradeList1;
+    std::vector<int> m_SWTGotchaGradeList2;
+    std::vector<int> m_SWTGotchaGradeList3;
+    std::vector<int> m_RLTGotchaGradeList0;
+    std::vector<int> m_RLTGotchaGradeList1;
+    std::vector<int> m_RLTGotchaGradeList2;
+    std::vector<int> m_RLTGotchaGradeList3;
+    std::vector<int> m_RLTGotchaGradeList4;
+    GradePools m_CHTPools{1,
+                          {&m_CHTGotchaGradeList1, &m_CHTGotchaGradeList2, &m_CHTGotchaGradeList3,
+                           &m_CHTGotchaGradeList4, &m_CHTGotchaGradeList5, &m_CHTGotchaGradeList6,
+                           &m_CHTGotchaGradeList7, &m_CHTGotchaGradeList8, &m_CHTGotchaGradeList9}};
+    GradePools m_RNTPools{1,
+                          {&m_RNTGotchaGradeList1, &m_RNTGotchaGradeList2, &m_RNTGotchaGradeList3,
+                           &m_RNTGotchaGradeList4, &m_RNTGotchaGradeList5}};
+    GradePools m_SWTPools{1, {&m_SWTGotchaGradeList1, &m_SWTGotchaGradeList2, &m_SWTGotchaGradeList3}};
+    GradePools m_RLTPools{0,
+                          {&m_RLTGotchaGradeList0, &m_RLTGotchaGradeList1, &m_RLTGotchaGradeList2,
+                           &m_RLTGotchaGradeList3, &m_RLTGotchaGradeList4}};
 
     // By grade: the N of its one-in-N roll.
     std::vector<int> DropPercentChar;

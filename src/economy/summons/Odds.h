@@ -2,6 +2,7 @@
 
 #include "engine/scene/Random.h"
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -26,38 +27,47 @@ inline int RollGrade(std::span<const int> odds, int highest)
     return grade;
 }
 
-/// Table rows by grade, to draw from.
+/// Table rows by grade, to draw from: a view over one list of rows for each grade, which its owner holds.
 class GradePools
 {
 public:
-    GradePools(int lowestGrade, int highestGrade) : m_Lowest(lowestGrade), m_Pools(highestGrade + 1) {}
+    /// The lists of the grades from `lowestGrade` up, in that order.
+    GradePools(int lowestGrade, std::initializer_list<std::vector<int>*> pools) : m_Lowest(lowestGrade), m_Pools(pools)
+    {
+    }
+    GradePools(const GradePools&) = delete;
+    GradePools& operator=(const GradePools&) = delete;
 
-    int HighestGrade() const { return int(m_Pools.size()) - 1; }
+    int HighestGrade() const { return m_Lowest + int(m_Pools.size()) - 1; }
 
     /// A row of any other grade is left out.
     void Add(int grade, int row)
     {
         if (grade >= m_Lowest && grade <= HighestGrade())
-            m_Pools[grade].push_back(row);
+            Of(grade).push_back(row);
     }
 
-    void Remove(int grade, int row) { std::erase(m_Pools.at(grade), row); }
+    void Remove(int grade, int row) { std::erase(Of(grade), row); }
 
     void Clear()
     {
-        for (std::vector<int>& pool : m_Pools)
-            pool.clear();
+        for (std::vector<int>* pool : m_Pools)
+            pool->clear();
     }
 
     /// Any row of that grade, evenly; nothing when there is none.
     std::optional<int> Pick(int grade) const
     {
-        const std::vector<int>& pool = m_Pools.at(grade);
+        if (grade < m_Lowest)
+            return std::nullopt;
+        const std::vector<int>& pool = *m_Pools.at(grade - m_Lowest);
         return pool.empty() ? std::nullopt : std::optional(pool[Random::Index(pool.size())]);
     }
 
 private:
+    std::vector<int>& Of(int grade) const { return *m_Pools.at(grade - m_Lowest); }
+
     int m_Lowest;
-    std::vector<std::vector<int>> m_Pools;
+    std::vector<std::vector<int>*> m_Pools;
 };
 } // namespace cobalt

@@ -34,7 +34,8 @@ std::string ReopenAfterReport(Window& window, const std::string& code, const std
 
 int LevelBelowBest(double myClearLevel, int levels)
 {
-    // The stage raises its counter once before the first wave.
+    // The stage raises the level by five before the first wave: a run from six below the best first fights the level
+    // just below it, as its button says.
     return int(std::clamp(myClearLevel - levels - 1, 0.0, double(Tables().LastFloor())));
 }
 

@@ -70,7 +70,7 @@ std::optional<FighterData::StatLevels> GroupOf(std::string_view text, size_t slo
 std::array<int64_t, 6> FighterData::TableLevels() const
 {
     const auto sum = [this](int base, size_t entry) {
-        return int64_t{base} + level + runeLevels[entry] + statLevels[entry];
+        return int64_t{base} + LevelsAboveFirst(level) + runeLevels[entry] + statLevels[entry];
     };
     const int weaponLevels = specialWeapon == -1 ? 0 : Tables().Find_SWT_Table(specialWeapon)->m_AddLv;
     return {sum(character->m_ATKLv, 0) + weaponLevels, sum(character->m_ASLv, 2),    sum(character->m_MovLv, 1),

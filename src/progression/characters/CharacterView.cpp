@@ -66,7 +66,8 @@ void MyCharBuffText::SetData(const CHTTable& character)
     m_pCHT = &character;
     SetActive(true);
     const int base = BaseLevel(character, m_StatIndex);
-    int total = character.m_CurLevel + base + RuneLevel(character, m_StatIndex) + character.m_StatAddLv.at(m_StatIndex);
+    int total = LevelsAboveFirst(character.m_CurLevel) + base + RuneLevel(character, m_StatIndex) +
+                character.m_StatAddLv.at(m_StatIndex);
     if (m_StatIndex == 0)
         total += character.m_SpecialWeaponATKLv;
 

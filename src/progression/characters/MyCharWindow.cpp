@@ -28,9 +28,9 @@ namespace cobalt
 {
 namespace
 {
-/// Slot 5 costs ten times slot 6. Players have paid these prices, so the list stands as it is.
-constexpr std::array<int, MyCharWindow::kDeckSlots> kUnlockPrices{1000,    7000,   15000,  35000,  70000,
-                                                                  1500000, 150000, 350000, 700000, 1500000};
+/// Each slot costs more than the one before it.
+constexpr std::array<int, MyCharWindow::kDeckSlots> kUnlockPrices{1000,   7000,   15000,  35000,  70000,
+                                                                  100000, 150000, 350000, 700000, 1500000};
 constexpr int kLevelsPerCopy = 10;
 constexpr int kFillerCells = 7;
 /// Only these slots of a deck may not share a skill.

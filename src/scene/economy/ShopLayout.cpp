@@ -89,6 +89,9 @@ void BuildJewelTab(RubyShopWindow& window)
     frame.body.AddList(window.m_SlotList, 2, kProductHeight, [](RubyShopSlot& slot, const Box& cell) {
         slot.m_NeedPriceLabel = BuildProduct(slot, cell, Tone::Green, {}, BIND(slot, RubyShopSlot::ClickBuyBtn));
     });
+    // The pack that the list's cells are made after, as it stands in the scene.
+    window.m_DefaultSlot = window.m_SlotList.m_SlotPrefab.Instantiate(window.m_SlotList.m_Grid->GetNode()).GetNode();
+    window.m_DefaultSlot->SetName("Default slot");
 }
 
 template <class Window>

@@ -166,6 +166,7 @@ public:
     void AddList(SlotPool<Slot>& pool, int columns, float cellHeight, Build build) const
     {
         pool.m_UIScrollView = AddScrollView();
+        pool.m_UIScrollViewPanel = pool.m_UIScrollView->GetNode().template Get<Panel>();
         pool.m_Grid = AddGridTo(*pool.m_UIScrollView, columns, cellHeight);
         pool.m_SlotPrefab = [build, size = pool.m_Grid->CellSize()](Node& node) -> Slot& {
             Slot& slot = node.Add<Slot>();

@@ -60,7 +60,10 @@ void BuildGoldPanel(SceneParts& scene)
 void BuildMessages(SceneParts& scene)
 {
     BuildMessageBox(scene);
-    BuildToastStack(Publish(scene.main.temp_MessageTextManager, scene.messages), 240);
+    auto& toasts = Publish(scene.main.temp_MessageTextManager, scene.messages);
+    BuildToastStack(toasts, 240);
+    toasts.m_KeepClearOf = {scene.windows, scene.fullScreen, scene.system,
+                            scene.main.temp_MessageBoxManager->GetNode()};
     BuildToastStack(Publish(scene.main.temp_RewardTextManager, scene.messages), -200);
     BuildGoldPanel(scene);
 }

@@ -118,7 +118,9 @@ void BuildLoadingWindow(SceneParts& scene)
     window.m_MainPanel = panel.GetNode().Add<Panel>();
     window.m_LoadingImage = {panel.AddSprite("loading_art_0").GetNode(), panel.AddSprite("loading_art_1").GetNode()};
 
-    Box texts = panel.CutBottom(340).Inset(40, 60);
+    // In the lane between the battle's two columns of buttons, where they stay a moment after the picture.
+    Box texts = Box::Screen(window.GetNode()).Centred({440, 220}).HiddenGroup("Texts");
+    window.m_TextPanel = texts.GetNode().Add<Panel>();
     window.m_DayLabel = texts.CutTop(76).AddLabel(theme::Banner);
     window.m_MessageLabel = texts.AddSurface(Surface::Pill, theme::Margin).AddLabel();
 }

@@ -99,14 +99,14 @@ void Skill19::StartSkillEffect()
 {
     // One hold for every cast that gathers, so that the first to strike does not cut the second's short.
     if (m_GatheringCasts++ == 0)
-        m_SlowMotion.Hold(kSlowMotion);
+        m_fSaveTimeScale.Hold(kSlowMotion);
     m_Cast.StartSkillEffect();
 }
 
 void Skill19::SkillAttack1()
 {
     if (m_GatheringCasts > 0 && --m_GatheringCasts == 0)
-        m_SlowMotion.Release();
+        m_fSaveTimeScale.Release();
     Main::m_SFXManager->PlaySound("supernova");
     const double damage = SkillCast::Damage(kNovaFactor.At(m_Cast.Level()));
     const Vec2 hero = Main::m_MyCharManager->Position();

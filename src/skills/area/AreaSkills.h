@@ -56,7 +56,7 @@ public:
 
 private:
     /// Held from the effect to the strike of every cast that gathers now.
-    TimeHold m_SlowMotion;
+    TimeHold m_fSaveTimeScale;
     int m_GatheringCasts = 0;
 };
 

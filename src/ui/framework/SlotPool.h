@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Panel.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/ScrollView.h"
@@ -44,13 +45,26 @@ public:
     {
         m_Grid->Reposition();
         Tween::Cancel(m_Grid->GetNode());
-        Tween::DelayedCall(m_Grid->GetNode(), seconds, [view = m_UIScrollView] { view->ResetPosition(); });
+        m_UpdateInvenLefeTime = seconds;
+        Tween::Value(m_Grid->GetNode(), seconds, 0, seconds, [this](float left) {
+            m_UpdateInvenLefeTime = left;
+        }).OnComplete([this] {
+            m_UpdateInvenLefeTime = kIdle;
+            m_UIScrollView->ResetPosition();
+        });
     }
+
+    /// The countdown of a re-layout that is due to nothing.
+    static constexpr float kIdle = 1e9f;
 
     Prefab<Slot> m_SlotPrefab;
     Ref<Grid> m_Grid;
     Ref<ScrollView> m_UIScrollView;
+    /// The panel that clips the scroll view's cells.
+    Ref<Panel> m_UIScrollViewPanel;
     std::vector<Ref<Slot>> m_SlotList;
+    /// Scaled seconds until the scroll view is set back at its top after the list was filled.
+    float m_UpdateInvenLefeTime = kIdle;
 
 private:
     static void Mark(Slot& slot, bool inUse)

@@ -8,6 +8,8 @@
 
 namespace cobalt
 {
+class ChangeGoldSlot;
+class ChangeTicketSlot;
 class Button;
 class Label;
 class PanelShowManager;
@@ -67,6 +69,10 @@ public:
     bool isShow = false;
     /// The sender of the chat line that queued the last BanChat box.
     std::string m_BanChatUserID;
+    /// The exchange cells that queued the last BuyTicket and BuyGold boxes. Yes buys what its own box carries, not
+    /// what these show, so that of two boxes queued one after the other each buys its own offer.
+    Ref<ChangeTicketSlot> m_pChangeTicketSlot;
+    Ref<ChangeGoldSlot> m_pChangeGoldSlot;
 
     Ref<Node> m_MainPanel;
     Ref<Label> m_Exp;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Templates.h"
 
+#include <optional>
+
 namespace cobalt
 {
 class Label;
@@ -40,15 +42,24 @@ public:
     Ref<Label> m_MessageLabel;
 };
 
-/// The stack of short notices that need no answer. The newest is at the bottom.
+/// The stack of short notices that need no answer. The newest is at the bottom. The stack stands where it covers
+/// none of the buttons of the windows that are open.
 class MessageTextManager final : public Component
 {
 public:
     void AddMessage(std::string_view text);
 
     Ref<Node> m_ShowRoot;
+    /// What the stack keeps clear of: the buttons beneath these.
+    std::vector<Ref<Node>> m_KeepClearOf;
     Prefab<RewardText> m_RewardTextPrefab;
     std::vector<Ref<RewardText>> m_MessageTextList;
+
+private:
+    void StandClearOfButtons();
+
+    /// Where the stack stands when nothing is in its way.
+    std::optional<float> m_Height;
 };
 
 /// A second, tighter stack, for rewards.

@@ -8,6 +8,7 @@
 #include "engine/render/Panel.h"
 #include "engine/scene/Random.h"
 #include "engine/widgets/Label.h"
+#include "ui/story/TalkWindowManager.h"
 
 namespace cobalt
 {
@@ -37,13 +38,40 @@ void LoadingWindow::OpenWindow()
     m_LastTip = NextTip();
     m_MessageLabel->SetText(ErrorList::GetErrorText(m_LastTip));
 
+    Tween::Cancel(m_TextPanel->GetNode());
+    m_TextPanel->SetAlpha(1);
+    m_TextPanel->SetActive(true);
+    m_TextsWait = false;
     m_MainPanel->SetActive(true);
     m_isVisible = true;
 }
 
 void LoadingWindow::CloseWindow()
 {
-    if (std::exchange(m_isVisible, false))
-        m_MainPanel->Fade(1, 0, 1).OnComplete([this] { m_MainPanel->SetActive(false); });
+    if (!std::exchange(m_isVisible, false))
+        return;
+    m_MainPanel->Fade(1, 0, 1).OnComplete([this] { m_MainPanel->SetActive(false); });
+    m_TextsWait = true;
+}
+
+void LoadingWindow::LateUpdate()
+{
+    if (!m_TextsWait && !m_TextPanel->GetNode().IsActive())
+        return;
+    // A story that opens while they fade sends them back to waiting.
+    if (Main::m_TalkWindowManager->m_isVisible)
+    {
+        if (!m_isVisible)
+        {
+            Tween::Cancel(m_TextPanel->GetNode());
+            m_TextPanel->SetActive(false);
+            m_TextsWait = true;
+        }
+        return;
+    }
+    if (!std::exchange(m_TextsWait, false))
+        return;
+    m_TextPanel->SetActive(true);
+    m_TextPanel->Fade(1, 0, 1).OnComplete([this] { m_TextPanel->SetActive(false); });
 }
 } // namespace cobalt

@@ -14,7 +14,8 @@ class LoadingWindow final : public Component
 public:
     void OpenWindow();
 
-    /// Fades out over a second of scaled time.
+    /// Fades out over a second of scaled time. The floor's number and its tip stay, above the battle's buttons, for
+    /// another second once no story is being told, so that they are read after it and never drawn over it.
     void CloseWindow();
 
     bool m_isVisible = false;
@@ -22,9 +23,15 @@ public:
     std::array<Ref<Node>, 2> m_LoadingImage;
     Ref<Label> m_DayLabel;
     Ref<Label> m_MessageLabel;
+    /// The floor's number and its tip, beside the picture rather than on it.
+    Ref<Panel> m_TextPanel;
 
 private:
+    void LateUpdate() override;
     int NextTip();
+
+    /// The number and the tip wait for the story to be closed before they fade.
+    bool m_TextsWait = false;
 
     /// The message of the last load's tip.
     int m_LastTip = 0;

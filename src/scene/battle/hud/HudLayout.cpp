@@ -2,6 +2,7 @@
 
 #include "scene/battle/hud/HudLayout.h"
 
+#include "battle/hud/FieldLabelSieve.h"
 #include "battle/hud/MiniMap.h"
 #include "battle/hud/StageBar.h"
 #include "battle/hud/StageWindow.h"
@@ -158,5 +159,11 @@ void BuildHud(SceneParts& scene)
     BuildPausePanel(scene, window);
     hud::BuildFirstStepsHint(scene);
     hud::BuildMainMenu(scene);
+
+    auto& sieve = window.GetNode().Add<FieldLabelSieve>();
+    sieve.m_OpenField = Rect::Around({0, (hud::kFieldTop + hud::kFieldBottom) / 2},
+                                     {kScreenSize.x - 2 * hud::kSideMargin, hud::kFieldTop - hud::kFieldBottom});
+    sieve.m_Covering = {scene.hud, scene.menu};
+    sieve.m_Field = scene.world;
 }
 } // namespace cobalt

@@ -1,0 +1,214 @@
+#include "battle/hud/FieldLabelSieve.h"
+
+#include "battle/base/MyCharManager.h"
+#include "battle/effects/DamageText.h"
+#include "battle/hud/StageWindow.h"
+#include "battle/monsters/EnemyManager.h"
+#include "battle/monsters/MonsterCharManager.h"
+#include "battle/stage/StageManager.h"
+#include "core/Main.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+
+#include <algorithm>
+
+namespace cobalt
+{
+namespace
+{
+constexpr float kGatherSeconds = 2;
+/// Glyphs of neighbours may touch by a unit or two without either being harder to read.
+constexpr float kTouch = 2;
+
+bool Contains(const std::vector<const DamageTextManager*>& pools, const DamageTextManager* pool)
+{
+    return std::ranges::find(pools, pool) != pools.end();
+}
+
+bool Overlap(const Rect& one, const Rect& other)
+{
+    const Rect shared = one.Intersection(other);
+    return shared.max.x - shared.min.x > kTouch && shared.max.y - shared.min.y > kTouch;
+}
+
+/// Where a node's box of that size stands on the screen, seen through the interface's camera.
+Rect InterfaceArea(const Node& node, Vec2 size)
+{
+    return (Main::m_UICamera->WorldToScreen() * node.WorldTransform()).Apply(Rect::Around({0, 0}, size));
+}
+} // namespace
+
+Rect FieldLabelSieve::OnScreen(const Label& label)
+{
+    return (Main::m_StageManager->m_BattleCamera->WorldToScreen() * label.GetNode().WorldTransform())
+        .Apply(label.Layout().area);
+}
+
+void FieldLabelSieve::FindCovers()
+{
+    m_Covers.clear();
+    // Only what stands in the open field counts: what is outside it is covered anyway.
+    const auto add = [this](const Rect& area) {
+        if (Overlap(area, m_OpenField))
+            m_Covers.push_back(area);
+    };
+    for (const Ref<Component>& part : m_Parts)
+    {
+        if (!part || !part->GetNode().IsActiveInHierarchy())
+            continue;
+        const Node& node = part->GetNode();
+        if (part->GetRole() == Component::Role::Control)
+        {
+            // Not the pad that takes the whole battlefield, under the finger only.
+            const Vec2 size = static_cast<const Control&>(*part).Size();
+            if (size.x * size.y < kScreenSize.x * kScreenSize.y / 4)
+                add(InterfaceArea(node, size));
+        }
+        else if (const auto& label = static_cast<const Label&>(*part); !label.Text().empty())
+            add((Main::m_UICamera->WorldToScreen() * node.WorldTransform()).Apply(label.Layout().area));
+    }
+}
+
+void FieldLabelSieve::GatherLabels()
+{
+    // The battle screen's controls and texts, hidden ones too, as they come and go.
+    m_Parts.clear();
+    for (const Ref<Node>& root : m_Covering)
+    {
+        root->ForEach([this](Node& node) {
+            for (const auto& component : node.Components())
+            {
+                const Component::Role role = component->GetRole();
+                if (role == Component::Role::Control ||
+                    (role == Component::Role::Widget && dynamic_cast<const Label*>(component.get())))
+                    m_Parts.emplace_back(*component);
+            }
+        });
+    }
+
+    // The texts that stay, as the mine's, and the pools of damage numbers of those that are neither the base nor a
+    // monster, which are taken afresh each time.
+    std::vector<const DamageTextManager*> taken{Main::m_MyCharManager->m_DamageTextManager};
+    for (const Ref<MonsterCharManager>& monster : Main::m_EnemyManager->m_EnemyCharList)
+        taken.push_back(monster->m_DamageTextManager);
+    m_Labels.clear();
+    m_Pools.clear();
+    m_Field->ForEach([&](Node& node) {
+        for (const auto& component : node.Components())
+        {
+            if (component->GetRole() == Component::Role::Logic)
+            {
+                if (auto* pool = dynamic_cast<DamageTextManager*>(component.get()); pool && !Contains(taken, pool))
+                    m_Pools.emplace_back(*pool);
+            }
+            else if (component->GetRole() == Component::Role::Widget)
+            {
+                const Node* parent = node.Parent();
+                auto* label = dynamic_cast<Label*>(component.get());
+                if (label && !node.Get<Fill>() && !(parent && parent->Get<DamageText>()))
+                    m_Labels.emplace_back(*label);
+            }
+        }
+    });
+    std::erase_if(m_Hidden, [](const Ref<Node>& node) { return !node; });
+}
+
+std::vector<Ref<Label>> FieldLabelSieve::Labels() const
+{
+    // The monsters and the damage numbers of a pool that has just grown are among them at once.
+    std::vector<Ref<Label>> labels = m_Labels;
+    const auto add = [&](const DamageTextManager& pool) {
+        for (const Ref<DamageText>& text : pool.m_DamageTextList)
+            labels.push_back(text->m_DamageText);
+    };
+    add(*Main::m_MyCharManager->m_DamageTextManager);
+    for (const Ref<DamageTextManager>& pool : m_Pools)
+    {
+        if (pool)
+            add(*pool);
+    }
+    for (const Ref<MonsterCharManager>& monster : Main::m_EnemyManager->m_EnemyCharList)
+    {
+        // A monster back in the pool shows nothing.
+        if (!monster->GetNode().IsActiveInHierarchy())
+            continue;
+        labels.push_back(monster->m_LevelLabel);
+        add(*monster->m_DamageTextManager);
+    }
+    return labels;
+}
+
+bool FieldLabelSieve::IsCovered(const Rect& area) const
+{
+    if (area.Intersection(m_OpenField) != area)
+        return true;
+    return std::ranges::any_of(m_Covers, [&](const Rect& cover) { return Overlap(cover, area); });
+}
+
+void FieldLabelSieve::Show(Label& label, bool shown)
+{
+    Node& node = label.GetNode();
+    const auto hidden = std::ranges::find_if(m_Hidden, [&](const Ref<Node>& one) { return one.Get() == &node; });
+    if (shown && hidden != m_Hidden.end())
+    {
+        m_Hidden.erase(hidden);
+        node.SetActive(true);
+    }
+    else if (!shown && node.IsActive())
+    {
+        m_Hidden.emplace_back(node);
+        node.SetActive(false);
+    }
+}
+
+void FieldLabelSieve::LateUpdate()
+{
+    // Whenever the battlefield is seen: also beneath the menus of the lobby.
+    const Camera* camera = Main::m_StageManager->m_BattleCamera;
+    if (!camera || !camera->GetNode().IsActiveInHierarchy() || !m_Field)
+        return;
+    m_GatherIn -= Time::UnscaledDelta();
+    if (m_GatherIn <= 0)
+    {
+        m_GatherIn = kGatherSeconds;
+        GatherLabels();
+    }
+    // Every frame, so that no text is drawn where a button has just come or beneath which it has just moved.
+    FindCovers();
+
+    // The level tags front first: of two the lower one is drawn over the other.
+    struct Tag
+    {
+        Label* label;
+        Rect area;
+    };
+    std::vector<Tag> tags;
+    for (const Ref<Label>& label : Labels())
+    {
+        if (!label || label->Text().empty() || !label->GetNode().Parent()->IsActiveInHierarchy())
+            continue;
+        const bool isOurs =
+            std::ranges::any_of(m_Hidden, [&](const Ref<Node>& one) { return one.Get() == &label->GetNode(); });
+        if (!label->GetNode().IsActive() && !isOurs)
+            continue;
+        const Rect area = OnScreen(*label);
+        if (label->GetNode().Get<Fill>())
+            tags.push_back({label, area});
+        else
+            Show(*label, !IsCovered(area));
+    }
+    std::ranges::stable_sort(tags, {}, [](const Tag& tag) { return tag.area.min.y; });
+    std::vector<Rect> shown;
+    for (const Tag& tag : tags)
+    {
+        const bool readable = !IsCovered(tag.area) &&
+                              std::ranges::none_of(shown, [&](const Rect& other) { return Overlap(other, tag.area); });
+        Show(*tag.label, readable);
+        if (readable)
+            shown.push_back(tag.area);
+    }
+}
+} // namespace cobalt
