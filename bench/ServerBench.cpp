@@ -93,6 +93,38 @@ void ServerSave(benchmark::State& state)
 }
 BENCHMARK(ServerSave)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+/// A login that hands over the credits that the last save does not hold: 20,000 credits, of which the save lists
+/// 15,000 one by one, as a game that has bought and claimed much without a login in between would.
+void LoginWithManyCredits(benchmark::State& state)
+{
+    constexpr int kCredits = 20'000;
+    Stage stage;
+    {
+        Database database(stage.folder->Path(), false);
+        Transaction transaction = database.Begin();
+        database.Execute("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                         "INSERT INTO credits (account, credited_at, jewels, shop_row, mail) "
+                         "SELECT (SELECT id FROM accounts), 1700000000, 10, -1, i FROM n",
+                         kCredits);
+        transaction.Commit();
+    }
+    std::string held;
+    for (int serial = 1; serial <= kCredits; ++serial)
+    {
+        if (serial % 4 != 0)
+            held += fmt::format("{}{}", held.empty() ? "" : ",", serial);
+    }
+    if (stage.player.Save({{"HeldCreditsUpTo", "0"}, {"HeldCredits", held}}) != "saveuserdata?1")
+        state.SkipWithError("the save was refused");
+    const std::string login =
+        stage.player.Seal("login", {{"GoogleID", "Ann"}, {"UserNickName", "Ann"}, {"systemLanguage", "English"}});
+    const Answer first = stage.player.Open(stage.server.Handle("/", login));
+    if (first.records.at(0).at(LoginField::UnheldCredits).size() < size_t(kCredits / 4) * 6)
+        state.SkipWithError("the login did not hand over the unheld credits");
+    stage.Measure(state, {login});
+}
+BENCHMARK(LoginWithManyCredits)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void CommitAlone(benchmark::State& state)
 {
     const Files::TemporaryFolder folder;

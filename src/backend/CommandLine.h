@@ -13,7 +13,9 @@ namespace cobalt::backend
 struct CommandLine
 {
     static constexpr std::string_view kUsage =
-        "usage: cobalt-server --data DIR [--listen HOST:PORT] [--notice TEXT] [--closed] [--accept-test-purchases]";
+        "usage: cobalt-server --data DIR [--listen HOST:PORT] [--notice TEXT] [--closed] [--accept-test-purchases]\n"
+        "                     [--threads N] [--connections N] [--connections-per-address N] [--idle-seconds S]\n"
+        "                     [--request-seconds S] [--trusted-proxy ADDRESS]... [--limit NAME=BURST/SECONDS]...";
     static constexpr uint16_t kDefaultPort = 8640;
 
     /// Takes the arguments after the program's name. Throws std::invalid_argument, saying what is wrong.

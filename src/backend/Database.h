@@ -146,6 +146,16 @@ private:
         statement.bind(parameter, state.bytes.data(), static_cast<int>(state.bytes.size()));
     }
 
+    /// NULL when it holds nothing.
+    template <class Value>
+    static void Bind(SQLite::Statement& statement, int parameter, const std::optional<Value>& value)
+    {
+        if (value)
+            Bind(statement, parameter, *value);
+        else
+            statement.bind(parameter);
+    }
+
     /// Whichever the variant holds.
     template <class... Alternatives>
     static void Bind(SQLite::Statement& statement, int parameter, const std::variant<Alternatives...>& value)

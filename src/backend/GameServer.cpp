@@ -6,6 +6,7 @@
 #include "backend/commands/Accounts.h"
 #include "backend/commands/Boards.h"
 #include "backend/commands/Commands.h"
+#include "backend/commands/Nicknames.h"
 #include "backend/commands/Rewards.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
@@ -129,6 +130,7 @@ GameServer::GameServer(const std::filesystem::path& folder, ServerOptions option
 
     Transaction transaction = m_Writer->Begin();
     Board::BalanceAll(*m_Writer);
+    FillNicknameKeys(*m_Writer);
     transaction.Commit();
 }
 

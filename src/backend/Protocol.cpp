@@ -25,6 +25,21 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     return pieces;
 }
 
+std::optional<std::vector<int64_t>> ParseSerials(std::string_view text)
+{
+    std::vector<int64_t> values;
+    if (text.empty())
+        return values;
+    for (const std::string_view entry : Split(text, ","))
+    {
+        const std::optional<int64_t> value = ParseNumber<int64_t>(entry);
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
 std::optional<std::vector<int32_t>> ParseIntegers(std::string_view text)
 {
     std::vector<int32_t> values;

@@ -22,6 +22,8 @@ namespace Code
 inline constexpr int kFailure = 0;
 inline constexpr int kSuccess = 1;
 inline constexpr int kNotLoggedIn = 2;
+/// The caller, or its address, has made too many of these requests of late; nothing changed.
+inline constexpr int kTooMany = 7;
 } // namespace Code
 
 /// A key is missing or malformed. The command is undone and answered as a failure.
@@ -46,6 +48,9 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 
 /// The 32-bit integers of a comma list; an empty text is an empty list.
 std::optional<std::vector<int32_t>> ParseIntegers(std::string_view text);
+
+/// The 64-bit integers of a comma list; an empty text is an empty list.
+std::optional<std::vector<int64_t>> ParseSerials(std::string_view text);
 
 /// Whether ParseIntegers would read the text; with `groups`, whether each piece between "|" is empty or one that
 /// ParseIntegers would read.

@@ -228,8 +228,40 @@ END;
 // which would take a blob for the text, refuses the database.
 constexpr const char* kCompressedStates = "SELECT 1";
 
+// Saves keep their order within a login by the number that each carries. Chat lines are stamped by the clock alone and
+// ordered by their id; the stamps that an older server ran ahead of the clock are brought back to it. A nickname is
+// compared by its folded form, which the server fills in for the accounts that lack it (backend/commands/Nicknames.h);
+// wrong transfer codes are kept in memory for each address that tried them.
+constexpr const char* kOrderedSavesAndLines = R"sql(
+ALTER TABLE saves ADD COLUMN save_number INTEGER NOT NULL DEFAULT 0;
+
+CREATE TABLE chat_lines (
+    id       INTEGER PRIMARY KEY AUTOINCREMENT, -- In the order in which the lines came, never reused.
+    stamp    INTEGER NOT NULL,
+    channel  INTEGER NOT NULL,
+    language INTEGER NOT NULL,
+    user_id  TEXT NOT NULL,
+    message  TEXT NOT NULL
+);
+INSERT INTO chat_lines (stamp, channel, language, user_id, message)
+    SELECT min(stamp, CAST(strftime('%s', 'now') AS INTEGER)), channel, language, user_id, message FROM chat ORDER BY stamp;
+DROP TABLE chat;
+ALTER TABLE chat_lines RENAME TO chat;
+CREATE INDEX chat_by_room ON chat (channel, language, id);
+CREATE INDEX chat_by_stamp ON chat (stamp);
+
+ALTER TABLE accounts ADD COLUMN nickname_key TEXT;
+CREATE INDEX accounts_by_nickname_key ON accounts (nickname_key);
+
+DROP TABLE wrong_codes;
+
+-- A login reads all of an account's later credits, from the index alone.
+DROP INDEX credits_by_account;
+CREATE INDEX credits_by_account ON credits (account, serial, jewels, shop_row);
+)sql";
+
 constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat,
-                                  kCredits,          kScorePages,    kCompressedStates};
+                                  kCredits,          kScorePages,    kCompressedStates,  kOrderedSavesAndLines};
 } // namespace
 
 std::span<const char* const> SchemaSteps()

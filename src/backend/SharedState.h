@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/LoginKeyThrottle.h"
+#include "backend/SourceLimits.h"
 
 namespace cobalt::backend
 {
@@ -10,5 +11,8 @@ namespace cobalt::backend
 struct SharedState
 {
     LoginKeyThrottle throttle;
+    Allowances allowances;
+    RefusalLog refusals;
+    TransferCodeLocks transferCodeLocks;
 };
 } // namespace cobalt::backend

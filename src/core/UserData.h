@@ -273,7 +273,11 @@ public:
     // The server's credits that this state holds: every one up to the first serial, and those listed above it.
 
     int64_t m_HeldCreditsUpTo = 0;
-    std::vector<int> m_HeldCredits;
+    std::vector<int64_t> m_HeldCredits;
+
+    /// Rises with every save, from what the login brought back, so that the server keeps a save only if no later one
+    /// has reached it: a copy of an earlier save, sent again or late, sets nothing back.
+    int64_t m_SaveNumber = 0;
 
 private:
     void Awake() override;

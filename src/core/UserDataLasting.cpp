@@ -141,12 +141,20 @@ std::string WriteHeldCredits()
     return StateString::Write(User().m_HeldCredits);
 }
 
+void CheckSerials(std::string_view text)
+{
+    if (!text.empty())
+        std::ranges::for_each(Split(text, ','), ParseNumber<int64_t>);
+}
+
 void ReadHeldCredits(std::string_view text)
 {
-    std::vector<int>& held = User().m_HeldCredits;
+    std::vector<int64_t>& held = User().m_HeldCredits;
     held.clear();
+    if (text.empty())
+        return;
     for (const std::string_view serial : Split(text, ','))
-        held.push_back(ParseNumber<int>(serial));
+        held.push_back(ParseNumber<int64_t>(serial));
 }
 
 /// The mission panel's row keeps its progress only while the game runs; the saved count is put back into it.
@@ -232,7 +240,9 @@ constexpr LastingKey kLasting[] = {
     {"MineState", WriteMines, CheckGroups, ReadMines},
     // The server's credits that this state holds
     Number<&U::m_HeldCreditsUpTo>("HeldCreditsUpTo"),
-    {"HeldCredits", WriteHeldCredits, CheckList, ReadHeldCredits},
+    {"HeldCredits", WriteHeldCredits, CheckSerials, ReadHeldCredits},
+    // Last, as the server reads it first.
+    Number<&U::m_SaveNumber>("SaveNumber"),
 };
 // clang-format on
 } // namespace
@@ -246,13 +256,13 @@ bool UserData::TakeCredit(int64_t serial)
 {
     if (serial <= m_HeldCreditsUpTo || std::ranges::count(m_HeldCredits, serial) > 0)
         return false;
-    m_HeldCredits.push_back(static_cast<int>(serial));
+    m_HeldCredits.push_back(serial);
     return true;
 }
 
 void UserData::HoldCreditsUpTo(int64_t serial)
 {
     m_HeldCreditsUpTo = std::max(m_HeldCreditsUpTo, serial);
-    std::erase_if(m_HeldCredits, [this](int held) { return held <= m_HeldCreditsUpTo; });
+    std::erase_if(m_HeldCredits, [this](int64_t held) { return held <= m_HeldCreditsUpTo; });
 }
 } // namespace cobalt

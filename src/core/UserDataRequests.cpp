@@ -80,6 +80,7 @@ TextDictionary UserData::SavedProgress() const
 Task UserData::REQ_saveuserdata()
 {
     return Main::m_PHPServerLayer->Request("saveuserdata", [this] {
+        ++m_SaveNumber;
         return Joined({{"UserID", m_ID}, {"UserNickName", m_NickName}}, SavedProgress());
     });
 }

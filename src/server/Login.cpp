@@ -58,6 +58,8 @@ Task PHPServerLayer::REQ_Login()
 
 std::string PHPServerLayer::RES_Login(const std::string& code, const std::string& payload)
 {
+    if (code == kNoNewAccounts)
+        Main::m_MessageBoxManager->Add_Message(GameMessageType::ExitApp, ErrorList::GetErrorText(Msg::NoNewAccounts));
     if (code != "1")
         return code;
 

@@ -29,6 +29,12 @@ struct ServerReply
     std::string payload;
 };
 
+/// The server refused a request, whatever its command, as one of too many from the account or its address of late.
+inline constexpr std::string_view kTooManyRequests = "7";
+
+/// The server refused a login that would have made an account, as it takes no new players.
+inline constexpr std::string_view kNoNewAccounts = "8";
+
 /// Whether a reply's code is "1". A failure, "0", shows the player an empty message box; any other code shows nothing.
 bool Succeeded(std::string_view code);
 

@@ -94,6 +94,13 @@ std::string PHPServerLayer::ParseDownloadData(const HttpTransfer& transfer)
         return "0";
     if (ShowServerNotice(*reply))
         return "";
+    // The server has refused the request for coming too often, whatever the command: nothing changed, and the handler
+    // would take the code for a failure of its own.
+    if (reply->code == kTooManyRequests)
+    {
+        ShowMessageBox(Msg::TooManyRequests);
+        return reply->code;
+    }
 
     const std::optional<std::string> result = CallReplyHandler(*reply);
     if (!result)

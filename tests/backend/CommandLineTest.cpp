@@ -20,13 +20,35 @@ TEST(CommandLine, IsLocalAndSellsNothingUnlessToldOtherwise)
     EXPECT_TRUE(full.server.closed);
 }
 
+TEST(CommandLine, TakesEachLimitAndTheServingOfConnections)
+{
+    const CommandLine parsed = CommandLine::Parse(
+        Arguments{"--threads", "4", "--connections-per-address", "9", "--request-seconds", "5", "--trusted-proxy",
+                  "10.0.0.1", "--trusted-proxy", "::1", "--limit", "chat-per-account=2/0.5", "--limit",
+                  "accounts-per-address=7/60", "--listen", "0.0.0.0:80", "--data", "d"});
+    EXPECT_EQ(parsed.listen.threads, 4u);
+    EXPECT_EQ(parsed.listen.connectionsPerAddress, 9u);
+    EXPECT_EQ(parsed.listen.requestDeadline, std::chrono::seconds(5));
+    EXPECT_EQ(parsed.listen.trustedProxies, (std::vector<std::string>{"10.0.0.1", "::1"}));
+    EXPECT_EQ(parsed.listen.host, "0.0.0.0") << "--listen leaves the other options of serving as they were";
+    EXPECT_EQ(parsed.server.limits.chatPerAccount.burst, 2);
+    EXPECT_EQ(parsed.server.limits.chatPerAccount.secondsEach, 0.5);
+    EXPECT_EQ(parsed.server.limits.accountsPerAddress.burst, 7);
+    EXPECT_EQ(parsed.server.limits.chatPerAddress.burst, 100) << "the others keep their defaults";
+}
+
 TEST(CommandLine, RefusesWhatItCannotFollow)
 {
     const Arguments cases[] = {{},
                                {"--data"},
                                {"--data", "d", "-x"},
                                {"--data", "d", "--listen", "80"},
-                               {"--data", "d", "--listen", "a:65536"}};
+                               {"--data", "d", "--listen", "a:65536"},
+                               {"--data", "d", "--threads", "0"},
+                               {"--data", "d", "--limit", "chat-per-account"},
+                               {"--data", "d", "--limit", "chat=1/1"},
+                               {"--data", "d", "--limit", "chat-per-account=0/1"},
+                               {"--data", "d", "--limit", "chat-per-account=1/-1"}};
     for (const Arguments& arguments : cases)
         EXPECT_THROW(CommandLine::Parse(arguments), std::invalid_argument) << testing::PrintToString(arguments);
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/ServerFixture.h"
@@ -29,6 +31,7 @@ std::string Further(const Record& record, std::string_view key)
 
 TEST_F(LoginAndSave, AFirstLoginStartsOnFloorOneInTheSystemLanguage)
 {
+    std::set<std::string> nicknames;
     for (const auto& [language, index] : Keys{{"Korean", "0"}, {"ChineseTraditional", "4"}, {"Unknown", "1"}})
     {
         const Record record = Device(language).Login({{"systemLanguage", language}, {"UserNickName", "NoName1234"}});
@@ -40,8 +43,11 @@ TEST_F(LoginAndSave, AFirstLoginStartsOnFloorOneInTheSystemLanguage)
         EXPECT_EQ(record[LoginField::Language], index);
         EXPECT_EQ(record[LoginField::Floor], "1");
         EXPECT_EQ(record[LoginField::SavedAt], "0");
-        EXPECT_EQ(record[LoginField::Nickname], "NoName1234") << "guests may share a name";
+        EXPECT_THAT(record[LoginField::Nickname], testing::StartsWith("NoName"));
+        nicknames.insert(record[LoginField::Nickname]);
     }
+    EXPECT_TRUE(nicknames.contains("NoName1234"));
+    EXPECT_EQ(nicknames.size(), 3u) << "a guest's name is nobody else's";
     EXPECT_EQ(Device("").Send("login").head, "login?0");
 }
 
@@ -137,7 +143,7 @@ TEST_F(LoginAndSave, ALateGamesWholeFormComesBackKeyForKey)
 
     const Record record = ann.Login();
     for (const char* key : FurtherSaveKeys())
-        EXPECT_EQ(Further(record, key), form.at(key)) << key;
+        EXPECT_EQ(Further(record, key), form.contains(key) ? form.at(key) : "") << key;
     EXPECT_EQ(record.at(LoginField::Jewels), form.at("Jewel"));
     EXPECT_EQ(record.at(LoginField::SkillDecks), form.at("SkillDeckState"));
     EXPECT_EQ(record.at(LoginField::Floor), form.at("CurStageIndex"));
@@ -185,10 +191,17 @@ TEST_F(LoginAndSave, ABannedAccountAndAClosedServerSaySo)
     EXPECT_EQ(eve.Save(), "banuser?0");
     EXPECT_EQ(eve.Send("login", {{"GoogleID", "Eve"}}).head, "banuser?0");
 
-    Restart({.notice = "Back at noon", .closed = true});
-    const Record record = Device("Ann").Login();
-    EXPECT_EQ(record.at(LoginField::Open), "0");
+    Player ann = LoggedIn("Ann");
+    ann.Save({{"Jewel", "7"}});
+    ServerOptions closed = Roomy();
+    closed.notice = "Back at noon";
+    closed.closed = true;
+    Restart(closed);
+    EXPECT_EQ(Device("Bob").Send("login", {{"GoogleID", "Bob"}}).head, "login?8");
+    const Record record = ann.Login();
+    EXPECT_EQ(record.at(LoginField::Open), "1") << "who has an account plays on";
     EXPECT_EQ(record.at(LoginField::Notice), "Back at noon");
+    EXPECT_EQ(ann.Save(), "saveuserdata?1");
 }
 
 TEST_F(LoginAndSave, MissionsOfAnEarlierDayComeBackAsZerosEvenIfSavedAfterMidnight)
@@ -232,13 +245,13 @@ TEST_F(LoginAndSave, NobodyReplacesAnothersBackupCopy)
     EXPECT_EQ(ann.Login().at(LoginField::Jewels), "0") << "a copy is not the save";
 
     ann.userId = impostor.userId = "OfAnotherServer";
-    EXPECT_EQ(copy(ann, "2"), "saveuserdata?1");
-    EXPECT_EQ(copy(impostor, "100"), "saveuserdata?1");
+    EXPECT_EQ(copy(ann, "2"), "keyerror?0") << "a copy is taken only of an account that this server knows";
+    EXPECT_EQ(copy(impostor, "100"), "keyerror?0");
     int jewels = 0;
     Database database = Operator();
     for (Rows copies = database.Query("SELECT state FROM backups"); copies.Next();)
         jewels += std::stoi(nlohmann::json::parse(copies.State(0)).at("Jewel").get<std::string>());
-    EXPECT_EQ(jewels, 103);
+    EXPECT_EQ(jewels, 1);
 }
 
 TEST_F(LoginAndSave, AllThatCannotBeUnderstoodGetsTheSameRefusal)

@@ -1,8 +1,6 @@
-#include <arpa/inet.h>
-#include <unistd.h>
-
-#include "backend/HttpFront.h"
 #include "backend/LoginKeyThrottle.h"
+#include "backend/HttpFront.h"
+#include "backend/Loopback.h"
 #include "backend/ServerFixture.h"
 
 namespace cobalt::backend
@@ -103,48 +101,12 @@ TEST_F(LoginKeys, OneSourceGuessingAtManyAccountsIsHeldBackAcrossThem)
     EXPECT_EQ(ann.Save(), "saveuserdata?1");
 }
 
-/// Posts from a loopback address of the test's choosing, which the server sees as the peer's.
-Response PostFrom(const char* localAddress, uint16_t port, const std::string& data)
-{
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in local{.sin_family = AF_INET};
-    inet_pton(AF_INET, localAddress, &local.sin_addr);
-    const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr{htonl(INADDR_LOOPBACK)}};
-    if (bind(connection, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
-        connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
-    {
-        close(connection);
-        return {.status = 0, .body = "cannot connect"};
-    }
-
-    std::string form = "data=";
-    for (const char character : data)
-        form += std::isalnum(static_cast<unsigned char>(character)) ? std::string(1, character)
-                                                                    : fmt::format("%{:02X}", character);
-    const std::string request = fmt::format("POST / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n"
-                                            "Content-Type: application/x-www-form-urlencoded\r\n"
-                                            "Content-Length: {}\r\n\r\n{}",
-                                            form.size(), form);
-    std::string reply;
-    if (write(connection, request.data(), request.size()) == static_cast<ssize_t>(request.size()))
-    {
-        char buffer[4096];
-        for (ssize_t size; (size = read(connection, buffer, sizeof buffer)) > 0;)
-            reply.append(buffer, static_cast<size_t>(size));
-    }
-    close(connection);
-    const size_t body = reply.find("\r\n\r\n");
-    if (!reply.starts_with("HTTP/1.1 ") || body == std::string::npos)
-        return {.status = 0, .body = reply};
-    return {.status = std::stoi(reply.substr(9, 3)), .body = reply.substr(body + 4)};
-}
-
 TEST_F(LoginKeys, OverHttpTheSourceIsThePeersAddress)
 {
     const HttpFront front(*m_Server);
     const auto deviceAt = [&](const char* address, std::string loginId) {
         return Player([&front, address](const std::string&,
-                                        const std::string& data) { return PostFrom(address, front.Port(), data); },
+                                        const std::string& data) { return PostFrom(address, front.Port(), "/", data); },
                       m_Server->Key(), std::move(loginId));
     };
     Player owner = deviceAt("127.0.0.1", "Ann");

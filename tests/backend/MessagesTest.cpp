@@ -23,26 +23,44 @@ std::string Say(const Player& player, const std::string& text, const char* chann
     return Post(player, Line(player, text), channel, language);
 }
 
-std::vector<Record> Fetch(const Player& player, const std::string& after, const char* channel = "0")
+/// What is newer than the stamp, as an older game asks; with an id, what came after that line, as the game asks now.
+std::vector<Record> Fetch(const Player& player, const std::string& after, const char* channel = "0",
+                          std::optional<std::string> afterId = std::nullopt)
 {
-    return player.Send("getnormalchat", {{"Channel", channel}, {"Language", "1"}, {"LastMessageTime", after}}).records;
+    Keys keys{{"Channel", channel}, {"Language", "1"}, {"LastMessageTime", after}};
+    if (afterId)
+        keys.emplace("LastMessageId", *afterId);
+    return player.Send("getnormalchat", keys).records;
 }
 
-TEST_F(Messages, LinesOfOneSecondAllArriveEachInItsOwnRoom)
+TEST_F(Messages, LinesOfOneSecondAllArriveInTheirOrderEachInItsOwnRoom)
 {
     const Player ann = LoggedIn("Ann");
     const Player bob = LoggedIn("Bob");
     Say(ann, "one");
-    const std::string seen = Fetch(bob, "0").at(0).at(1);
+    const Record seen = Fetch(bob, "0").at(0);
     Say(ann, "two");
     Say(bob, "three");
     Post(ann, "[45D483][Ch.7][Ann][-] on channel 7", "7");
     Say(ann, "hola", "0", "5");
 
-    EXPECT_THAT(Fetch(bob, seen), ElementsAre(Record{bob.userId, "1700000002", Line(bob, "three")},
-                                              Record{ann.userId, "1700000001", Line(ann, "two")}));
-    EXPECT_THAT(Fetch(bob, "1700000002", "7"),
-                ElementsAre(Record{ann.userId, "1700000003", "[45D483][Ch.7][Ann][-] on channel 7"}));
+    EXPECT_THAT(Fetch(bob, seen.at(1), "0", seen.at(3)),
+                ElementsAre(Record{bob.userId, "1700000000", Line(bob, "three"), "3"},
+                            Record{ann.userId, "1700000000", Line(ann, "two"), "2"}));
+    EXPECT_THAT(Fetch(bob, "1699999999", "7"),
+                ElementsAre(Record{ann.userId, "1700000000", "[45D483][Ch.7][Ann][-] on channel 7", "4"}));
+    EXPECT_THAT(Fetch(bob, "1700000000"), testing::IsEmpty()) << "an older game gets what is stamped later";
+}
+
+TEST_F(Messages, ABurstIsStampedByTheClockAndLeavesLaterLinesOnIt)
+{
+    const Player ann = LoggedIn("Ann");
+    for (int line = 0; line < 50; ++line)
+        Say(ann, "flood");
+    m_Now += 10;
+    Say(ann, "later");
+    EXPECT_EQ(Fetch(ann, "0").at(0), (Record{ann.userId, "1700000010", Line(ann, "later"), "51"}));
+    EXPECT_EQ(Fetch(ann, "0").at(1).at(1), "1700000000");
 }
 
 TEST_F(Messages, ALineBeginsWithTheSendersOwnNicknameAsTheGameWritesIt)
@@ -85,12 +103,12 @@ TEST_F(Messages, NoLineBreaksTheRecordsAndNoneIsKeptBeyondADay)
     const Player eve = LoggedIn("Eve");
     EXPECT_EQ(Post(eve, ""), "addnormalchat?0");
     Say(eve, "a&-1`9`b\nc");
-    EXPECT_THAT(Fetch(eve, "0"), ElementsAre(Record{eve.userId, "1700000000", "[00BFF3][Eve][-] a＆-1｀9｀b c"}));
+    EXPECT_THAT(Fetch(eve, "0"), ElementsAre(Record{eve.userId, "1700000000", "[00BFF3][Eve][-] a＆-1｀9｀b c", "1"}));
 
     m_Now += 2 * kDay;
     const std::string filler(300 - Line(eve, "").size() - 1, 'a');
     Say(eve, filler + "한글");
-    EXPECT_THAT(Fetch(eve, "0"), ElementsAre(Record{eve.userId, "1700172800", Line(eve, filler + "한")}));
+    EXPECT_THAT(Fetch(eve, "0"), ElementsAre(Record{eve.userId, "1700172800", Line(eve, filler + "한"), "2"}));
 }
 
 TEST_F(Messages, AMessageReachesTheOperator)

@@ -153,12 +153,15 @@ Keys LateSaveForm(int variant)
                        {"MonsterKillCnt", fmt::format("{}", 9'007'199'254 + v)},
                        {"MonsterKillGetRewardCnt", "90"},
                        {"MineState", Groups(5, 2, 1200, v)},
-                       {"HeldCreditsUpTo", "40"},
+                       {"HeldCreditsUpTo", "0"},
                        {"HeldCredits", fmt::format("{},{}", 42 + v, 45 + v)}};
 
-    // Every further key that the server knows, so that a new one cannot be left out of the benchmarks and the load.
+    // Every further key that the server knows, so that a new one cannot be left out of the benchmarks and the load;
+    // but the save's number, so that the same form may be sent again and again, each time as the newest.
     for (const char* key : FurtherSaveKeys())
     {
+        if (key == std::string_view("SaveNumber"))
+            continue;
         const auto value = further.find(key);
         if (value == further.end())
             throw std::logic_error(fmt::format("the late form has no {}", key));

@@ -34,7 +34,16 @@ protected:
         Restart();
     }
 
-    void Restart(ServerOptions options = {})
+    /// Options whose limits no test of a single command meets. The limits themselves are shown over HTTP.
+    static ServerOptions Roomy()
+    {
+        ServerOptions options;
+        for (const NamedLimit& named : LimitNames())
+            options.limits.*named.limit = {.burst = 1'000'000, .secondsEach = 0};
+        return options;
+    }
+
+    void Restart(ServerOptions options = Roomy())
     {
         options.durable = false;
         options.tableFolder = m_Tables.Path();

@@ -1,4 +1,5 @@
 #include "battle/Tower.h"
+#include "battle/field/SkillChest.h"
 #include "battle/hud/StageBar.h"
 #include "battle/hud/StageWindow.h"
 #include "battle/monsters/EnemyStat.h"
@@ -413,7 +414,16 @@ TEST_F(Modes, TheChestDungeonDropsAGiftBoxForEachChestAndReturnsToTheFloor)
     Main::m_EnemyManager->RemoveInstant();
     const int boxes = Tables().m_ITM[0]->m_CurCnt;
     Enter(StageType::ChestDungeon);
-    ASSERT_TRUE(game.WaitUntil([] { return Stage().m_ModeResultWindow->m_isVisible; }, 15));
+    const auto allOpen = [] {
+        return std::ranges::none_of(Stage().m_SkillChest, [](const SkillChest* chest) { return chest->m_Enable; });
+    };
+    ASSERT_TRUE(game.WaitUntil(allOpen, 15));
+    // The vault is won with its last chest: the tower button, pressed before the result comes, does not give it up.
+    game.Tap("MainMenuWindow.ClickSubBattleBtn");
+    game.Settle();
+    game.Tap("MainMenuWindow.ClickNormalDungeonBtn");
+    ASSERT_TRUE(game.WaitUntil([] { return Stage().m_ModeResultWindow->m_isVisible; }, 5));
+    EXPECT_TRUE(game.ShowsMessage(Msg::VaultEmptied));
     EXPECT_EQ(Tables().m_ITM[0]->m_CurCnt, boxes + 6);
     game.Tap("ModeResultWindow.ClickEnd");
     ASSERT_TRUE(Reaches(LOADING));

@@ -7,6 +7,7 @@
 #include "core/PlayerTypes.h"
 #include "economy/rewards/FloorRewardWindow.h"
 #include "economy/rewards/ReInWindow.h"
+#include "economy/shops/ShopWindows.h"
 #include "game/TestGame.h"
 #include "progression/characters/MyCharWindow.h"
 
@@ -85,7 +86,7 @@ constexpr Growth kGrowths[] = {
     {"MonsterKillCnt", [] { User().m_MonsterKillCnt = 5'000'000'000; }},
     {"MonsterKillGetRewardCnt", [] { User().MonsterKillGetRewardCnt = 2; }},
     {"MineState", [] { Main::m_StageManager->m_StageMine.at(0)->m_LeftDiaCnt = 4; }},
-    {"HeldCreditsUpTo", [] { User().m_HeldCreditsUpTo = 5; }},
+    {"HeldCreditsUpTo", [] { User().HoldCreditsUpTo(1); }}, // The purchase's credit below.
     {"HeldCredits", [] { User().m_HeldCredits = {7, 9}; }},
 };
 // clang-format on
@@ -108,6 +109,13 @@ TEST(LastingState, EveryKindOfGrowthComesBackAfterAKill)
 {
     TestGame game = TestGame::InLobby();
     const TextDictionary fresh = User().SavedProgress();
+    // The server's first credit, which a save may then hold.
+    Main::m_RubyShopWindow->OpenWindow();
+    game.Frames(1);
+    game.Tap("RubyShopSlot.ClickBuyBtn");
+    game.Tap("TestStore.ClickBuy");
+    game.Settle();
+    Main::m_RubyShopWindow->CloseWindow();
     for (const Growth& growth : kGrowths)
         growth.raise();
     // The form is made as the save is asked for.
@@ -122,9 +130,15 @@ TEST(LastingState, EveryKindOfGrowthComesBackAfterAKill)
         EXPECT_NE(ValueOf(raised, growth.key), ValueOf(fresh, growth.key)) << growth.key << " was not raised";
         EXPECT_EQ(ValueOf(back, growth.key), ValueOf(raised, growth.key)) << growth.key;
     }
-    // And the rest of the form too, which other tests raise.
+    // And the rest of the form too, which other tests raise; but the save's number, which rose as the form was sent.
     for (const auto& [key, value] : raised)
-        EXPECT_EQ(ValueOf(back, key), value.value_or("(null)")) << key;
+    {
+        if (key != "SaveNumber")
+        {
+            EXPECT_EQ(ValueOf(back, key), value.value_or("(null)")) << key;
+        }
+    }
+    EXPECT_GT(std::stoll(ValueOf(back, "SaveNumber")), std::stoll(ValueOf(raised, "SaveNumber")));
 }
 
 /// Every reward of the battle screen and the floor list is due: small rows, so that the sums are plain.

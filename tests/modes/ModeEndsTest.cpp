@@ -12,6 +12,7 @@
 #include "modes/pvp/PvPManagers.h"
 #include "modes/pvp/PvPRankingWindows.h"
 #include <map>
+#include <set>
 
 namespace cobalt
 {
@@ -111,6 +112,7 @@ TEST(ModeEnds, EveryModeTellsHowItsRunEndedAndLeadsBackToTheFloorThatWasLeft)
                                                      {"special boss", "endspecialboss"},
                                                      {"PvP", "endpvp"},
                                                      {"team PvP", "endtotalpvp"}};
+    const std::set<std::string> givenUpOnItsPanel{"jewel cave", "endless dungeon", "DPS trial"};
     int played = 0;
     for (const ModeEnd& mode : modes)
     {
@@ -137,7 +139,9 @@ TEST(ModeEnds, EveryModeTellsHowItsRunEndedAndLeadsBackToTheFloorThatWasLeft)
                     button.back() = '3';
                 game.Tap(button);
             }
-            if (outcome == RunOutcome::GaveUp)
+            // A run is given up by the menu's tower button, or by the tower button of the run's own panel.
+            const bool byMenu = !givenUpOnItsPanel.contains(mode.mode);
+            if (outcome == RunOutcome::GaveUp && byMenu)
             {
                 game.Tap("MainMenuWindow.ClickSubBattleBtn");
                 game.Settle();
@@ -146,7 +150,7 @@ TEST(ModeEnds, EveryModeTellsHowItsRunEndedAndLeadsBackToTheFloorThatWasLeft)
                 game.WaitUntil([&] { return stage.IsPlaying() && stage.m_StageType != StageType::Normal; }, 10));
 
             if (outcome == RunOutcome::GaveUp)
-                game.Tap("MainMenuWindow.ClickNormalDungeonBtn");
+                game.Tap(byMenu ? "MainMenuWindow.ClickNormalDungeonBtn" : "StageWindow.ClickResetBtn");
             else
                 bringAbout();
             ASSERT_TRUE(game.WaitUntil([&] { return game.IsOpen("ModeResultWindow"); }, 300));

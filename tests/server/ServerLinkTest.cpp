@@ -128,12 +128,20 @@ TEST_F(OverHttp, EverythingThatIsSavedComesBackWithTheLogin)
     Main::m_DayMissionRewardWindow->LoadGetState("0,1");
     TimeHold stillness;
     stillness.Hold();
-    const TextDictionary saved = user.SavedProgress();
+    // The save's number rises with each save, and comes back as the last one's.
+    const auto progress = [] {
+        TextDictionary keys = User().SavedProgress();
+        std::erase_if(keys, [](const auto& key) { return key.first == "SaveNumber"; });
+        return keys;
+    };
+    const TextDictionary saved = progress();
+    const int64_t savesBefore = user.m_SaveNumber;
 
     game.Restart();
     game.Tap("LoginWindow.ClickGuestLogin");
     ASSERT_TRUE(game.WaitUntil([] { return User().m_isLoginEnd; }, 1));
-    EXPECT_EQ(User().SavedProgress(), saved);
+    EXPECT_EQ(progress(), saved);
+    EXPECT_GT(User().m_SaveNumber, savesBefore);
     EXPECT_EQ(std::tuple(User().m_ID, User().m_RecomCode, User().m_Code, User().m_NickName), identity);
     EXPECT_NE(User().iLoginKey, firstKey);
     EXPECT_EQ(User().m_LastSaveTime, 1767614400);
@@ -256,6 +264,17 @@ TEST(Login, AClosedServerKeepsTheGameAtTheTitle)
     EXPECT_EQ(Main::m_MessageBoxManager->m_CurWindowInfo.WindowType, GameMessageType::ExitApp);
 }
 
+TEST(Login, AServerThatTakesNoNewPlayersSaysSoAndKeepsTheGameAtTheTitle)
+{
+    TestGame game;
+    game.Network().onReply = [](std::string& reply) { reply = "login?8&"; };
+    game.Tap("LoginWindow.ClickGuestLogin");
+    game.Settle();
+    EXPECT_FALSE(User().m_isLoginEnd);
+    EXPECT_EQ(Main::m_MessageBoxManager->m_CurWindowInfo.WindowType, GameMessageType::ExitApp);
+    EXPECT_EQ(game.MessageBox(), "This server is not taking new players.");
+}
+
 TEST(Replies, AreShownIgnoredOrDispatchedByTheirHead)
 {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
@@ -265,7 +284,9 @@ TEST(Replies, AreShownIgnoredOrDispatchedByTheirHead)
         {"saveuserdata?2&", std::nullopt},
         {"saveuserdata?0", std::nullopt},
         {"saveuserdata?0?0&", std::nullopt},
-        {"unheard?0&", std::nullopt}};
+        {"unheard?0&", std::nullopt},
+        {"saveuserdata?7&", "Too many requests. Please try again in a little while."},
+        {"saveuserdata?4&", std::nullopt}};
     TestGame game = TestGame::InLobby();
     for (const auto& [text, box] : cases)
     {

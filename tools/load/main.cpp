@@ -13,8 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "backend/Player.h"
@@ -30,7 +32,11 @@ using namespace cobalt;
 using namespace cobalt::backend;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::string_view kUsage = "usage: cobalt-load [--clients N] [--seconds S] [--server URL --key-file FILE]";
+constexpr std::string_view kUsage =
+    "usage: cobalt-load [--clients N] [--seconds S] [--server URL --key-file FILE | --hostile N]";
+
+/// Where the hostile connections come from, apart from the players at 127.0.0.1.
+constexpr const char* kHostileAddress = "127.0.0.2";
 
 struct Options
 {
@@ -38,6 +44,8 @@ struct Options
     double seconds = 10;
     std::string server;
     std::filesystem::path keyFile;
+    /// Slow connections from one other address during a second run of the load, against the tool's own server.
+    int hostile = 0;
 };
 
 Options Parse(int argc, char** argv)
@@ -67,11 +75,15 @@ Options Parse(int argc, char** argv)
             options.server = value();
         else if (option == "--key-file")
             options.keyFile = value();
+        else if (option == "--hostile")
+            options.hostile = number(1);
         else
             throw std::invalid_argument(fmt::format("there is no option {}", option));
     }
     if (options.server.empty() != options.keyFile.empty())
         throw std::invalid_argument("--server and --key-file go together");
+    if (options.hostile != 0 && !options.server.empty())
+        throw std::invalid_argument("--hostile runs only against the tool's own server, on this machine");
     if (!options.server.empty() && !options.server.ends_with('/'))
         options.server += '/';
     return options;
@@ -225,6 +237,62 @@ void CommitAlone(BareCommits& commits, Clock::duration duration, Commits& so)
     so.seconds += std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+/// Connections from one address that each send part of a request's head, and then a header line every two seconds,
+/// for as long as they live: what a client does that would hold every thread of a server that gave each connection one.
+class HostileConnections
+{
+public:
+    HostileConnections(uint16_t port, int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in local{.sin_family = AF_INET};
+            inet_pton(AF_INET, kHostileAddress, &local.sin_addr);
+            const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr{htonl(INADDR_LOOPBACK)}};
+            constexpr std::string_view kHalf = "POST / HTTP/1.1\r\nHost: game\r\n";
+            if (bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
+                connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0 &&
+                send(socket, kHalf.data(), kHalf.size(), MSG_NOSIGNAL) > 0)
+                m_Sockets.push_back(socket);
+            else
+                close(socket);
+        }
+        m_Trickle = std::jthread([this](std::stop_token stop) {
+            while (!stop.stop_requested())
+            {
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+                constexpr std::string_view kLine = "X-Slow: 1\r\n";
+                int open = 0;
+                for (const int socket : m_Sockets)
+                    open += send(socket, kLine.data(), kLine.size(), MSG_NOSIGNAL | MSG_DONTWAIT) > 0;
+                m_Open = open;
+            }
+        });
+    }
+
+    ~HostileConnections()
+    {
+        m_Trickle.request_stop();
+        m_Trickle.join();
+        for (const int socket : m_Sockets)
+            close(socket);
+    }
+
+    HostileConnections(const HostileConnections&) = delete;
+    HostileConnections& operator=(const HostileConnections&) = delete;
+
+    size_t Opened() const { return m_Sockets.size(); }
+
+    /// Those that the server had not closed at the last trickle.
+    int StillOpen() const { return m_Open; }
+
+private:
+    std::vector<int> m_Sockets;
+    std::atomic<int> m_Open = 0;
+    std::jthread m_Trickle;
+};
+
 double Percentile(std::vector<double>& values, double fraction)
 {
     if (values.empty())
@@ -234,33 +302,9 @@ double Percentile(std::vector<double>& values, double fraction)
     return *nth;
 }
 
-int Run(const Options& options)
+/// Plays the clients against the server for the options' time, and returns what they did together.
+Tally Load(const Options& options, const std::string& address, const std::string& key, double& elapsed)
 {
-    std::optional<Files::TemporaryFolder> folder;
-    std::optional<LocalServer> ownServer;
-    std::string address = options.server;
-    std::string key;
-    if (address.empty())
-    {
-        folder.emplace();
-        ownServer.emplace(folder->Path());
-        address = ownServer->Address();
-        key = ownServer->Key();
-    }
-    else
-        key = Files::ReadLine(options.keyFile);
-
-    fmt::print("{} clients for {} s against {}\n", options.clients, options.seconds, address);
-    std::fflush(stdout);
-
-    // On the server's own disk, a second before the load and a second after, as the disk's speed drifts.
-    std::optional<Files::TemporaryFolder> bareFolder;
-    std::optional<BareCommits> bareCommits;
-    Commits bare;
-    if (folder)
-        CommitAlone(bareCommits.emplace(bareFolder.emplace().Path()), std::chrono::seconds(1), bare);
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-
     // Login ids of their own, so that a run against a shared server meets nobody else's accounts.
     const std::string run = Crypto::RandomText(8);
     std::vector<Tally> tallies(static_cast<size_t>(options.clients));
@@ -284,7 +328,7 @@ int Run(const Options& options)
             });
         }
     }
-    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    elapsed = std::chrono::duration<double>(Clock::now() - start).count();
 
     Tally all;
     for (Tally& tally : tallies)
@@ -295,6 +339,39 @@ int Run(const Options& options)
             all.firstFailure = tally.firstFailure;
         all.milliseconds.insert(all.milliseconds.end(), tally.milliseconds.begin(), tally.milliseconds.end());
     }
+    return all;
+}
+
+int Run(const Options& options)
+{
+    std::optional<Files::TemporaryFolder> folder;
+    std::optional<LocalServer> ownServer;
+    std::string address = options.server;
+    std::string key;
+    if (address.empty())
+    {
+        folder.emplace();
+        // Every client logs in from this one address as a new player.
+        ownServer.emplace(folder->Path(), std::vector<std::string>{"--limit", "accounts-per-address=1000000/0"});
+        address = ownServer->Address();
+        key = ownServer->Key();
+    }
+    else
+        key = Files::ReadLine(options.keyFile);
+
+    fmt::print("{} clients for {} s against {}\n", options.clients, options.seconds, address);
+    std::fflush(stdout);
+
+    // On the server's own disk, a second before the load and a second after, as the disk's speed drifts.
+    std::optional<Files::TemporaryFolder> bareFolder;
+    std::optional<BareCommits> bareCommits;
+    Commits bare;
+    if (folder)
+        CommitAlone(bareCommits.emplace(bareFolder.emplace().Path()), std::chrono::seconds(1), bare);
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+
+    double elapsed = 0;
+    Tally all = Load(options, address, key, elapsed);
     fmt::print("{} requests, {} of them saves, in {:.2f} s\n", all.milliseconds.size(), all.saves, elapsed);
     if (all.failures != 0)
         fmt::print("{} requests failed, the first: {}\n", all.failures, all.firstFailure);
@@ -310,7 +387,27 @@ int Run(const Options& options)
     const double p50 = Percentile(all.milliseconds, 0.5);
     const double p99 = Percentile(all.milliseconds, 0.99);
     fmt::print("{:.0f} saves/s, p50 {:.2f} ms, p99 {:.2f} ms\n", saveRate, p50, p99);
-    return all.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (options.hostile == 0)
+        return all.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+
+    // The same load again, while one other address holds as many slow connections as it can.
+    const uint16_t port = static_cast<uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+    const HostileConnections hostile(port, options.hostile);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    fmt::print("{} hostile connections opened from {}, {} of them left open by the server\n", hostile.Opened(),
+               kHostileAddress, hostile.StillOpen());
+    std::fflush(stdout);
+    double hostileElapsed = 0;
+    Tally underAttack = Load(options, address, key, hostileElapsed);
+    if (underAttack.failures != 0)
+        fmt::print("{} requests failed, the first: {}\n", underAttack.failures, underAttack.firstFailure);
+    const double hostileP50 = Percentile(underAttack.milliseconds, 0.5);
+    const double hostileP99 = Percentile(underAttack.milliseconds, 0.99);
+    fmt::print("with them: {} requests in {:.2f} s, {:.0f} saves/s, p50 {:.2f} ms, p99 {:.2f} ms ({:.2f} times the p99 "
+               "without)\n",
+               underAttack.milliseconds.size(), hostileElapsed, static_cast<double>(underAttack.saves) / hostileElapsed,
+               hostileP50, hostileP99, hostileP99 / p99);
+    return all.failures == 0 && underAttack.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "backend/commands/Accounts.h"
 #include "backend/commands/Credits.h"
+#include "backend/commands/Limited.h"
 #include "backend/commands/Mail.h"
 #include "backend/commands/Nicknames.h"
 #include "engine/platform/Crypto.h"
@@ -19,8 +20,6 @@ constexpr int kOwnFriendCode = 6;
 constexpr int64_t kFriendJewels = 1000;
 
 constexpr int kTransferMismatch = 2;
-constexpr int64_t kTransferTries = 5;
-constexpr int64_t kTransferLockSeconds = 15 * 60;
 constexpr size_t kLoginIdLength = 32;
 
 constexpr int kResetMismatch = 3;
@@ -38,19 +37,14 @@ std::optional<Account> TypedAccount(const Call& call, std::string_view key)
     const std::optional<int64_t> id = TypedNumber(call, key);
     return id ? FindAccount(call.database, *id) : std::nullopt;
 }
-
-/// The wrong codes tried in a row, which are forgotten a lock's length after the last.
-int64_t RecentWrongCodes(const Call& call, int64_t account)
-{
-    return call.database
-        .Integer("SELECT tries FROM wrong_codes WHERE account = ? AND last_at > ?", account,
-                 call.now - kTransferLockSeconds)
-        .value_or(0);
-}
 } // namespace
 
 Reply ChangeNickname(Call& call)
 {
+    const Limits& limits = call.options.limits;
+    if (std::optional<Reply> refusal =
+            SpendAllowance(call, "nicknames", &limits.nicknamesPerAccount, &limits.nicknamesPerAddress))
+        return *refusal;
     const NicknameVerdict verdict = TryRename(call, call.request.Text("NickName"));
     if (verdict != NicknameVerdict::Accepted)
         return Reply(verdict == NicknameVerdict::Taken ? kNicknameTaken : kNicknameNotAllowed);
@@ -59,6 +53,11 @@ Reply ChangeNickname(Call& call)
 
 Reply RecomFriend(Call& call)
 {
+    // Whether a code is somebody's is itself worth knowing, so every try counts.
+    const Limits& limits = call.options.limits;
+    if (std::optional<Reply> refusal =
+            SpendAllowance(call, "friend-codes", &limits.friendCodesPerAccount, &limits.friendCodesPerAddress))
+        return *refusal;
     const Account& own = call.account;
     const std::optional<Account> other = TypedAccount(call, "RecomCode");
     if (!other)
@@ -75,17 +74,21 @@ Reply RecomFriend(Call& call)
 
 Reply GetSecurityCode(Call& call)
 {
+    // Each address has so many tries over all accounts, so that no address finds some account's code within years.
+    if (std::optional<Reply> refusal =
+            SpendAllowance(call, "transfer-codes", nullptr, &call.options.limits.transferCodesPerAddress))
+        return *refusal;
     const std::optional<Account> account = TypedAccount(call, "id");
     if (!account)
         return Reply(kTransferMismatch);
 
-    const int64_t wrongCodes = RecentWrongCodes(call, account->id);
-    if (wrongCodes >= kTransferTries)
+    // Wrong codes lock out the address that tried them, and never the owner at another.
+    TransferCodeLocks& locks = call.shared.transferCodeLocks;
+    if (locks.IsLocked(account->id, call.source, call.now))
         return Reply(Code::kFailure);
     if (TypedNumber(call, "code") != account->transferCode)
     {
-        call.database.Execute("INSERT OR REPLACE INTO wrong_codes (account, tries, last_at) VALUES (?, ?, ?)",
-                              account->id, wrongCodes + 1, call.now);
+        locks.Wrong(account->id, call.source, call.now);
         return Reply(kTransferMismatch);
     }
     if (account->banned)
@@ -93,7 +96,7 @@ Reply GetSecurityCode(Call& call)
 
     const std::string loginId = Crypto::RandomText(kLoginIdLength);
     AddLogin(call.database, account->id, Crypto::Sha256(loginId));
-    call.database.Execute("DELETE FROM wrong_codes WHERE account = ?", account->id);
+    locks.Right(account->id, call.source);
     return Reply().AddRecord(account->userId, loginId);
 }
 

@@ -1,5 +1,6 @@
 #include "backend/commands/Accounts.h"
 
+#include "backend/commands/Nicknames.h"
 #include "engine/platform/Crypto.h"
 
 namespace cobalt::backend
@@ -49,8 +50,9 @@ int64_t CreateAccount(Database& database, const std::string& nickname, int langu
     int64_t id = RandomCode();
     while (FindAccount(database, id))
         id = RandomCode();
-    database.Execute("INSERT INTO accounts (id, user_id, nickname, language, transfer_code) VALUES (?, ?, ?, ?, ?)", id,
-                     Crypto::RandomText(kUserIdLength), nickname, language, RandomCode());
+    database.Execute("INSERT INTO accounts (id, user_id, nickname, nickname_key, language, transfer_code) "
+                     "VALUES (?, ?, ?, ?, ?, ?)",
+                     id, Crypto::RandomText(kUserIdLength), nickname, NicknameKey(nickname), language, RandomCode());
     return id;
 }
 

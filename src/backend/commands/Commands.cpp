@@ -34,11 +34,7 @@ constexpr Command Reading(std::string_view name, Reply (*handler)(Call&))
 constexpr Command kCommands[] = {
     {"login", Login, Access::Anyone},
     {.name = "saveuserdata", .handler = SaveUserData, .prepare = CheckSaveForm},
-    {.name = "saveuserdata",
-     .handler = SaveBackupCopy,
-     .access = Access::Anyone,
-     .path = "/backup",
-     .prepare = CheckSaveForm},
+    {.name = "saveuserdata", .handler = SaveBackupCopy, .path = "/backup", .prepare = CheckSaveForm},
     {"getstagerank", GetStageRank},
 
     Reading("getmaillist", GetMailList),

@@ -1,6 +1,7 @@
 #include "backend/commands/Credits.h"
 
-#include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 namespace cobalt::backend
 {
@@ -52,18 +53,19 @@ int64_t LatestCredit(const Call& call)
 
 std::string UnheldCredits(const Call& call, int64_t heldUpTo, std::string_view held)
 {
-    // The save was checked when it was stored.
-    const std::vector<int32_t> listed = ParseIntegers(held).value_or(std::vector<int32_t>{});
+    // The save was checked when it was stored. A set, so that the cost grows with the credits alone.
+    const std::vector<int64_t> serials = ParseSerials(held).value_or(std::vector<int64_t>{});
+    const std::unordered_set<int64_t> listed(serials.begin(), serials.end());
     std::string groups;
     Rows rows = call.database.Query("SELECT serial, jewels, shop_row FROM credits WHERE account = ? AND serial > ? "
                                     "ORDER BY serial",
                                     call.account.id, heldUpTo);
     while (rows.Next())
     {
-        if (std::ranges::count(listed, rows.Integer(0)) == 0)
+        if (const int64_t serial = rows.Integer(0); !listed.contains(serial))
         {
-            groups +=
-                fmt::format("{}{},{},{}", groups.empty() ? "" : "|", rows.Integer(0), rows.Integer(1), rows.Integer(2));
+            fmt::format_to(std::back_inserter(groups), "{}{},{},{}", groups.empty() ? "" : "|", serial, rows.Integer(1),
+                           rows.Integer(2));
         }
     }
     return groups;

@@ -5,6 +5,7 @@
 
 #include "backend/commands/Accounts.h"
 #include "backend/commands/Credits.h"
+#include "backend/commands/Limited.h"
 #include "backend/commands/Nicknames.h"
 #include "backend/commands/Purchases.h"
 #include "backend/commands/Saves.h"
@@ -18,7 +19,8 @@ constexpr int64_t kDaysPerWeek = 7;
 /// Weeks start on Monday, and day 0 was a Thursday.
 constexpr int64_t kWeekdayOfDayZero = 3;
 
-constexpr const char* kClosedNotice = "The server is closed for maintenance.";
+/// The reply to a login that would make an account on a closed server.
+constexpr int kNoNewAccounts = 8;
 
 int LanguageIndex(std::string_view systemLanguage)
 {
@@ -28,23 +30,31 @@ int LanguageIndex(std::string_view systemLanguage)
     return found == kNames.end() ? LanguageIndex("English") : static_cast<int>(found - kNames.begin());
 }
 
-Account FindOrCreateAccount(Call& call)
+/// Sets the call's account, or returns the refusal to send.
+std::optional<Reply> FindOrCreateAccount(Call& call)
 {
     const std::string hash = LoginHash(call.request);
     std::optional<int64_t> id = call.database.Integer("SELECT account FROM logins WHERE login_hash = ?", hash);
     if (!id)
     {
+        if (call.options.closed)
+            return Reply(kNoNewAccounts);
+        if (std::optional<Reply> refusal =
+                SpendAllowance(call, "accounts", nullptr, &call.options.limits.accountsPerAddress))
+            return refusal;
         id = CreateAccount(call.database, FirstNickname(call.database, call.request.Text("UserNickName")),
                            LanguageIndex(call.request.Text("systemLanguage")));
         AddLogin(call.database, *id, hash);
     }
-    return FindAccount(call.database, *id).value();
+    call.account = FindAccount(call.database, *id).value();
+    return std::nullopt;
 }
 } // namespace
 
 Reply Login(Call& call)
 {
-    call.account = FindOrCreateAccount(call);
+    if (std::optional<Reply> refusal = FindOrCreateAccount(call))
+        return *refusal;
     if (call.account.banned)
         return Reply::Banned();
     ReplaceLoginKey(call);
@@ -72,8 +82,8 @@ Reply Login(Call& call)
         saved("InvenItemCntState"),
         PurchaseCounts(call),
         std::to_string(call.now),
-        options.closed ? "0" : "1",
-        options.closed && options.notice.empty() ? kClosedNotice : options.notice,
+        "1", // Open: a closed server turns new accounts away, and lets those who have one play on.
+        options.notice,
         std::to_string(week),
         std::to_string(weekEnd),
         saved("CardLevelState"),

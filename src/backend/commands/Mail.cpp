@@ -1,5 +1,7 @@
 #include "backend/commands/Mail.h"
 
+#include "backend/commands/Limited.h"
+
 #include <algorithm>
 
 #include "backend/commands/Credits.h"
@@ -37,6 +39,9 @@ Reply GetMailList(Call& call)
 
 Reply GetMailBoxReward(Call& call)
 {
+    const Limits& limits = call.options.limits;
+    if (std::optional<Reply> refusal = SpendAllowance(call, "mail", &limits.mailPerAccount, &limits.mailPerAddress))
+        return *refusal;
     const std::optional<std::vector<int32_t>> wanted = ParseIntegers(call.request.Text("MailUniqueIndexArray"));
     if (!wanted)
         throw BadRequest("MailUniqueIndexArray");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/commands/Limited.h"
 #include "engine/platform/Utf8.h"
 
 namespace cobalt::backend
@@ -64,17 +65,18 @@ bool IsOwnLine(const Call& call, const Room& room, std::string_view line)
 
 Reply AddNormalChat(Call& call)
 {
+    const Limits& limits = call.options.limits;
+    if (std::optional<Reply> refusal = SpendAllowance(call, "chat", &limits.chatPerAccount, &limits.chatPerAddress))
+        return *refusal;
     const Room room(call.request);
     const std::string line = MessageOf(call.request, kLongestChatLine);
     if (!IsOwnLine(call, room, line))
         throw BadRequest("Message");
     call.database.Execute("DELETE FROM chat WHERE stamp < ?", call.now - kSecondsPerDay);
 
-    // The game asks for what is newer than its newest line, whatever channel that came from. So no two lines may share
-    // a stamp, even if a burst has to run ahead of the clock.
-    const int64_t stamp = std::max(call.now, call.database.Integer("SELECT max(stamp) FROM chat").value() + 1);
-    call.database.Execute("INSERT INTO chat (stamp, channel, language, user_id, message) VALUES (?, ?, ?, ?, ?)", stamp,
-                          room.channel, room.language, call.account.userId, line);
+    // The stamp is the clock's, whatever came before; lines of one second keep their order by their id.
+    call.database.Execute("INSERT INTO chat (stamp, channel, language, user_id, message) VALUES (?, ?, ?, ?, ?)",
+                          call.now, room.channel, room.language, call.account.userId, line);
     return Reply();
 }
 
@@ -82,17 +84,28 @@ Reply GetNormalChat(Call& call)
 {
     const Room room(call.request);
     const auto newest = call.request.Read<int64_t>("LastMessageTime", std::numeric_limits<int64_t>::min());
-    Rows rows = call.database.Query("SELECT user_id, stamp, message FROM chat "
-                                    "WHERE channel = ? AND language = ? AND stamp > ? ORDER BY stamp DESC LIMIT ?",
-                                    room.channel, room.language, newest, kLinesPerFetch);
+    // A game that names the id of its newest line also gets the later lines of that line's second; an older one, what
+    // is stamped after it.
+    const std::optional<int64_t> newestId =
+        call.request.Find("LastMessageId") ? std::optional(call.request.Read<int64_t>("LastMessageId")) : std::nullopt;
+    Rows rows = newestId ? call.database.Query("SELECT user_id, stamp, message, id FROM chat WHERE channel = ? AND "
+                                               "language = ? AND stamp >= ? AND id > ? ORDER BY id DESC LIMIT ?",
+                                               room.channel, room.language, newest, *newestId, kLinesPerFetch)
+                         : call.database.Query("SELECT user_id, stamp, message, id FROM chat WHERE channel = ? AND "
+                                               "language = ? AND stamp > ? ORDER BY id DESC LIMIT ?",
+                                               room.channel, room.language, newest, kLinesPerFetch);
     Reply reply;
     while (rows.Next())
-        reply.AddRecord(rows.Text(0), rows.Integer(1), rows.Text(2));
+        reply.AddRecord(rows.Text(0), rows.Integer(1), rows.Text(2), rows.Integer(3));
     return reply;
 }
 
 Reply SendMessage(Call& call)
 {
+    const Limits& limits = call.options.limits;
+    if (std::optional<Reply> refusal =
+            SpendAllowance(call, "messages", &limits.messagesPerAccount, &limits.messagesPerAddress))
+        return *refusal;
     call.database.Execute("INSERT INTO operator_messages (account, sent_at, message) VALUES (?, ?, ?)", call.account.id,
                           call.now, MessageOf(call.request, kLongestOperatorMessage));
     return Reply().AddRecord(call.account.userId);

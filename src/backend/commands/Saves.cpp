@@ -8,6 +8,7 @@
 #include "backend/commands/Accounts.h"
 #include "backend/commands/Boards.h"
 #include "backend/commands/Credits.h"
+#include "backend/commands/Limited.h"
 #include "backend/commands/Nicknames.h"
 
 namespace cobalt::backend
@@ -62,6 +63,15 @@ bool IsWeaponList(std::string_view text)
     return true;
 }
 constexpr Kind kFurtherWeapons{IsWeaponList, ""};
+
+/// Credit serials, which have 64 bits.
+constexpr Kind kFurtherSerials{[](std::string_view text) { return ParseSerials(text).has_value(); }, ""};
+
+/// A save older than the one stored, or the same one again: nothing changed, and the game has nothing to do about it.
+constexpr int kLaterSaveStored = 4;
+
+/// Kept in a column of its own rather than in the state, so that a form without it is no older game's.
+constexpr std::string_view kSaveNumber = "SaveNumber";
 
 constexpr std::pair<std::string_view, Kind> kSaveKeys[] = {
     {"Jewel", kNumber<double>},
@@ -162,7 +172,8 @@ constexpr std::pair<std::string_view, Kind> kFurtherKeys[] = {
     {"MonsterKillGetRewardCnt", kFurtherInt},
     {"MineState", kFurtherGroups},
     {"HeldCreditsUpTo", kFurther<int64_t>},
-    {"HeldCredits", kFurtherList},
+    {"HeldCredits", kFurtherSerials},
+    {"SaveNumber", kFurther<int64_t>},
 };
 
 void Append(std::string& json, std::string_view key, std::string_view value)
@@ -203,6 +214,8 @@ CheckedForm Check(const Request& request, StoredState::Packing packing = StoredS
         const std::string* const value = request.Find(key);
         if (value && !kind.accepts(*value))
             return {.badKey = std::string(key)};
+        if (key == kSaveNumber)
+            continue;
         if (value)
             Append(json, key, *value);
         form.lacksFurtherKeys = form.lacksFurtherKeys || !value;
@@ -232,7 +245,7 @@ StoredState CheckedState(Call& call, const std::function<std::optional<std::stri
     const bool holdsNoSerials = !call.request.Find("HeldCreditsUpTo");
     for (const auto& [key, kind] : kFurtherKeys)
     {
-        if (call.request.Find(key))
+        if (call.request.Find(key) || key == kSaveNumber)
             continue;
         if (holdsNoSerials && key == "HeldCreditsUpTo")
             Append(json, key, std::to_string(LatestCredit(call)));
@@ -267,13 +280,16 @@ Save LoadSave(Call& call)
     for (const auto& [key, kind] : kFurtherKeys)
         save.values.emplace(key, kind.start);
 
-    Rows row = call.database.Query("SELECT state, saved_at, mission_day FROM saves WHERE account = ?", call.account.id);
+    Rows row = call.database.Query("SELECT state, saved_at, mission_day, save_number FROM saves WHERE account = ?",
+                                   call.account.id);
     if (!row.Next())
         return save;
 
     const nlohmann::json state = nlohmann::json::parse(row.State(0));
     for (auto& [key, value] : save.values)
         value = state.value(key, value);
+    if (const int64_t number = row.Integer(3); number != 0)
+        save.values.at(std::string(kSaveNumber)) = std::to_string(number);
     save.savedAt = row.Integer(1);
     if (row.Integer(2) < call.Today())
     {
@@ -301,13 +317,32 @@ std::any CheckSaveForm(const Request& request, bool othersFirst)
 
 Reply SaveUserData(Call& call)
 {
+    // A copy of an earlier save, sent again by the network or late, or replayed by someone, would set the player back.
+    if (const std::string* number = call.request.Find("SaveNumber"))
+    {
+        const std::optional<int64_t> stored =
+            call.database.Integer("SELECT save_number FROM saves WHERE account = ?", call.account.id);
+        if (ParseNumber<int64_t>(*number).value_or(0) <= stored.value_or(0))
+            return Reply(kLaterSaveStored);
+    }
+    // Holding credits that do not exist yet would hide them from every later login.
+    if (const std::string* heldUpTo = call.request.Find("HeldCreditsUpTo");
+        heldUpTo && ParseNumber<int64_t>(*heldUpTo).value_or(0) > LatestCredit(call))
+        throw BadRequest("HeldCreditsUpTo");
+
     // The game learns the day only at login, so missions saved after midnight are still those of the login's day.
-    call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state) VALUES (?1, ?2, ?3, ?4) "
-                          "ON CONFLICT DO UPDATE SET saved_at = ?2, mission_day = ?3, state = ?4",
-                          call.account.id, call.now, call.account.loginDay, CheckedState(call, [&call] {
-                              return StoredText(call.database, "SELECT state FROM saves WHERE account = ?",
-                                                call.account.id);
-                          }));
+    const std::string* number = call.request.Find("SaveNumber");
+    call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state, save_number) "
+                          "VALUES (?1, ?2, ?3, ?4, coalesce(?5, 0)) "
+                          "ON CONFLICT DO UPDATE SET saved_at = ?2, mission_day = ?3, state = ?4, "
+                          "save_number = coalesce(?5, save_number)",
+                          call.account.id, call.now, call.account.loginDay,
+                          CheckedState(call,
+                                       [&call] {
+                                           return StoredText(call.database, "SELECT state FROM saves WHERE account = ?",
+                                                             call.account.id);
+                                       }),
+                          number ? std::optional(ParseNumber<int64_t>(*number).value_or(0)) : std::nullopt);
 
     const int language = call.request.Read<int>("SelectedLanguageIndex", 0, kLanguageCount - 1);
     if (language != call.account.language)
@@ -321,13 +356,11 @@ Reply SaveUserData(Call& call)
 
 Reply SaveBackupCopy(Call& call)
 {
-    // A server that only keeps copies does not know the account. There the secret login id alone guards each copy.
-    const std::string& userId = call.request.Text("UserIDLoginKey");
-    if (!ClaimsLogin(call.request) || FindAccountOfUser(call.database, userId))
-    {
-        if (const std::optional<Reply> refusal = Authenticate(call))
-            return *refusal;
-    }
+    const Limits& limits = call.options.limits;
+    if (std::optional<Reply> refusal =
+            SpendAllowance(call, "backups", &limits.backupsPerAccount, &limits.backupsPerAddress))
+        return *refusal;
+    const std::string& userId = call.account.userId;
 
     const std::string loginHash = LoginHash(call.request);
     const auto stored = [&] {

@@ -63,8 +63,12 @@ void StageWindow::ClickTimeOverNormalStageBtn()
 
 void StageWindow::ClickResetBtn()
 {
-    Main::m_MyCharManager->m_Stat->ResetStatValue();
-    Main::m_StageManager->Load(StageType::Normal);
+    StageManager& stage = *Main::m_StageManager;
+    // A fallen base stays fallen while its run's result is on its way.
+    if (!stage.IsRunEnding())
+        Main::m_MyCharManager->m_Stat->ResetStatValue();
+    // A mode's run that is left half-way by this button is given up and told, as by the menu's.
+    stage.LeaveForTower();
 }
 
 void StageWindow::ClickZoomBtn()

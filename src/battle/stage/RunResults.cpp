@@ -186,6 +186,10 @@ bool StageManager::IsRunUnderway() const
 bool StageManager::IsRunEnding() const
 {
     using enum STAGESTATE;
+    // The vault's last chest is open, and its result comes a moment later.
+    if (m_StageType == StageType::ChestDungeon && m_StageState == PLAYING && !m_ModeResultWindow->m_isPending &&
+        AllChestsOpened())
+        return true;
     switch (m_StageState)
     {
     case WinPvP:
@@ -215,6 +219,16 @@ void StageManager::GiveUpRun()
     // Nothing fights on beneath the result, and nothing is reported: the run did not reach its end.
     SetState(STAGESTATE::NONE);
     TellRunEnd(RunOutcome::GaveUp);
+}
+
+void StageManager::LeaveForTower()
+{
+    if (IsRunEnding())
+        return;
+    if (IsRunUnderway())
+        GiveUpRun();
+    else
+        Load(StageType::Normal);
 }
 
 void StageManager::ReportAndTell(Task report)

@@ -96,6 +96,8 @@ public:
     bool IsRunEnding() const;
     /// Ends the run under way, as given up, and tells it.
     void GiveUpRun();
+    /// Back to the tower: a run under way is given up and told first; while a run's result is on its way, nothing.
+    void LeaveForTower();
 
     // Allied units
     bool isUnitSpawnAble(int _index) const;
@@ -220,6 +222,7 @@ private:
     void AnnouncePvPResult();
     void AnnounceTotalPvPResult();
     void ArmChestDungeon();
+    bool AllChestsOpened() const;
     ModeResult ResultOfRun() const;
     /// Starts the end request of the run, and tells the end once it has its answer, or has none.
     void ReportAndTell(Task report);

@@ -276,6 +276,12 @@ void StageManager::ArmChestDungeon()
     }
 }
 
+bool StageManager::AllChestsOpened() const
+{
+    return !m_SkillChest.empty() &&
+           std::ranges::none_of(m_SkillChest, [](const SkillChest* chest) { return chest->m_Enable; });
+}
+
 void StageManager::OnChestOpened(const SkillChest& chest)
 {
     if (m_StageType != StageType::ChestDungeon)
@@ -283,7 +289,7 @@ void StageManager::OnChestOpened(const SkillChest& chest)
 
     const StageTable& floor = *Tables().Find_SST_Table(std::min(User().m_CurStageIndex, Tables().LastFloor()));
     Main::m_DropItemManager->CreateDropItem(DropItemType::Item, floor.m_DropGiftBoxIndex, chest.GetNode().Position());
-    if (std::ranges::none_of(m_SkillChest, [](const SkillChest* other) { return other->m_Enable; }))
+    if (AllChestsOpened())
         CallIfStateHolds(kChestDungeonEndDelay, [this] { TellRunEnd(RunOutcome::Won); });
 }
 

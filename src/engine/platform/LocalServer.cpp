@@ -22,8 +22,16 @@ constexpr std::string_view kGreeting = "listening on ";
 
 /// Starts the server with `output` as its standard output and `log`, unless it is -1, as its standard error. Returns
 /// -1 when no process could be made.
-pid_t Launch(const std::filesystem::path& program, const std::filesystem::path& folder, int output, int log)
+pid_t Launch(const std::filesystem::path& program, const std::filesystem::path& folder,
+             const std::vector<std::string>& options, int output, int log)
 {
+    // Made before the fork, so that the child only calls what is safe there.
+    std::vector<const char*> arguments{program.c_str(), "--data",      folder.c_str(),
+                                       "--listen",      "127.0.0.1:0", "--accept-test-purchases"};
+    for (const std::string& option : options)
+        arguments.push_back(option.c_str());
+    arguments.push_back(nullptr);
+
     const pid_t game = getpid();
     const pid_t child = fork();
     if (child != 0)
@@ -36,8 +44,7 @@ pid_t Launch(const std::filesystem::path& program, const std::filesystem::path& 
         // In a group of its own, it outlasts a Ctrl-C in the terminal for long enough to take the game's last save.
         setpgid(0, 0);
         std::signal(SIGTTOU, SIG_IGN);
-        execl(program.c_str(), program.c_str(), "--data", folder.c_str(), "--listen", "127.0.0.1:0",
-              "--accept-test-purchases", nullptr);
+        execv(program.c_str(), const_cast<char* const*>(arguments.data()));
     }
     _exit(EXIT_FAILURE);
 }
@@ -62,7 +69,7 @@ std::string ReadLine(int input)
 }
 } // namespace
 
-LocalServer::LocalServer(const std::filesystem::path& serverFolder)
+LocalServer::LocalServer(const std::filesystem::path& serverFolder, std::vector<std::string> options)
 {
     const std::filesystem::path program = Files::ProgramFolder() / "cobalt-server";
     int ends[2];
@@ -78,7 +85,7 @@ LocalServer::LocalServer(const std::filesystem::path& serverFolder)
     {
     }
     const int log = open((serverFolder / "server.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    m_Process = Launch(program, serverFolder, ends[1], log);
+    m_Process = Launch(program, serverFolder, options, ends[1], log);
     close(ends[1]);
     if (log >= 0)
         close(log);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -12,8 +13,9 @@ namespace cobalt
 class LocalServer
 {
 public:
-    /// Returns once the server listens; throws, saying why, when it does not. It keeps its files in the folder.
-    explicit LocalServer(const std::filesystem::path& serverFolder);
+    /// Returns once the server listens; throws, saying why, when it does not. It keeps its files in the folder, and
+    /// takes the further options of its command line.
+    explicit LocalServer(const std::filesystem::path& serverFolder, std::vector<std::string> options = {});
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;

@@ -129,6 +129,7 @@ Task NormalChatting_Window::REQ_getnormalchat()
     const auto keys = [this] {
         return TextDictionary{{"UserID", User().m_ID},
                               {"LastMessageTime", FormText(m_LastMessageTime)},
+                              {"LastMessageId", FormText(m_LastMessageId)},
                               {"Channel", FormText(m_Channel)},
                               {"Language", FormText(CurrentLanguage())}};
     };
@@ -157,6 +158,9 @@ std::string NormalChatting_Window::RES_getnormalchat(const std::string& code, co
         if (m_ChatList.size() > kMostLines)
             m_ChatList.pop_front();
         m_LastMessageTime = std::max(m_LastMessageTime, chat.m_CreateTime);
+        // A server that numbers its lines says so in a fourth field.
+        if (record.Size() > 3)
+            m_LastMessageId = std::max(m_LastMessageId, record.Int64(3));
     }
     m_ChatUpdateLeftTime = m_ChatUpdateTime;
     // With nothing new, a player who is reading back keeps their place.

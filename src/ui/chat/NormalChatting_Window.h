@@ -46,6 +46,8 @@ public:
     std::deque<ChatData> m_ChatList;
     /// The server time of the newest line; a fetch asks for what came after it.
     int64_t m_LastMessageTime = 0;
+    /// The server's id of the newest line, so that the later lines of its second arrive too; 0 before the first.
+    int64_t m_LastMessageId = 0;
     /// The real seconds between fetches, and those left until the next.
     float m_ChatUpdateTime = 60;
     float m_ChatUpdateLeftTime = 0;

@@ -144,13 +144,7 @@ void MainMenuWindow::ClickNormalDungeonBtn()
 {
     HideAllWindow();
     // Leaving a mode's run half-way gives it up: the player is told how far it went before the floor comes back.
-    StageManager& stage = *Main::m_StageManager;
-    if (stage.IsRunUnderway())
-        stage.GiveUpRun();
-    else if (stage.IsRunEnding())
-        return;
-    else
-        stage.Load(StageType::Normal);
+    Main::m_StageManager->LeaveForTower();
 }
 
 void MainMenuWindow::ClickRubyDungeonBtn()
