@@ -107,6 +107,81 @@ TEST_F(Monsters, InACrowdOnlyTheLevelInFrontIsShownAndNoneShowsThroughTheBattleS
     EXPECT_TRUE(shown(front));
 }
 
+TEST_F(Monsters, ATagIsReadOnlyWhereNoPlateOrBarInFrontRunsAcrossIt)
+{
+    const Camera& field = *stage.m_BattleCamera;
+    const auto seen = [&](const Node& node, const Rect& box) {
+        return (field.WorldToScreen() * node.WorldTransform()).Apply(box);
+    };
+    const auto text = [&](const MonsterCharManager& monster) {
+        return seen(monster.m_LevelLabel->GetNode(), monster.m_LevelLabel->Layout().area);
+    };
+    const auto plate = [&](const MonsterCharManager& monster) {
+        return seen(monster.m_LevelLabel->GetNode(), monster.m_LevelLabel->GetNode().Get<Fill>()->Bounds());
+    };
+    const auto bar = [&](const MonsterCharManager& monster) {
+        const Node& node = monster.m_HPBar->GetNode();
+        return seen(node, node.Get<Fill>()->Bounds());
+    };
+    const auto across = [](const Rect& one, const Rect& other) {
+        const Vec2 shared = one.Intersection(other).Size();
+        return shared.x > 3 && shared.y > 3;
+    };
+    const auto shown = [](const MonsterCharManager& monster) {
+        return monster.m_LevelLabel->GetNode().IsActiveInHierarchy();
+    };
+
+    // The tag behind stands beside the one in front, whose plate cuts its glyphs though the two texts stand apart;
+    // then where the bar of the one in front is drawn across it.
+    for (const bool onTheBar : {false, true})
+    {
+        SCOPED_TRACE(onTheBar ? "the bar in front" : "the plate in front");
+        enemies.RemoveInstant();
+        MonsterCharManager& front = AddMonster({200, 0});
+        MonsterCharManager& behind = AddMonster({-300, 300});
+        Time::SetScale(0);
+        game.Frames(1);
+        // Beside the plate in front, or with its own plate's lower edge along the middle of the bar in front.
+        const Vec2 to = onTheBar ? bar(front).Centre() + Vec2(0, plate(behind).Size().y / 2 - 1)
+                                 : plate(front).Centre() + plate(front).Size() * Vec2(0.8f, 0.25f);
+        behind.GetNode().SetPosition(behind.Position() + (to - plate(behind).Centre()) * field.Size());
+        game.Frames(2);
+        ASSERT_FALSE(across(text(front), text(behind)));
+        ASSERT_TRUE(across(onTheBar ? bar(front) : plate(front), plate(behind)));
+
+        EXPECT_TRUE(shown(front));
+        EXPECT_FALSE(shown(behind));
+        game.ExpectLabelsFit();
+    }
+}
+
+TEST_F(Monsters, ANumberThatFloatsOverTheBasesAttackAndHPGivesWayToThem)
+{
+    MonsterCharManager& monster = AddMonster({600, 0});
+    Time::SetScale(0);
+    game.Frames(1);
+    const Camera& field = *stage.m_BattleCamera;
+    const auto onScreen = [&](const Label& label) {
+        return (field.WorldToScreen() * label.GetNode().WorldTransform()).Apply(label.Layout().area).Centre();
+    };
+    const Label& stats = *base.m_LevelLabel;
+    ASSERT_FALSE(stats.Text().empty());
+
+    // A blow's number stands on the base's digits, another one far from them.
+    MonsterCharManager& apart = AddMonster({-300, 300});
+    monster.m_DamageTextManager->AddDamageText(20, false);
+    apart.m_DamageTextManager->AddDamageText(30, false);
+    game.Frames(1);
+    const Label& number = *monster.m_DamageTextManager->m_DamageTextList.at(0)->m_DamageText;
+    monster.GetNode().SetPosition(monster.Position() + (onScreen(stats) - onScreen(number)) * field.Size());
+    game.Frames(2);
+
+    EXPECT_TRUE(stats.GetNode().IsActiveInHierarchy());
+    EXPECT_FALSE(number.GetNode().IsActiveInHierarchy());
+    EXPECT_TRUE(apart.m_DamageTextManager->m_DamageTextList.at(0)->m_DamageText->GetNode().IsActiveInHierarchy());
+    game.ExpectLabelsFit();
+}
+
 TEST_F(Monsters, ABloodMoonBossLandsTwiceTheBlows)
 {
     stage.m_StageType = StageType::Normal_Boss;

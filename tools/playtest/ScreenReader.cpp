@@ -1,5 +1,6 @@
 #include "playtest/ScreenReader.h"
 
+#include "battle/effects/DamageText.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
@@ -80,8 +81,8 @@ bool IsOfTheBattleScreen(const Node& node)
 
 /// Finds the pairs of texts of one window, or of what is outside every window, that are drawn over each other where
 /// nothing covers them, from the interface's sightings in the order they are drawn. The battlefield's texts float
-/// over one another by design, beneath the interface; but none may show through the battle screen, and the level
-/// tags, plated, must not overlap one another.
+/// over one another by design, beneath the interface; but none may show through the battle screen, the level tags,
+/// plated, must not overlap one another, and no damage number or tag may run into a text that stays, as the base's.
 class OverlapFinder
 {
 public:
@@ -91,8 +92,13 @@ public:
         if (!label || label->Text().empty() || sighting.alpha < 1)
             return;
         const Rect area = sighting.toScreen.Apply(label->Layout().area).Intersection(sighting.clip);
-        if (!area.IsEmpty())
-            m_World.push_back({label, area, label->GetNode().Get<Fill>() != nullptr});
+        if (area.IsEmpty())
+            return;
+        const Node* parent = label->GetNode().Parent();
+        const Fill* plate = label->GetNode().Get<Fill>();
+        // A tag is read on its plate: another plate across it cuts its text even where the glyphs stand apart.
+        const Rect plated = plate ? sighting.toScreen.Apply(plate->Bounds()).Intersection(sighting.clip) : area;
+        m_World.push_back({label, area, plated, plate != nullptr, !plate && !(parent && parent->Get<DamageText>())});
     }
 
     void Add(const Sighting& sighting)
@@ -162,7 +168,11 @@ public:
             }
             for (auto other = std::next(one); other != m_World.end(); ++other)
             {
-                if (one->isTag && other->isTag && overlap(one->area, other->area))
+                // Two plated tags, or a text that stays and one that runs into its digits.
+                const bool clash = one->isTag && other->isTag
+                                       ? overlap(one->plate, other->plate)
+                                       : one->stays != other->stays && overlap(one->area, other->area);
+                if (clash)
                     pairs.emplace_back(one->label->PlainText(), other->label->PlainText());
             }
         }
@@ -192,8 +202,12 @@ private:
     {
         const Label* label;
         Rect area;
+        /// Where its plate stands, for a tag; else its text.
+        Rect plate;
         /// A level tag, which stands on a plate.
         bool isTag;
+        /// A text that stays where it is, as the base's attack and HP: neither a tag nor a damage number.
+        bool stays;
     };
 
     std::vector<Text> m_Texts;

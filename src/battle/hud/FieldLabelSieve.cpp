@@ -11,6 +11,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
 
 #include <algorithm>
@@ -45,6 +46,24 @@ Rect FieldLabelSieve::OnScreen(const Label& label)
 {
     return (Main::m_StageManager->m_BattleCamera->WorldToScreen() * label.GetNode().WorldTransform())
         .Apply(label.Layout().area);
+}
+
+FieldLabelSieve::TagSeen FieldLabelSieve::TagOnScreen(const Label& label)
+{
+    const Transform toScreen = Main::m_StageManager->m_BattleCamera->WorldToScreen();
+    const Node& node = label.GetNode();
+    TagSeen seen{OnScreen(label), OnScreen(label), {}};
+    if (const Fill* plate = node.Get<Fill>())
+    {
+        const Rect box = (toScreen * node.WorldTransform()).Apply(plate->Bounds());
+        seen.plate = {glm::min(seen.text.min, box.min), glm::max(seen.text.max, box.max)};
+    }
+    if (const Node* bar = node.Parent(); bar && bar->Get<ProgressBar>())
+    {
+        if (const Fill* frame = bar->Get<Fill>())
+            seen.bar = (toScreen * bar->WorldTransform()).Apply(frame->Bounds());
+    }
+    return seen;
 }
 
 void FieldLabelSieve::FindCovers()
@@ -116,10 +135,10 @@ void FieldLabelSieve::GatherLabels()
     std::erase_if(m_Hidden, [](const Ref<Node>& node) { return !node; });
 }
 
-std::vector<Ref<Label>> FieldLabelSieve::Labels() const
+std::vector<Ref<Label>> FieldLabelSieve::FleetingLabels() const
 {
     // The monsters and the damage numbers of a pool that has just grown are among them at once.
-    std::vector<Ref<Label>> labels = m_Labels;
+    std::vector<Ref<Label>> labels;
     const auto add = [&](const DamageTextManager& pool) {
         for (const Ref<DamageText>& text : pool.m_DamageTextList)
             labels.push_back(text->m_DamageText);
@@ -179,36 +198,51 @@ void FieldLabelSieve::LateUpdate()
     // Every frame, so that no text is drawn where a button has just come or beneath which it has just moved.
     FindCovers();
 
-    // The level tags front first: of two the lower one is drawn over the other.
-    struct Tag
-    {
-        Label* label;
-        Rect area;
-    };
-    std::vector<Tag> tags;
-    for (const Ref<Label>& label : Labels())
-    {
+    // The level tags, thinned once every other text is placed.
+    std::vector<std::pair<Label*, TagSeen>> tags;
+    // The texts that stay, as the base's attack and HP, are read first: a number that floats by, or a tag that
+    // passes, gives way to them rather than run into their digits.
+    std::vector<Rect> steady;
+    const auto sift = [&](const Ref<Label>& label, bool stays) {
         if (!label || label->Text().empty() || !label->GetNode().Parent()->IsActiveInHierarchy())
-            continue;
+            return;
         const bool isOurs =
             std::ranges::any_of(m_Hidden, [&](const Ref<Node>& one) { return one.Get() == &label->GetNode(); });
         if (!label->GetNode().IsActive() && !isOurs)
-            continue;
+            return;
         const Rect area = OnScreen(*label);
+        const bool overSteady = std::ranges::any_of(steady, [&](const Rect& other) { return Overlap(other, area); });
         if (label->GetNode().Get<Fill>())
-            tags.push_back({label, area});
+            tags.emplace_back(label, TagOnScreen(*label));
+        else if (stays)
+        {
+            const bool readable = !IsCovered(area);
+            Show(*label, readable);
+            if (readable)
+                steady.push_back(area);
+        }
         else
-            Show(*label, !IsCovered(area));
-    }
-    std::ranges::stable_sort(tags, {}, [](const Tag& tag) { return tag.area.min.y; });
-    std::vector<Rect> shown;
-    for (const Tag& tag : tags)
+            Show(*label, !IsCovered(area) && !overSteady);
+    };
+    for (const Ref<Label>& label : m_Labels)
+        sift(label, true);
+    for (const Ref<Label>& label : FleetingLabels())
+        sift(label, false);
+    // The tags front first: a fighter in front draws its bar and its tag over those of the fighters behind it, so a
+    // tag is read only where no tag shown and no bar in front of it runs across its plate.
+    std::ranges::stable_sort(tags, {}, [](const auto& tag) { return tag.second.plate.min.y; });
+    std::vector<Rect> taken;
+    for (const auto& [label, seen] : tags)
     {
-        const bool readable = !IsCovered(tag.area) &&
-                              std::ranges::none_of(shown, [&](const Rect& other) { return Overlap(other, tag.area); });
-        Show(*tag.label, readable);
+        const auto across = [&](const Rect& other) { return Overlap(other, seen.plate); };
+        const bool readable = !IsCovered(seen.text) && std::ranges::none_of(steady, [&](const Rect& other) {
+            return Overlap(other, seen.text);
+        }) && std::ranges::none_of(taken, across);
+        Show(*label, readable);
         if (readable)
-            shown.push_back(tag.area);
+            taken.push_back(seen.plate);
+        if (!seen.bar.IsEmpty())
+            taken.push_back(seen.bar);
     }
 }
 } // namespace cobalt

@@ -12,7 +12,8 @@ class Label;
 
 /// Keeps the battlefield's texts readable: a text of the battlefield (a monster's level tag, a damage number, a
 /// count over the mine) that would show through the battle screen's buttons, bars or texts is hidden, and of level
-/// tags, which stand on a plate, that overlap only the one in front is shown.
+/// tags, which stand on a plate, that overlap only the one in front is shown. A damage number or a tag that runs into
+/// a text that stays on the battlefield, as the base's attack and HP, gives way to it.
 class FieldLabelSieve final : public Component
 {
 public:
@@ -27,12 +28,21 @@ private:
     void LateUpdate() override;
     void FindCovers();
     void GatherLabels();
-    std::vector<Ref<Label>> Labels() const;
+    /// The texts that come and go with the fighters: the monsters' level tags and every damage number.
+    std::vector<Ref<Label>> FleetingLabels() const;
     bool IsCovered(const Rect& area) const;
     /// Shows or hides the text; of those that are hidden, only those that it hid itself.
     void Show(Label& label, bool shown);
     /// Where the label's text stands on the screen, seen through the battle camera.
     static Rect OnScreen(const Label& label);
+    /// Where a level tag stands on the screen: its text, its plate, and its fighter's bar above it.
+    struct TagSeen
+    {
+        Rect text;
+        Rect plate;
+        Rect bar;
+    };
+    static TagSeen TagOnScreen(const Label& label);
 
     /// The battle screen's controls and texts, and where those that are shown stand.
     std::vector<Ref<Component>> m_Parts;
