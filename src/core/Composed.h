@@ -24,6 +24,19 @@ auto Kept(const Argument& argument)
 }
 } // namespace composed
 
+/// The message of that id in the player's language, filled with the arguments.
+template <class... Arguments>
+std::string MessageText(int id, const Arguments&... arguments)
+{
+    return Format(ErrorList::GetErrorText(id), arguments...);
+}
+
+/// A level as every text writes it: "Lv.5".
+inline std::string LevelTagText(int level)
+{
+    return MessageText(Msg::LevelTag, level);
+}
+
 /// The message of that id, filled with the arguments.
 template <class... Arguments>
 void ShowMessage(Label& label, int id, const Arguments&... arguments)

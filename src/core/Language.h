@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/Format.h"
+
 #include <array>
 #include <string>
 
@@ -22,6 +24,14 @@ enum : int
 
 /// The player's language index; English while no game is running.
 int CurrentLanguage();
+
+/// How a language writes numbers: Spain's Spanish groups with a point from five digits on, writes its decimals
+/// after a comma and sets a percent sign apart by a no-break space; the other five group with a comma and write a
+/// point.
+NumberMarks NumberMarksOf(int language);
+
+/// The marks of the player's language, for `SetNumberMarksSource`.
+NumberMarks PlayerNumberMarks();
 
 /// One value for each language.
 template <class Value>

@@ -2,6 +2,7 @@
 
 #include "core/BackKey.h"
 #include "core/CommonFuctions.h"
+#include "core/Language.h"
 #include "core/UserData.h"
 #include "economy/summons/GotchaWindow.h"
 #include "engine/platform/Application.h"
@@ -37,6 +38,7 @@ std::vector<std::string_view> Main::Unpublished()
 void Main::Awake()
 {
     Tween::Init(kTweenPool);
+    SetNumberMarksSource(PlayerNumberMarks);
     Application& application = Application::Current();
     application.keepsScreenAwake = true;
     application.targetFrameRate = kFramesPerSecond;

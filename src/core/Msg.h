@@ -148,7 +148,15 @@ enum : int
     PracticeDeck = 22151,    ///< As the server names it, in the language that the account had then.
     TooManyRequests = 22152, ///< Reply code 7, to any command.
     NoNewAccounts = 22153,   ///< Reply code 8 to a login.
-    LevelReached = 22501,    ///< {0} level
+    Metres = 22160,          ///< {0} metres
+    Times = 22161,           ///< {0} factor
+    FloorTag = 22162,        ///< {0} floor, on a small lock
+    PotionAttack = 22163,    ///< {0} percent, and so for the next four by the potion's stat.
+    PotionAttackSpeed = 22164,
+    PotionHP = 22165,
+    PotionMP = 22166,
+    PotionHeal = 22167,
+    LevelReached = 22501, ///< {0} level
     BaseFell = 22503,
     BossReady = 22504,
     DeckIsEmpty = 22505,

@@ -48,19 +48,23 @@ void ValueController::UpdateText()
     const double change = m_Value - std::exchange(m_iOldValue, m_Value);
     std::string text;
     if (change != 0)
-        text = (change > 0 ? "+" : "") +
-               (m_NormalNumber ? fmt::to_string(change) : CommonFuctions::GetMoneyString(change));
+        text = (change > 0 ? "+" : "") + (m_NormalNumber ? WithMarks(fmt::to_string(change), CurrentNumberMarks())
+                                                         : CommonFuctions::GetMoneyString(change));
     m_GoldTextManager->AddGoldText(text, change > 0 ? kGain : kLoss);
     ShowAmount();
 }
 
 void ValueController::ShowAmount()
 {
-    m_Label->SetText(m_NormalNumber ? Format("{0:N0}", m_Value) : CommonFuctions::GetMoneyString(m_Value));
+    // Composed, so that a change of language writes the amount again in that language's marks or units.
+    const auto amount = [normal = m_NormalNumber, value = m_Value] {
+        return normal ? Format("{0:N0}", value) : CommonFuctions::GetMoneyString(value);
+    };
+    m_Label->Compose(amount);
     for (const Ref<Label>& mirror : m_Mirrors)
     {
         if (mirror)
-            mirror->SetText(m_Label->Text());
+            mirror->Compose(amount);
     }
 }
 
@@ -68,7 +72,7 @@ void ValueController::Mirror(Ref<Label> label)
 {
     if (std::ranges::find(m_Mirrors, label) == m_Mirrors.end())
         m_Mirrors.push_back(label);
-    label->SetText(m_Label->Text());
+    ShowAmount();
 }
 
 void ValueController::OpenWindow()

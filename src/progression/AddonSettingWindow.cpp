@@ -2,6 +2,7 @@
 
 #include "battle/stage/StageManager.h"
 #include "core/CommonFuctions.h"
+#include "core/Composed.h"
 #include "core/Main.h"
 #include "core/UserData.h"
 #include "core/tables/GameTableManager.h"
@@ -131,6 +132,8 @@ void AddonSettingWindow::UpdateAddonDeckList()
         m_AddonList[i]->SetData(user.m_AddonList[i]);
         if (m_SlotLockObj[i])
             m_SlotLockObj[i]->SetActive(user.m_MaxClearStageIndex < UnlockFloor(i));
+        if (m_SlotLockFloorLabel[i])
+            ShowMessage(*m_SlotLockFloorLabel[i], Msg::FloorTag, UnlockFloor(i));
     }
 }
 

@@ -103,6 +103,8 @@ public:
     std::array<Ref<AddonListSlot>, kEquipSlots> m_AddonList;
     /// Each equip slot's lock, shown until its floor is cleared.
     std::array<Ref<Node>, kEquipSlots> m_SlotLockObj;
+    /// The floor that unlocks the slot, on its lock.
+    std::array<Ref<Label>, kEquipSlots> m_SlotLockFloorLabel;
     AddonTable* m_pCurADO = nullptr;
     Ref<AddonListSlot> m_LastClickAddonListSlot;
 

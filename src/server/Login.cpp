@@ -11,6 +11,7 @@
 #include "server/PHPServerLayer.h"
 #include "ui/messages/MessageBoxManager.h"
 #include "ui/messages/Notices.h"
+#include "ui/options/LanguageSelectWindow.h"
 
 namespace cobalt
 {
@@ -24,6 +25,8 @@ void EnterGame()
         Main::m_ReInWindow->OpenWindow(0);
     }
     ErrorList::InitVoidDefaultText();
+    // The account's language may differ from the one that the scene was built in.
+    Main::m_LanguageSelectWindow->RecomposeLabels();
 
     user.m_isLoginEnd = user.m_ServerState != 0;
     if (!user.m_isLoginEnd)

@@ -51,7 +51,7 @@ TEST_F(Rewards, TheMultipleIsATossOnLowFloorsAndRarelyHighAbove)
 
     while (result.m_AdsMultiple != 10)
         result.OpenWindow();
-    EXPECT_EQ(result.m_MulLabel->Text(), "x2, x5, [FFFF00]x10[-], x100");
+    EXPECT_EQ(result.m_MulLabel->Text(), "×2, ×5, [FFFF00]×10[-], ×100");
 }
 
 TEST_F(Rewards, AWatchedAdPaysTheMultipleInAllEvenIfThePlainJewelsAreTakenFirst)

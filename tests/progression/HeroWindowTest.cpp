@@ -41,7 +41,7 @@ TEST_F(HeroWindow, AnAddLevelStopsAtTheFloorsCapAndCostsTenTimesItsLevelUpGold)
     game.Tap("MyCharStatWindow.ClickATKAddLvBtn");
     EXPECT_EQ(AttackLevel(), 4);
     EXPECT_EQ(Gold(), 9500);
-    EXPECT_TRUE(game.Shows("Lv4 / Lv5"));
+    EXPECT_TRUE(game.Shows("Lv.4 / Lv.5"));
 }
 
 TEST_F(HeroWindow, WithTooLittleGoldThePriceStillShowsAndNothingIsSpent)

@@ -27,7 +27,7 @@ TEST_F(Towers, ANewTowerShowsItsFirstValues)
     EXPECT_EQ(second.m_ATKLabel->Text(), "Attack 10%");
     EXPECT_EQ(second.m_ASLabel->Text(), "Fires every 1s");
     EXPECT_EQ(second.m_RangeLabel->Text(), "Range 200");
-    EXPECT_EQ(second.m_ASLvLabel->Text(), "Lv0/90");
+    EXPECT_EQ(second.m_ASLvLabel->Text(), "Lv.0/90");
 
     Level(1, TowerListSlot::kSpeed) = 3;
     window.UpdateWindow();

@@ -197,7 +197,7 @@ TEST(GoldPanels, FindTheirPartsById)
     panel.InitGUI();
     panel.SetPoint(4242);
     panel.OpenWindow();
-    EXPECT_TRUE(game.Shows("4242"));
+    EXPECT_TRUE(game.Shows("4,242"));
     EXPECT_TRUE(game.CanTap("GoldPanel.ClickAddGoldBtn"));
 }
 } // namespace cobalt

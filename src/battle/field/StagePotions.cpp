@@ -4,6 +4,7 @@
 #include "battle/base/MyStat.h"
 #include "battle/hud/StageWindow.h"
 #include "battle/stage/StageManager.h"
+#include "core/Composed.h"
 #include "core/Guidance.h"
 #include "core/Main.h"
 #include "core/SFXManager.h"
@@ -42,7 +43,8 @@ struct PotionRules
     std::optional<int> passive;
     /// Percent, by the passive skill's level.
     std::array<float, kSkillSteps> strengths{};
-    std::string_view caption;
+    /// The message over the potion, with the strength, if it has one.
+    int caption = 0;
     Placing placing = Placing::Stays;
     void (*give)(MyCharManager& base, float percent) = nullptr;
 };
@@ -70,15 +72,15 @@ void GiveMP(MyCharManager& base, float percent)
 
 /// By PotionKind.
 constexpr std::array<PotionRules, 9> kPotions{{
-    {3, {5, 10, 15, 20, 25}, "ATK {0}%", Placing::Anywhere, GiveAttack},
-    {4, {10, 20, 30, 40, 50}, "AS {0}%", Placing::Anywhere, GiveAttackSpeed},
-    {.caption = "HP", .give = [](MyCharManager& base, float) { GiveHP(base, 20); }},
-    {6, {2, 4, 6, 8, 10}, "HP {0}%", Placing::Stays, GiveHP},
-    {8, {2, 4, 6, 8, 10}, "HP {0}%", Placing::Stays, GiveHP},
+    {3, {5, 10, 15, 20, 25}, Msg::PotionAttack, Placing::Anywhere, GiveAttack},
+    {4, {10, 20, 30, 40, 50}, Msg::PotionAttackSpeed, Placing::Anywhere, GiveAttackSpeed},
+    {.caption = Msg::PotionHeal, .give = [](MyCharManager& base, float) { GiveHP(base, 20); }},
+    {6, {2, 4, 6, 8, 10}, Msg::PotionHP, Placing::Stays, GiveHP},
+    {8, {2, 4, 6, 8, 10}, Msg::PotionHP, Placing::Stays, GiveHP},
     {.give = [](MyCharManager& base, float) { base.MoveBuff(10, 0.7f); }},
-    {1, {10, 15, 20, 25, 30}, "MP {0}%", Placing::OffTheAxes, GiveMP},
-    {7, {10, 15, 20, 25, 30}, "MP {0}%", Placing::Anywhere, GiveMP},
-    {9, {10, 15, 20, 25, 30}, "MP {0}%", Placing::Anywhere, GiveMP},
+    {1, {10, 15, 20, 25, 30}, Msg::PotionMP, Placing::OffTheAxes, GiveMP},
+    {7, {10, 15, 20, 25, 30}, Msg::PotionMP, Placing::Anywhere, GiveMP},
+    {9, {10, 15, 20, 25, 30}, Msg::PotionMP, Placing::Anywhere, GiveMP},
 }};
 
 void PutAt(Node& node, Vec2 position)
@@ -127,8 +129,8 @@ void StagePotion<kKind>::init()
         if (level >= 1 && level <= kSkillSteps)
             m_Value = rules.strengths[level - 1];
     }
-    if (!rules.caption.empty())
-        m_TextLabel->SetText(Format(rules.caption, m_Value));
+    if (rules.caption != 0)
+        ShowMessage(*m_TextLabel, rules.caption, m_Value);
     SetActive(true);
     Place(GetNode(), rules.placing);
     m_Enable = true;

@@ -31,7 +31,8 @@ void ChestSkillInfoPanel::ShowPanel(SkillTable* skill)
     ShowLocalized(*m_SkillNameLabel, skill->m_Name);
     m_SkillIconSprite->SetSprite(skill->m_IconFileName);
     const int step = std::clamp(skill->m_CurLevel, 1, kSkillSteps) - 1;
-    m_SkillDescriptionLabel->SetText(Format("[Lv{0}] ", skill->m_CurLevel) + skill->m_Description3.Current()[step]);
+    m_SkillDescriptionLabel->SetText("[" + LevelTagText(skill->m_CurLevel) + "] " +
+                                     skill->m_Description3.Current()[step]);
     m_SkillDescriptionLabel->SetColor(kDescriptionColor);
     m_SkillDescriptionLabel->SetOutline(kDescriptionOutline);
 

@@ -34,6 +34,9 @@ class StageWindow final : public Component
 {
 public:
     static constexpr int kUnitKinds = 6;
+    /// What the floor reward and the kill reward pay, in jewels.
+    static constexpr int kFloorRewardJewels = 1000;
+    static constexpr int kKillRewardJewels = 1000;
     static constexpr int kDeckSize = 10;
 
     // What it shows for a stage: StageWindow.cpp

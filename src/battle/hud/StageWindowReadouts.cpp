@@ -92,7 +92,7 @@ void StageWindow::UpdateUI()
         return;
     const StageManager& stage = *Main::m_StageManager;
     const float travelled = std::abs(stage.m_BattleCamera->GetNode().WorldPosition().x);
-    m_MeterLabel->SetText(Format("{0}m", std::trunc(travelled / kUnitsAMetre)));
+    m_MeterLabel->SetText(MessageText(Msg::Metres, int64_t(travelled / kUnitsAMetre)));
     if (m_isTimeBarShow)
     {
         const float left = std::max(m_LeftTimeValue - stage.m_PlayTime, 0.f);

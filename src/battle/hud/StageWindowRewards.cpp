@@ -23,10 +23,9 @@ namespace
 /// The type of mission whose goal is a floor.
 constexpr int kReachFloorMission = 99;
 
-// Rewards, in jewels.
-constexpr int kFloorReward = 1000;
-constexpr int kKillReward = 1000;
-/// Every level of the damage reward pays the same, as its toast says.
+constexpr int kFloorReward = StageWindow::kFloorRewardJewels;
+constexpr int kKillReward = StageWindow::kKillRewardJewels;
+/// In jewels: every level of the damage reward pays the same, as its toast says.
 constexpr int kDamageReward = 200;
 
 constexpr int64_t kKillsAReward = 1000;
@@ -119,7 +118,7 @@ void StageWindow::UpdateDealMissionUI()
     const double dealt = std::min(goal, User().m_AddDeal - kBossesALevel * paidFor);
 
     m_GetRewardAble = dealt >= goal;
-    m_DealRewardRubyLabel->SetText(Format("{0}", kDamageReward));
+    m_DealRewardRubyLabel->SetText(Format("{0:N0}", kDamageReward));
     m_DealMissionRewradRoot->SetActive(m_GetRewardAble);
     m_DealMissionGauge->SetValue(dealt / goal);
     ShowMessage(*m_DealMissionDealLabel, Msg::DamageStage, claimed, CommonFuctions::GetMoneyStringDamage(dealt),

@@ -120,6 +120,8 @@ void NormalStageClearWindow::UpdateGotchaCharInfo(int charIndex)
     ShowMessage(*m_GotchaFloorLabel, Msg::FloorClearPrize, User().m_CurStageIndex - 1);
     ShowLocalized(*m_NameLabel, Tables().Find_SKT_Table(hero.m_SkillIndex)->m_Name);
     m_NewObj->SetActive(hero.m_CurLevel == 1 && hero.m_HaveCardCnt == 1);
+    if (Label* mark = m_NewObj->Get<Label>())
+        ShowMessage(*mark, Msg::NewMark);
 
     m_ModelingRoot->DestroyChildren();
     Node& model = Templates::Instantiate(hero.m_ModelingFileName, m_CharSortOrderController->GetNode());

@@ -1,9 +1,19 @@
 #include "core/tables/EconomyTables.h"
 
 #include "core/tables/TableText.h"
+#include "engine/platform/Format.h"
 
 namespace cobalt
 {
+std::string ShopTable::Name() const
+{
+    return Format(itemname.Current(), getvalue);
+}
+
+std::string ShopTable::Description() const
+{
+    return Format(discription.Current(), getvalue);
+}
 
 void ReadRow(RowReader& cells, ItemTable& row)
 {

@@ -44,6 +44,10 @@ struct ShopTable
     LocalizedText NeedPriceText;
 
     int m_BuyCnt = 0;
+
+    /// The name and description in the player's language, with the amount that the product gives.
+    std::string Name() const;
+    std::string Description() const;
 };
 
 /// An offer of tickets for jewels (EXT).

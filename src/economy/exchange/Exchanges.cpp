@@ -85,7 +85,7 @@ void ChangeGoldSlot::SetData(ChangeGoldTable& offer)
     m_pEXG = &offer;
     m_IconSprite->SetSprite(offer.m_IconFileName);
     m_NameLabel->SetText(Format("{0} {1}", CommonFuctions::GetMoneyString(offer.m_Gold), offer.m_Name.Current()));
-    m_RubyLabel->SetText(std::to_string(offer.m_NeedRuby));
+    m_RubyLabel->SetText(Format("{0:N0}", offer.m_NeedRuby));
 }
 
 void ChangeGoldSlot::ClickBuy()
@@ -106,7 +106,7 @@ void ChangeTicketSlot::SetData(const ChangeTicketTable& offer)
     m_pEXT = &offer;
     m_IconSprite->SetSprite(offer.m_IconFileName);
     m_NameLabel->SetText(offer.m_Name.Current());
-    m_RubyLabel->SetText(std::to_string(offer.m_NeedRuby));
+    m_RubyLabel->SetText(Format("{0:N0}", offer.m_NeedRuby));
     m_DCLabel->SetText(offer.m_DCString);
 }
 

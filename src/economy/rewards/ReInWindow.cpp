@@ -96,7 +96,7 @@ void RewardPointWindow::Update()
 
 void RewardPointWindow::ShowPoints()
 {
-    m_RewardPointLabel->SetText(std::to_string(User().m_GetPauseTimeRewardPoint));
+    m_RewardPointLabel->SetText(Format("{0:N0}", User().m_GetPauseTimeRewardPoint));
 }
 
 } // namespace cobalt

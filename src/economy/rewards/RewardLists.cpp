@@ -12,6 +12,6 @@ RewardLook RewardLook::Of(int shopRow, int jewels)
     if (shopRow == 0)
         return {Format(ErrorList::GetErrorText(Msg::JewelAmount), jewels), "daily_dia"};
     const ShopTable& product = *Tables().Find_SHT_Table(shopRow);
-    return {product.itemname.Current(), product.ShopImageName};
+    return {product.Name(), product.ShopImageName};
 }
 } // namespace cobalt

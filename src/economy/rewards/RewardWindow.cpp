@@ -2,6 +2,7 @@
 
 #include "battle/stage/StageManager.h"
 #include "core/CommonFuctions.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/UserData.h"
@@ -39,7 +40,9 @@ std::string ListOfMultiples(int rolled)
 {
     std::string list;
     for (const int multiple : {2, 5, 10, 100})
-        list += (list.empty() ? "" : ", ") + Format(multiple == rolled ? "[FFFF00]x{0}[-]" : "x{0}", multiple);
+        list +=
+            (list.empty() ? "" : ", ") + (multiple == rolled ? "[FFFF00]" + MessageText(Msg::Times, multiple) + "[-]"
+                                                             : MessageText(Msg::Times, multiple));
     return list;
 }
 

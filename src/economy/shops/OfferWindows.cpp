@@ -27,7 +27,7 @@ template <class Window>
 void ShowOffer(Window& window, const ShopTable& product)
 {
     window.m_pSHT = &product;
-    window.m_ItemDescription->SetText(product.discription.Current());
+    window.m_ItemDescription->SetText(product.Description());
     window.m_pEventShopSlot->SetData(product);
     OpenPlainly(window);
     Main::m_ShopManager->Init();

@@ -211,7 +211,7 @@ void ShopManager::Credit(const ReplyRecord& record)
         Main::m_StageWindow->m_BeginnerSetBtnObj->SetActive(false);
 
     ShowMessageBox(jewels != 0 ? Format(ErrorList::GetErrorText(Msg::JewelsBought), jewels)
-                               : Format(ErrorList::GetErrorText(Msg::ProductBought), product.itemname.Current()));
+                               : Format(ErrorList::GetErrorText(Msg::ProductBought), product.Name()));
     user.SaveUserData();
     Main::m_StageWindow->UpdateSpeedBtnShow();
 }

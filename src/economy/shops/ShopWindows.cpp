@@ -22,7 +22,7 @@ void ShowProduct(Slot& slot, const ShopTable& product)
 {
     slot.m_pSHT = &product;
     slot.m_ItemImageSprite->SetSprite(product.ShopImageName);
-    slot.m_ItemNameLabel->SetText(product.itemname.Current());
+    slot.m_ItemNameLabel->SetText(product.Name());
 }
 
 template <class Slot>

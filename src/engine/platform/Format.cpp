@@ -72,8 +72,6 @@ std::string Fixed(const Decimal& number, const NumberStyle& style)
     const bool isZero = digits.find_first_not_of('0') == std::string::npos;
     if (style.decimals > 0)
         digits.insert(whole, 1, '.');
-    for (; style.grouped && whole > 3; whole -= 3)
-        digits.insert(whole - 3, 1, ',');
     return number.negative && !isZero ? '-' + digits : digits;
 }
 
@@ -93,11 +91,15 @@ std::optional<NumberStyle> ParseStyle(std::string_view text)
 struct Writer
 {
     std::optional<NumberStyle> style;
+    const NumberMarks& marks;
 
     std::string operator()(std::string_view text) const { return std::string(text); }
-    std::string operator()(int64_t number) const { return Fixed(ToDecimal(number), style.value_or(NumberStyle{})); }
+    std::string operator()(int64_t number) const { return Marked(Fixed(ToDecimal(number), Style())); }
     std::string operator()(float number) const { return Real(number, kFloatDigits); }
     std::string operator()(double number) const { return Real(number, kDoubleDigits); }
+
+    NumberStyle Style() const { return style.value_or(NumberStyle{}); }
+    std::string Marked(std::string_view plain) const { return WithMarks(plain, marks, Style().grouped); }
 
     std::string Real(double number, int significantDigits) const
     {
@@ -106,13 +108,22 @@ struct Writer
         if (std::isinf(number))
             return number < 0 ? "-Infinity" : "Infinity";
         if (style)
-            return Fixed(ToDecimal(number, significantDigits), *style);
-        return number == 0 ? "0" : fmt::format("{:.{}G}", number, significantDigits);
+            return Marked(Fixed(ToDecimal(number, significantDigits), *style));
+        return number == 0 ? "0" : Marked(fmt::format("{:.{}G}", number, significantDigits));
     }
 };
 
+NumberMarks (*g_MarksSource)() = nullptr;
+
+struct Filled
+{
+    std::string text;
+    bool isNumber = false;
+};
+
 /// The text for what stands between a pair of braces, or nothing when that is malformed.
-std::optional<std::string> Fill(std::string_view placeholder, std::span<const FormatArgument> arguments)
+std::optional<Filled> Fill(std::string_view placeholder, std::span<const FormatArgument> arguments,
+                           const NumberMarks& marks)
 {
     const std::string_view position = placeholder.substr(0, placeholder.find(':'));
     size_t index = 0;
@@ -120,19 +131,54 @@ std::optional<std::string> Fill(std::string_view placeholder, std::span<const Fo
     if (error != std::errc{} || end != position.data() + position.size() || index >= arguments.size())
         return std::nullopt;
 
-    Writer writer;
+    Writer writer{.marks = marks};
     if (position.size() < placeholder.size())
     {
         writer.style = ParseStyle(placeholder.substr(position.size() + 1));
         if (!writer.style)
             return std::nullopt;
     }
-    return std::visit(writer, arguments[index].m_Value);
+    const auto& argument = arguments[index].m_Value;
+    return Filled{std::visit(writer, argument), !std::holds_alternative<std::string_view>(argument)};
 }
 } // namespace
 
-std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments)
+void SetNumberMarksSource(NumberMarks (*source)())
 {
+    g_MarksSource = source;
+}
+
+NumberMarks CurrentNumberMarks()
+{
+    return g_MarksSource ? g_MarksSource() : NumberMarks{};
+}
+
+std::string WithMarks(std::string_view plain, const NumberMarks& marks, bool grouped)
+{
+    const size_t first = plain.starts_with('-') ? 1 : 0;
+    const size_t wholeEnd = std::min(plain.find_first_not_of("0123456789", first), plain.size());
+    std::string text(plain.substr(0, first));
+    const size_t wholeDigits = wholeEnd - first;
+    const bool groups = grouped && wholeDigits >= size_t(3 + std::max(marks.minimumGroupingDigits, 1));
+    for (size_t i = first; i < wholeEnd; ++i)
+    {
+        if (groups && i > first && (wholeEnd - i) % 3 == 0)
+            text += marks.group;
+        text += plain[i];
+    }
+    std::string_view rest = plain.substr(wholeEnd);
+    if (rest.starts_with('.'))
+    {
+        text += marks.decimal;
+        rest.remove_prefix(1);
+    }
+    return text += rest;
+}
+
+std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments, const NumberMarks& marks)
+{
+    // A percent sign after a number, as the format text may write it.
+    constexpr std::string_view kPercents[] = {"%", " %", "\u00A0%"};
     std::string text;
     for (size_t i = 0; i < format.size(); ++i)
     {
@@ -149,11 +195,26 @@ std::string FormatList(std::string_view format, std::span<const FormatArgument> 
         }
 
         const size_t close = c == '{' ? format.find('}', i) : format.npos;
-        const auto filled = close == format.npos ? std::nullopt : Fill(format.substr(i + 1, close - i - 1), arguments);
+        const auto filled =
+            close == format.npos ? std::nullopt : Fill(format.substr(i + 1, close - i - 1), arguments, marks);
         if (!filled)
             throw std::invalid_argument("bad placeholder in the format text \"" + std::string(format) + "\"");
-        text += *filled;
+        text += filled->text;
         i = close;
+        if (!filled->isNumber)
+            continue;
+
+        const std::string_view after = format.substr(close + 1);
+        for (const std::string_view percent : kPercents)
+        {
+            if (after.starts_with(percent))
+            {
+                text += marks.beforePercent;
+                text += '%';
+                i += percent.size();
+                break;
+            }
+        }
     }
     return text;
 }

@@ -4,8 +4,11 @@
 #include "engine/render/Fonts.h"
 
 #include <linebreak.h>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 
 #include <charconv>
+#include <memory>
 
 namespace cobalt
 {
@@ -67,11 +70,68 @@ bool MayNotBeginALine(char32_t character)
     return kHeld.find(character) != std::u32string_view::npos;
 }
 
+bool IsHiragana(char32_t character)
+{
+    return character >= 0x3041 && character <= 0x309F;
+}
+
+/// For each character, whether a line may end after it between two phrases of Japanese: after "キャラクターの" and
+/// "レベルを" in "キャラクターのレベルを上げる", never inside a word. Empty when the phrase dictionary cannot be had.
+std::vector<char> PhraseBreaks(const std::u32string& text)
+{
+    // Loading the dictionary takes a while, so each thread keeps its breaker.
+    thread_local const std::unique_ptr<icu::BreakIterator> kBreaker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> breaker(
+            icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status));
+        return U_SUCCESS(status) ? std::move(breaker) : nullptr;
+    }();
+    if (!kBreaker)
+        return {};
+
+    icu::UnicodeString units;
+    // Where each character begins among the UTF-16 units.
+    std::vector<int32_t> starts;
+    starts.reserve(text.size() + 1);
+    for (const char32_t character : text)
+    {
+        starts.push_back(units.length());
+        units.append(UChar32(character));
+    }
+    starts.push_back(units.length());
+
+    kBreaker->setText(units);
+    std::vector<char> breaks(text.size(), 0);
+    size_t character = 0;
+    for (int32_t at = kBreaker->following(0); at != icu::BreakIterator::DONE && at < units.length();
+         at = kBreaker->next())
+    {
+        while (character + 1 < starts.size() && starts[character + 1] < at)
+            ++character;
+        // The dictionary parts a noun from the verb that it makes ("召喚|する"), which reads as one word.
+        const bool verbOfANoun = IsKanaOrHan(text[character]) && !IsHiragana(text[character]) &&
+                                 character + 1 < text.size() && IsHiragana(text[character + 1]);
+        if (starts[character + 1] == at && !verbOfANoun)
+            breaks[character] = LINEBREAK_ALLOWBREAK;
+    }
+    return breaks;
+}
+
 /// For each character, whether a line may end after it.
-std::vector<char> BreakOpportunities(const std::u32string& text)
+std::vector<char> BreakOpportunities(const std::u32string& text, bool byPhrase)
 {
     std::vector<char> breaks(text.size());
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, breaks.data());
+    if (byPhrase)
+    {
+        // The text's own new lines stay as they are.
+        std::vector<char> phrases = PhraseBreaks(text);
+        for (size_t i = 0; i < phrases.size(); ++i)
+        {
+            if (breaks[i] != LINEBREAK_MUSTBREAK)
+                breaks[i] = phrases[i];
+        }
+    }
     for (size_t i = 0; i < text.size(); ++i)
     {
         const char32_t next = i + 1 < text.size() ? text[i + 1] : U'\n';
@@ -190,7 +250,7 @@ TextLayout TextLayout::Of(const MarkedText& text, const Options& options)
 {
     constexpr float kShrinkStep = 0.95f;
     constexpr float kSlack = 0.5f;
-    const std::vector<char> breaks = BreakOpportunities(text.characters);
+    const std::vector<char> breaks = BreakOpportunities(text.characters, options.breaksByPhrase);
     const float smallest = std::min(options.smallestSize, options.size);
 
     TextLayout layout;

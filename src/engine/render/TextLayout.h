@@ -50,6 +50,8 @@ struct TextLayout
         Align align = Align::Centre;
         VerticalAlign verticalAlign = VerticalAlign::Middle;
         bool wraps = true;
+        /// Japanese: lines break between phrases, so that no word is cut, rather than between any two characters.
+        bool breaksByPhrase = false;
     };
 
     struct Glyph

@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/platform/Utf8.h"
+#include "engine/render/Fonts.h"
 
 namespace cobalt
 {
@@ -59,11 +60,14 @@ MarkedText Label::Marked() const
 
 const TextLayout& Label::Layout() const
 {
-    if (m_LaidOutFor != Size())
+    // The text is in the language whose forms the font draws.
+    const bool byPhrase = Fonts::CurrentScript() == Fonts::Script::Japanese;
+    if (m_LaidOutFor != Size() || m_LaidOutByPhrase != byPhrase)
     {
         m_Layout = TextLayout::Of(Marked(), {Size(), m_Style.size, m_Style.smallestSize, m_Style.align,
-                                             m_Style.verticalAlign, m_Style.wraps});
+                                             m_Style.verticalAlign, m_Style.wraps, byPhrase});
         m_LaidOutFor = Size();
+        m_LaidOutByPhrase = byPhrase;
     }
     return m_Layout;
 }

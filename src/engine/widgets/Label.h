@@ -90,5 +90,6 @@ private:
     mutable TextLayout m_Layout;
     /// The box that m_Layout was made for; none while it is out of date.
     mutable std::optional<Vec2> m_LaidOutFor;
+    mutable bool m_LaidOutByPhrase = false;
 };
 } // namespace cobalt

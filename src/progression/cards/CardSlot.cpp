@@ -71,6 +71,8 @@ std::string CardSlot::Description() const
 {
     const CardTable& card = *m_pCardListMix.pCAD;
     const bool isAttack = Card::IsAttack(card.m_Index);
+    if (Card::IsJewel(card.m_Index))
+        return Format(card.m_Name.Current(), card.m_iGetDiaCnt);
     if (!isAttack && !Card::IsHP(card.m_Index))
         return card.m_Name.Current();
 

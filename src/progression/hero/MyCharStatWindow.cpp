@@ -4,6 +4,7 @@
 #include "battle/base/MyStat.h"
 #include "battle/stage/StageManager.h"
 #include "core/CommonFuctions.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Guidance.h"
 #include "core/Main.h"
@@ -90,7 +91,7 @@ void ShowBreakdown(MyCharStatText& row, const Breakdown& texts, double base, flo
 void ShowSingle(MyCharStatText& row, int title, int level, std::string value)
 {
     row.m_TextLabel->SetText(Text(title));
-    row.m_LvTextLabel->SetText(Format("Lv{0}", level));
+    row.m_LvTextLabel->SetText(LevelTagText(level));
     row.m_ValueLabel->SetText(value);
 }
 } // namespace
@@ -104,7 +105,7 @@ void MyCharStatText::SetData()
     case 0:
     {
         const int level = AddLevel(MyCharStatWindow::kAttack);
-        m_LvTextLabel->SetText(Format("Lv{0} / Lv{1}", level, FloorCap()));
+        m_LvTextLabel->SetText(LevelTagText(level) + " / " + LevelTagText(FloorCap()));
         ShowBreakdown(*this,
                       {HeroMsg::AttackTitle, HeroMsg::BaseAttack, HeroMsg::WeaponAttack, HeroMsg::WeaponsHeld,
                        HeroMsg::RelicAttack, HeroMsg::TotalAttack},
@@ -115,7 +116,7 @@ void MyCharStatText::SetData()
     case 1:
     {
         const int level = AddLevel(MyCharStatWindow::kDefence);
-        m_LvTextLabel->SetText(Format("Lv{0} / Lv{1}", level, FloorCap()));
+        m_LvTextLabel->SetText(LevelTagText(level) + " / " + LevelTagText(FloorCap()));
         ShowBreakdown(*this,
                       {HeroMsg::DefenceTitle, HeroMsg::BaseDefence, HeroMsg::ArmourDefence, HeroMsg::ArmourHeld,
                        HeroMsg::RelicDefence, HeroMsg::TotalDefence},

@@ -78,9 +78,9 @@ void LearnButtons::Show(int level, int maxLevel, std::span<const int> prices) co
     learn->SetActive(level == 0);
     levelUp->SetActive(level >= 1 && level < maxLevel);
     if (level == 0)
-        learnPrice->SetText(Format("{0}", prices[0]));
+        learnPrice->SetText(Format("{0:N0}", prices[0]));
     else if (level < maxLevel)
-        levelUpPrice->SetText(Format("{0}", prices[size_t(level)]));
+        levelUpPrice->SetText(Format("{0:N0}", prices[size_t(level)]));
 }
 
 bool Decks::Put(std::span<int, kDecks * kEntries> decks, int deck, int entry, int index, int level)

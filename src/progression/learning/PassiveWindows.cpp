@@ -36,7 +36,7 @@ void PassiveSkillListSlot::SetData(PassiveSkillTable& passive)
 {
     m_pPST = &passive;
     m_SkillIndexLabel->SetText(Format("{0}", passive.m_Index));
-    m_UnlockLvLabel->SetText(Format("Lv{0}", passive.m_NeedMyLevel));
+    ShowMessage(*m_UnlockLvLabel, Msg::LevelTag, passive.m_NeedMyLevel);
     m_CharFaceSprite->SetSprite(passive.m_IconFileName);
     m_SkillNameLabel->SetText(passive.m_Name.Current());
     m_CharElementSprite->SetSprite(CommonFuctions::GetGradeBG(passive.m_inumgrade));

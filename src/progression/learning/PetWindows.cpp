@@ -51,7 +51,7 @@ void PetInfoSlot::SetData(const PetTable& pet)
     m_PetNameLabel->SetText(Format("{0}", pet.m_Name.Current()));
     m_PetIconSprite->SetSprite(pet.m_IconFileName);
     for (size_t i = 0; i < m_PetDescriptionLabel.size(); ++i)
-        m_PetDescriptionLabel[i]->SetText(Format("LV{0}. {1}", i + 1, pet.m_Description3.Current()[i]));
+        m_PetDescriptionLabel[i]->SetText(LevelTagText(int(i) + 1) + " " + pet.m_Description3.Current()[i]);
     ColourSteps(m_PetDescriptionLabel, pet.m_CurLevel);
     m_CurLevelLabel->SetText(LevelText(pet.m_CurLevel));
     m_NeedPetLabel->SetText(NeedLevelText(pet.m_NeedMyLevel));

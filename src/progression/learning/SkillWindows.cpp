@@ -20,7 +20,7 @@ namespace cobalt
 void SkillListSlot::SetData(SkillTable& skill)
 {
     m_pSKT = &skill;
-    m_UnlockLvLabel->SetText(Format("Lv{0}", skill.m_NeedMyLevel));
+    ShowMessage(*m_UnlockLvLabel, Msg::LevelTag, skill.m_NeedMyLevel);
     m_CharFaceSprite->SetSprite(skill.m_IconFileName);
     m_SkillNameLabel->SetText(skill.m_Name.Current());
     m_CharGradeSprite->SetSprite(CommonFuctions::GetGradeStar(skill.m_istar));
@@ -54,7 +54,7 @@ void SkillInfoSlot::SetData(const SkillTable& skill)
     const StepTexts& descriptions = skill.m_Description3.Current();
     for (size_t i = 0; i < m_SkillDescriptionLabel.size(); ++i)
     {
-        const std::string prefix = m_isRubySkill ? "" : Format("[Lv{0}] \n", i + 1);
+        const std::string prefix = m_isRubySkill ? "" : "[" + LevelTagText(int(i) + 1) + "] \n";
         m_SkillDescriptionLabel[i]->SetText(prefix + descriptions[i]);
         m_SkillDescriptionLabel[i]->SetColor(int(i) + 1 == skill.m_CurLevel ? kCurrentStep : kOtherStep);
     }

@@ -3,6 +3,7 @@
 #include "battle/base/MainTurretManager.h"
 #include "battle/base/MyCharManager.h"
 #include "battle/base/MyStat.h"
+#include "core/Composed.h"
 #include "core/ErrorList.h"
 #include "core/Main.h"
 #include "core/Msg.h"
@@ -36,9 +37,9 @@ void TowerListSlot::UpdateWindow()
     m_ATKLabel->SetText(Format(ErrorList::GetErrorText(LearnMsg::TowerAttack), 10 * attack + 10));
     m_ASLabel->SetText(Format(ErrorList::GetErrorText(LearnMsg::TowerSpeed), 1 - 0.01 * speed));
     m_RangeLabel->SetText(Format(ErrorList::GetErrorText(LearnMsg::TowerRange), 10 * range + 200));
-    m_ATKLvLabel->SetText(Format("Lv{0}/{1}", attack, kMaxLevel[kAttack]));
-    m_ASLvLabel->SetText(Format("Lv{0}/{1}", speed, kMaxLevel[kSpeed]));
-    m_RangeLvLabel->SetText(Format("Lv{0}/{1}", range, kMaxLevel[kRange]));
+    m_ATKLvLabel->SetText(LevelTagText(attack) + "/" + std::to_string(kMaxLevel[kAttack]));
+    m_ASLvLabel->SetText(LevelTagText(speed) + "/" + std::to_string(kMaxLevel[kSpeed]));
+    m_RangeLvLabel->SetText(LevelTagText(range) + "/" + std::to_string(kMaxLevel[kRange]));
 }
 
 void TowerListSlot::LevelUp(Stat stat)

@@ -80,8 +80,7 @@ void BuildStageClear(SceneParts& scene)
     AddSunburst(frame.body, theme::Gold.Faded(0.6f));
     window.m_ModelingRoot = frame.body.AddModelStand(kHeroHeight);
     window.m_CharSortOrderController = window.m_ModelingRoot->Add<CharSortOrderController>();
-    window.m_NewObj =
-        frame.body.Anchored({-1, 1}, {120, 44}).AddLabel(theme::Heading.Colored(theme::Ruby), "NEW").GetNode();
+    window.m_NewObj = frame.body.Anchored({-1, 1}, {120, 44}).AddLabel(theme::Heading.Colored(theme::Ruby)).GetNode();
     window.m_GotchaCharListSlot = AddCharListSlot(frame.body.Anchored({1, 1}, {120, 150}));
 }
 

@@ -59,7 +59,7 @@ void TestStore::Buy(const std::string& productId)
 {
     m_ProductId = productId;
     const ShopTable* row = Tables().m_SHT.FindFirst(&ShopTable::googlecode, productId);
-    m_ProductLabel->SetText(row ? row->itemname.Current() : productId);
+    m_ProductLabel->SetText(row ? row->Name() : productId);
     m_PriceLabel->SetText(row ? row->NeedPriceText.Current() : "");
     SetVisible(true);
 }

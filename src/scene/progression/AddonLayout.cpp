@@ -63,8 +63,7 @@ void BuildEquipSlot(AddonSettingWindow& window, int index, const Box& place)
     lock.AddBlocker();
     lock.AddSprite("ui_pill");
     Box room = lock.Inset(10);
-    room.CutBottom(30, 0).AddLabel(theme::Price.Sized(20),
-                                   std::to_string(AddonSettingWindow::UnlockFloor(index)) + "F");
+    window.m_SlotLockFloorLabel[index] = room.CutBottom(30, 0).AddLabel(theme::Price.Sized(20));
     room.AddSprite("ui_lock");
     window.m_SlotLockObj[index] = lock.GetNode();
 }

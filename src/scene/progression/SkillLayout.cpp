@@ -1,3 +1,4 @@
+#include "engine/platform/Format.h"
 #include "progression/learning/SkillWindows.h"
 #include "scene/progression/LearnLayout.h"
 #include "scene/progression/ProgressionScene.h"
@@ -60,7 +61,7 @@ void BuildSkillWindow(SceneParts& scene)
     Box actions = frame.body.CutTop(theme::ButtonHeight);
     const PriceButtonParts drop = actions.CutRight(200).AddPriceButton(
         Currency::Jewel, BIND(window, MySkillSettingWindow::ClickDropPerUpBtn), kDropUp, Tone::Green);
-    drop.price.SetText(std::to_string(MySkillSettingWindow::kDropStepPrice));
+    drop.price.Compose([] { return Format("{0:N0}", MySkillSettingWindow::kDropStepPrice); });
     const LearnButtons buttons =
         BuildLearnButtons(actions, BIND(window, MySkillSettingWindow::ClickBuyBtn),
                           BIND(window, MySkillSettingWindow::ClickLevelUpBtn), Currency::Jewel);

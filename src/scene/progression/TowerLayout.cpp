@@ -1,3 +1,4 @@
+#include "engine/platform/Format.h"
 #include "progression/learning/TowerWindows.h"
 #include "scene/progression/ProgressionScene.h"
 #include "scene/theme/WindowFrame.h"
@@ -27,7 +28,7 @@ StatRow BuildStatRow(const Box& place, Binding click, Binding press, Binding rel
 {
     Box row = place.AddSurface(Surface::Well, 6);
     const PriceButtonParts button = row.CutRight(170, 6).AddPriceButton(Currency::Jewel, std::move(click));
-    button.price.SetText(std::to_string(TowerListSlot::kLevelPrice));
+    button.price.Compose([] { return Format("{0:N0}", TowerListSlot::kLevelPrice); });
     button.button.SetPressAndRelease(std::move(press), std::move(release));
     Label& level = row.CutLeft(106, 6).AddLabel(theme::Price.Sized(21).Left());
     return {row.AddLabel(theme::Body.Sized(22).Left().OneLine()), level};

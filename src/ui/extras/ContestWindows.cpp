@@ -108,7 +108,7 @@ std::string ContestWindow::RES_contestvote(const std::string& code, const std::s
 void TimeRankingListSlot::SetData(const DeckInfo& entry)
 {
     m_RankingLabel->SetText(std::to_string(entry.m_iRanking));
-    m_LikeCntLabel->SetText(std::to_string(entry.m_iLikeCnt));
+    m_LikeCntLabel->SetText(Format("{0:N0}", entry.m_iLikeCnt));
     m_UserNameLabel->SetText(entry.m_UserName);
 }
 

@@ -9,6 +9,7 @@
 #include "economy/rewards/QuestWindow.h"
 #include "economy/rewards/ReInWindow.h"
 #include "economy/shops/OfferWindows.h"
+#include "engine/platform/Format.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "modes/dungeons/DungeonWindows.h"
@@ -25,7 +26,7 @@ namespace
 {
 void ShowCount(Node& badge, Label& label, int64_t count)
 {
-    label.SetText(std::to_string(count));
+    label.SetText(Format("{0:N0}", count));
     badge.SetActive(count > 0);
 }
 } // namespace

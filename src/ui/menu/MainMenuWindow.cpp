@@ -188,7 +188,7 @@ void MainMenuWindow::ClickRewardBtnETC()
         return;
     if (std::exchange(m_isFirst, false))
         Main::m_MessageBoxManager->Add_Message(GameMessageType::Cardx10,
-                                               ErrorList::GetErrorText(Msg::TenCardsQuestion));
+                                               Format(ErrorList::GetErrorText(Msg::TenCardsQuestion), kTenCardsPrice));
     else
         BuyTenCards();
 }

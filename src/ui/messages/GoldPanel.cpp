@@ -1,5 +1,6 @@
 #include "ui/messages/GoldPanel.h"
 
+#include "engine/platform/Format.h"
 #include "engine/widgets/Label.h"
 #include "ui/framework/PlainWindow.h"
 #include "ui/framework/Trellis_IDManager.h"
@@ -17,7 +18,7 @@ void GoldPanel::InitGUI()
 
 void GoldPanel::SetPoint(int points)
 {
-    m_PointLabel->SetText(std::to_string(points));
+    m_PointLabel->SetText(Format("{0:N0}", points));
 }
 
 void GoldPanel::OpenWindow()

@@ -35,7 +35,11 @@ void LanguageSelectWindow::ChangeLabelText()
         if (label && tag->m_ID >= ErrorList::kFirstCaption)
             label->SetText(ErrorList::GetErrorText(tag->m_ID));
     }
-    // What code put together, in the interface and over the battlefield alike.
+    RecomposeLabels();
+}
+
+void LanguageSelectWindow::RecomposeLabels()
+{
     Node& scene = m_UIRoot->Parent() ? *m_UIRoot->Parent() : *m_UIRoot;
     for (const Ref<Label>& label : scene.GetAllInChildren<Label>())
         label->Recompose();

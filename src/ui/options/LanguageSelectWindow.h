@@ -22,6 +22,8 @@ public:
     void Click5() { Select(Language::Spanish); }
 
     void ChangeLabelText();
+    /// Puts together again every text that code composed, in the interface and over the battlefield alike.
+    void RecomposeLabels();
 
     bool m_isVisible = false;
     Ref<Node> m_MainPanel;

@@ -38,6 +38,28 @@ TEST(Format, WritesNumbersRoundedHalfAwayFromZero)
         EXPECT_EQ(text, expected);
 }
 
+TEST(Format, WritesEveryNumberWithTheMarksItIsGiven)
+{
+    const NumberMarks marks{.group = "'", .decimal = "·", .minimumGroupingDigits = 2, .beforePercent = "_"};
+    const std::pair<std::string, std::string_view> cases[] = {
+        {FormatWith(marks, "{0:N0}", 1234), "1234"},
+        {FormatWith(marks, "{0:N0}", -12345), "-12'345"},
+        {FormatWith(marks, "{0:N2}", 1234567.125), "1'234'567·13"},
+        {FormatWith(marks, "{0:F1}", 12345.25f), "12345·3"},
+        {FormatWith(marks, "{0:00.0}", 5.25f), "05·3"},
+        {FormatWith(marks, "{0}", 0.5), "0·5"},
+        {FormatWith(marks, "{0}", 1.5e20), "1·5E+20"},
+        {FormatWith(marks, "{0}", 12345), "12345"},
+        // Whichever way the format writes it, a percent after a number reads as the marks have it; after a text,
+        // it is left as it stands.
+        {FormatWith(marks, "{0}% {1:N0} % {2}\u00A0%!", 5, 50.4, 7), "5_% 50_% 7_%!"},
+        {FormatWith(marks, "{0}% {0} %", "x"), "x% x %"},
+        {FormatWith(marks, "100% {{0}}%", 1), "100% {0}%"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
+}
+
 TEST(Format, RefusesAMalformedPlaceholder)
 {
     for (const char* format : {"{", "}", "{}", "{1}", "{0x}", "{0:}", "{0:Q}", "{0:0.0.0}", "{-1}"})

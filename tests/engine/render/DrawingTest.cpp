@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 
 #include <gmock/gmock.h>
@@ -15,10 +16,9 @@ namespace cobalt
 {
 namespace
 {
-/// The text, with "/" wherever a new line begins.
-std::string Wrapped(std::string_view text, float width)
+/// The laid out text, with "/" wherever a new line begins.
+std::string LinesOf(const TextLayout& layout)
 {
-    const TextLayout layout = TextLayout::Of(MarkedText::Parse(text), {.box = {width, 500}, .size = 20});
     std::u32string lines;
     for (size_t i = 0; i < layout.glyphs.size(); ++i)
     {
@@ -27,6 +27,12 @@ std::string Wrapped(std::string_view text, float width)
         lines += layout.glyphs[i].character;
     }
     return Utf8::Encode(lines);
+}
+
+std::string Wrapped(std::string_view text, float width, bool byPhrase = false)
+{
+    return LinesOf(
+        TextLayout::Of(MarkedText::Parse(text), {.box = {width, 500}, .size = 20, .breaksByPhrase = byPhrase}));
 }
 } // namespace
 
@@ -72,6 +78,43 @@ TEST(TextLayouts, BreakWhereEachLanguageAllows)
     // Even a word that must be split keeps a stop with the character before it.
     EXPECT_EQ(Wrapped("ああああ。", 85), "あああ/あ。");
     EXPECT_EQ(Wrapped("Recompensa del piso", 140), "Recompensa/delpiso");
+}
+
+TEST(TextLayouts, BreakJapaneseBetweenPhrasesAndKeepTheLineStartRules)
+{
+    // Each box is too narrow for the whole text. Broken between any two characters, these would read
+    // "キャラクターのレベ/ルを上げる", "オンにす/ると", "スキルを使うとクール/タイムが始まります。" and
+    // "Lv.5の報酬/を受け取る".
+    for (const auto& [text, width, lines] : {
+             std::tuple{"キャラクターのレベルを上げる", 180.f, "キャラクターの/レベルを上げる"},
+             {"オンにすると", 100.f, "オンに/すると"},
+             {"キャラクターを召喚する", 180.f, "キャラクターを/召喚する"},
+             {"防具を強化する", 100.f, "防具を/強化する"},
+             {"クールタイム：3秒", 150.f, "クールタイム：/3秒"},
+             {"クールタイム：30秒", 150.f, "クールタイム：/30秒"},
+             {"スキルを使うとクールタイムが始まります。", 200.f, "スキルを使うと/クールタイムが/始まります。"},
+             // No phrase starts with a small kana or a long vowel mark, and a unit stays with its number.
+             {"ダイヤ10,000個を獲得", 120.f, "ダイヤ/10,000個を/獲得"},
+             {"Lv.5の報酬を受け取る", 120.f, "Lv.5の/報酬を/受け取る"},
+         })
+    {
+        EXPECT_EQ(Wrapped(text, width, true), lines) << text;
+    }
+    // A word longer than the line is still cut, in the smallest type, where it must be: not before the long vowel mark.
+    EXPECT_EQ(Wrapped("キャラクター", 90, true), "キャラク/ター");
+    EXPECT_EQ(Wrapped("a\nb", 500, true), "a/b");
+}
+
+TEST(TextLayouts, ALabelBreaksByPhraseWhileTheFontDrawsJapanese)
+{
+    Scene scene;
+    const Label& label = scene.Root().AddChild("Label").Add<Label>(Vec2(180, 200), TextStyle{.size = 20},
+                                                                   "キャラクターのレベルを上げる");
+    Fonts::SetScript(Fonts::Script::Japanese);
+    EXPECT_EQ(LinesOf(label.Layout()), "キャラクターの/レベルを上げる");
+    Fonts::SetScript(Fonts::Script::SimplifiedChinese);
+    EXPECT_EQ(LinesOf(label.Layout()), "キャラクターのレベ/ルを上げる");
+    Fonts::SetScript(Fonts::Script::Korean);
 }
 
 TEST(TextLayouts, ShrinkBeforeTheyOverflow)

@@ -78,7 +78,7 @@ void BuildRewardRows(StageWindow& window, const Box& room)
     const RewardRow floor = AddRewardRow(rows[0], kFloorReward, BIND(window, StageWindow::ClickGetStageReward));
     floor.button.SetPressAndRelease(BIND(window, StageWindow::PressGetStageReward),
                                     BIND(window, StageWindow::ReleaseGetStageReward));
-    floor.jewels.SetText("1000");
+    floor.jewels.Compose([] { return Format("{0:N0}", StageWindow::kFloorRewardJewels); });
     window.m_StageMissionDealLabel = floor.detail.AddLabel(kDetail);
     window.m_StageMissionMaskObj = floor.cover.AddSprite("hud_shade").GetNode();
 
@@ -93,7 +93,7 @@ void BuildRewardRows(StageWindow& window, const Box& room)
     const RewardRow kills = AddRewardRow(rows[2], kKillReward, BIND(window, StageWindow::ClickGetKillReward));
     kills.button.SetPressAndRelease(BIND(window, StageWindow::PressGetKillReward),
                                     BIND(window, StageWindow::ReleaseGetKillReward));
-    kills.jewels.SetText("1000");
+    kills.jewels.Compose([] { return Format("{0:N0}", StageWindow::kKillRewardJewels); });
     kills.detail.AddLabel(kDetail, kKillGoal);
     kills.cover.AddSprite("hud_shade");
 }

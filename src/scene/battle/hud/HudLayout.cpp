@@ -8,6 +8,7 @@
 #include "battle/hud/StageWindow.h"
 #include "battle/hud/UIJoystick.h"
 #include "battle/monsters/EnemyManager.h"
+#include "core/Composed.h"
 #include "engine/scene/Templates.h"
 #include "scene/battle/BattleScene.h"
 #include "scene/theme/WindowFrame.h"
@@ -75,7 +76,7 @@ Node& AddSpeedButton(const Box& place, Binding onClick)
     Label& speed = parts.face.Inset(4, 2).Anchored({1, -1}, {36, 24}).AddLabel(theme::Overlay.Right());
     hud::KeepFresh(speed.GetNode(), [&speed] {
         const bool isFast = GameSpeed::Get() > 1;
-        speed.SetText(isFast ? "×2" : "×1");
+        speed.SetText(MessageText(Msg::Times, isFast ? 2 : 1));
         speed.SetColor(isFast ? theme::Gold : theme::White);
     });
     return parts.button.GetNode();
