@@ -72,6 +72,8 @@ TEST(Pets, PetsAreLearnedWithJewelsAndLevelledWithSilver)
     EXPECT_EQ(puppy.m_CurLevel, 3);
     EXPECT_FALSE(Shows(window.m_PetbuybtnObj));
     EXPECT_FALSE(Shows(window.m_PetlevelupbtnObj));
+    // The info panel numbers the three steps of the description the same way in every language.
+    EXPECT_EQ(window.m_PetInfoSlot->m_PetDescriptionLabel[1]->Text().substr(0, 5), "LV2. ");
     window.ClickLevelUpBtn();
     window.ClickBuyBtn();
     EXPECT_TRUE(game.ShowsMessage(LearnMsg::MaxLevel));

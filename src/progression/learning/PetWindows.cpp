@@ -50,8 +50,10 @@ void PetInfoSlot::SetData(const PetTable& pet)
     m_pPET = &pet;
     m_PetNameLabel->SetText(Format("{0}", pet.m_Name.Current()));
     m_PetIconSprite->SetSprite(pet.m_IconFileName);
+    // The step lines keep the pet window's own "LV1." numbering in every language: they number the steps of the
+    // description, not the player's level.
     for (size_t i = 0; i < m_PetDescriptionLabel.size(); ++i)
-        m_PetDescriptionLabel[i]->SetText(LevelTagText(int(i) + 1) + " " + pet.m_Description3.Current()[i]);
+        m_PetDescriptionLabel[i]->SetText(Format("LV{0}. {1}", i + 1, pet.m_Description3.Current()[i]));
     ColourSteps(m_PetDescriptionLabel, pet.m_CurLevel);
     m_CurLevelLabel->SetText(LevelText(pet.m_CurLevel));
     m_NeedPetLabel->SetText(NeedLevelText(pet.m_NeedMyLevel));
