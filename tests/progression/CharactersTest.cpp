@@ -346,7 +346,7 @@ TEST_F(Runes, ARuneRaisesTheStatOfItsTypeAndItsLabelNamesThatStat)
     EXPECT_EQ(bram.m_RuneASLv, 2);
     EXPECT_EQ(bram.m_RuneMovLv, 0);
     EXPECT_EQ(runes.m_CharView.m_MyCharBuffText[1]->m_LevelLabel->Text(), "Lv.12");
-    EXPECT_TRUE(game.Shows("Atk speed +Lv1"));
+    EXPECT_TRUE(game.Shows("Atk speed +Lv.1"));
     EXPECT_EQ(Tables().Find_RNT_Table(kHaste)->m_HaveCnt, 0);
 
     // Each type's label names the stat row that it raises, in the row's own words.
@@ -357,7 +357,7 @@ TEST_F(Runes, ARuneRaisesTheStatOfItsTypeAndItsLabelNamesThatStat)
         Tables().Find_RNT_Table(kMight)->m_Type = type;
         cell.SetData(kMight);
         EXPECT_EQ(runes.m_CharView.m_MyCharBuffText[type]->m_TextLabel->Text(), raised[type]);
-        EXPECT_EQ(cell.m_AddLvValueLabel->Text(), raised[type] + " +Lv1");
+        EXPECT_EQ(cell.m_AddLvValueLabel->Text(), raised[type] + " +Lv.1");
     }
 }
 

@@ -56,7 +56,7 @@ void BuildStageResult(SceneParts& scene)
     Box buttons = card.CutTop(96, theme::Margin);
     buttons.CutLeft(200).AddButton(Tone::Blue, caption::Claim, BIND(window, RewardWindow::ClickGetRuby));
     window.m_AdsRewardMultipleLabel =
-        buttons.AddButton(Tone::Gold, "menu_ad", "x2", BIND(window, RewardWindow::ClickGetRuby_Ads)).label;
+        buttons.AddButton(Tone::Gold, "menu_ad", "×2", BIND(window, RewardWindow::ClickGetRuby_Ads)).label;
 
     window.m_AutoPassGauge = card.CutBottom(22).AddBar(theme::Green);
     window.m_AutoPassToggle = card.Centred({280, theme::SmallestControl}).Moved({36, 0}).AddCheckBox(kAutoClaim);
