@@ -62,6 +62,7 @@ public:
     virtual bool InTransaction() = 0;
     /// Begins the outermost transaction: a writer's holds the write lock until it ends, a reader's holds its view.
     virtual void Begin() = 0;
+    /// May run while another thread uses the connection, the one exception to the rule of one thread at a time.
     virtual void SyncCommits() = 0;
 };
 

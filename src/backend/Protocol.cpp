@@ -1,5 +1,6 @@
 #include "backend/Protocol.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -25,24 +26,13 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     return pieces;
 }
 
-std::optional<std::vector<int64_t>> ParseSerials(std::string_view text)
+namespace
 {
-    std::vector<int64_t> values;
-    if (text.empty())
-        return values;
-    for (const std::string_view entry : Split(text, ","))
-    {
-        const std::optional<int64_t> value = ParseNumber<int64_t>(entry);
-        if (!value)
-            return std::nullopt;
-        values.push_back(*value);
-    }
-    return values;
-}
-
-std::optional<std::vector<int32_t>> ParseIntegers(std::string_view text)
+/// The integers of a comma list, read in place.
+template <class Integer>
+std::optional<std::vector<Integer>> ParseList(std::string_view text)
 {
-    std::vector<int32_t> values;
+    std::vector<Integer> values;
     if (text.empty())
         return values;
 
@@ -57,6 +47,17 @@ std::optional<std::vector<int32_t>> ParseIntegers(std::string_view text)
             return values;
         entry = next + 1;
     }
+}
+} // namespace
+
+std::optional<std::vector<int64_t>> ParseSerials(std::string_view text)
+{
+    return ParseList<int64_t>(text);
+}
+
+std::optional<std::vector<int32_t>> ParseIntegers(std::string_view text)
+{
+    return ParseList<int32_t>(text);
 }
 
 namespace
@@ -508,17 +509,18 @@ Reply Reply::Banned()
 
 Reply& Reply::AddFields(const std::vector<std::string>& fields)
 {
+    const auto separates = [](char character) { return character == '&' || character == '`'; };
     for (const std::string& field : fields)
     {
-        for (const char character : field)
+        // The runs between the characters that the reply uses as separators are copied whole.
+        auto run = field.begin();
+        for (auto found = std::find_if(run, field.end(), separates); found != field.end();
+             found = std::find_if(run, field.end(), separates))
         {
-            if (character == '&')
-                m_Payload += "＆";
-            else if (character == '`')
-                m_Payload += "｀";
-            else
-                m_Payload += character;
+            m_Payload.append(run, found).append(*found == '&' ? "＆" : "｀");
+            run = found + 1;
         }
+        m_Payload.append(run, field.end());
         m_Payload += &field == &fields.back() ? '&' : '`';
     }
     return *this;

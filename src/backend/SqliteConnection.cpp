@@ -62,8 +62,10 @@ std::string_view SqliteStatement::Bytes(int column) const
 }
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& folder, bool durable, Database::Role role)
-    : m_Connection(PrivateFile(folder / "cobalt.db"), SQLite::OPEN_READWRITE, kBusyMilliseconds), m_Role(role),
-      m_Durable(durable)
+    // Without SQLite's lock around each call: a connection is used by one thread at a time, and SyncCommits, which
+    // may run beside the next user, syncs its own descriptor of the log without calling SQLite.
+    : m_Connection(PrivateFile(folder / "cobalt.db"), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, kBusyMilliseconds),
+      m_Role(role), m_Durable(durable)
 {
     try
     {

@@ -75,6 +75,9 @@ TEST_F(MailAndPurchases, ALoginHandsOverTheCreditsThatTheLastSaveDoesNotHold)
     };
     EXPECT_EQ(unheld({}), "3 1,500,0|2,5,-1|3,0,2") << "serial, jewels and shop row";
     EXPECT_EQ(unheld({{"HeldCreditsUpTo", "0"}, {"HeldCredits", "1,3"}}), "3 2,5,-1");
+    EXPECT_EQ(unheld({{"HeldCreditsUpTo", "0"}, {"HeldCredits", "3,1"}}), "3 2,5,-1") << "a list out of order";
+    EXPECT_EQ(unheld({{"HeldCreditsUpTo", "0"}, {"HeldCredits", "2,2"}}), "3 1,500,0|3,0,2");
+    EXPECT_EQ(unheld({{"HeldCreditsUpTo", "1"}, {"HeldCredits", "1,3"}}), "3 2,5,-1");
     EXPECT_EQ(unheld({{"HeldCreditsUpTo", "2"}, {"HeldCredits", "3"}}), "3 ");
     EXPECT_EQ(unheld({{"HeldCreditsUpTo", "1"}, {"HeldCredits", ""}}), "3 2,5,-1|3,0,2");
     EXPECT_EQ(LoggedIn("Eve").Login().at(LoginField::UnheldCredits), "");

@@ -1,7 +1,8 @@
 #include "backend/commands/Credits.h"
 
-#include <iterator>
-#include <unordered_set>
+#include <algorithm>
+
+#include <fmt/format.h>
 
 namespace cobalt::backend
 {
@@ -12,6 +13,20 @@ std::optional<Credit> FirstCredit(Rows rows)
     if (!rows.Next())
         return std::nullopt;
     return Credit{rows.Integer(0), rows.Integer(1), rows.Integer(2)};
+}
+
+/// Appends a credit's group: serial, jewels and shop row.
+void AppendGroup(std::string& groups, int64_t serial, int64_t jewels, int64_t shopRow)
+{
+    const auto append = [&groups](int64_t number) {
+        const fmt::format_int text(number);
+        groups.append(text.data(), text.size());
+    };
+    append(serial);
+    groups += ',';
+    append(jewels);
+    groups += ',';
+    append(shopRow);
 }
 } // namespace
 
@@ -53,20 +68,27 @@ int64_t LatestCredit(const Call& call)
 
 std::string UnheldCredits(const Call& call, int64_t heldUpTo, std::string_view held)
 {
-    // The save was checked when it was stored. A set, so that the cost grows with the credits alone.
-    const std::vector<int64_t> serials = ParseSerials(held).value_or(std::vector<int64_t>{});
-    const std::unordered_set<int64_t> listed(serials.begin(), serials.end());
+    // The save was checked when it was stored. The listed serials are walked beside the credits, both in order, so
+    // that the cost grows with the credits alone; a held credit's jewels are never read.
+    std::vector<int64_t> listed = ParseSerials(held).value_or(std::vector<int64_t>{});
+    // The game lists them in the order in which it got them, which is mostly the serials' own.
+    if (!std::ranges::is_sorted(listed))
+        std::ranges::sort(listed);
+    auto next = listed.begin();
     std::string groups;
     Rows rows = call.database.Query("SELECT serial, jewels, shop_row FROM credits WHERE account = ? AND serial > ? "
                                     "ORDER BY serial",
                                     call.account.id, heldUpTo);
     while (rows.Next())
     {
-        if (const int64_t serial = rows.Integer(0); !listed.contains(serial))
-        {
-            fmt::format_to(std::back_inserter(groups), "{}{},{},{}", groups.empty() ? "" : "|", serial, rows.Integer(1),
-                           rows.Integer(2));
-        }
+        const int64_t serial = rows.Integer(0);
+        while (next != listed.end() && *next < serial)
+            ++next;
+        if (next != listed.end() && *next == serial)
+            continue;
+        if (!groups.empty())
+            groups += '|';
+        AppendGroup(groups, serial, rows.Integer(1), rows.Integer(2));
     }
     return groups;
 }
