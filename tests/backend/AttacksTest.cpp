@@ -240,11 +240,13 @@ const Attack kAttacks[] = {
                  .Send("login", {{"GoogleID", id}})
                  .head;
          };
-         return std::vector{login("127.0.0.5", "127.0.0.9", "A"),  login("127.0.0.5", "127.0.0.10", "B"),
-                            login("127.0.0.5", "127.0.0.9", "C"),  login("127.0.0.5", "127.0.0.11, 127.0.0.9", "D"),
-                            login("127.0.0.6", "127.0.0.12", "E"), login("127.0.0.6", "127.0.0.13", "F")};
+         return std::vector{login("127.0.0.5", "127.0.0.9", "A"), login("127.0.0.5", "127.0.0.10", "B"),
+                            login("127.0.0.5", "127.0.0.9", "C"), login("127.0.0.5", "127.0.0.11, 127.0.0.9", "D"),
+                            login("127.0.0.6", "127.0.0.12", "E"), login("127.0.0.6", "127.0.0.13", "F"),
+                            // The client's own header first, then the one the proxy added.
+                            login("127.0.0.5", "127.0.0.9\r\nX-Forwarded-For: 127.0.0.14", "G")};
      },
-     {"login?1", "login?1", "login?7", "login?7", "login?1", "login?7"}},
+     {"login?1", "login?1", "login?7", "login?7", "login?1", "login?7", "login?1"}},
 };
 
 TEST(Attacks, EachGetsWhatItMustAndEverybodyElsePlaysOn)
