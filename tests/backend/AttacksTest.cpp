@@ -138,6 +138,24 @@ const Attack kAttacks[] = {
      },
      {"sendmessage?1", "sendmessage?1", "sendmessage?7", "changenickname?1", "changenickname?1", "changenickname?7"}},
 
+    {"a burst of mail claims from one account, and of backup copies from one address",
+     {"--limit", "mail-per-account=2/3600", "--limit", "backups-per-address=2/3600"},
+     [](Scene& scene) {
+         const Player eve = scene.LoggedIn("127.0.0.2", "Eve");
+         const Player mallory = scene.LoggedIn("127.0.0.2", "Mallory");
+         const Player ann = scene.LoggedIn("127.0.0.3", "Ann");
+         const auto claim = [](const Player& player) {
+             return player.Send("getmailboxreward", {{"MailUniqueIndexArray", ""}}).head;
+         };
+         const auto copy = [](const Player& player) {
+             return player.Send("saveuserdata", SaveForm({{"GoogleID", player.loginId}}), "/backup").head;
+         };
+         return std::vector{claim(eve), claim(eve),    claim(eve), claim(mallory),
+                            copy(eve),  copy(mallory), copy(eve),  copy(ann)};
+     },
+     {"getmailboxreward?1", "getmailboxreward?1", "getmailboxreward?7", "getmailboxreward?1", "saveuserdata?1",
+      "saveuserdata?1", "saveuserdata?7", "saveuserdata?1"}},
+
     {"a burst of chat lines is stamped by the clock, never ahead of it",
      {},
      [](Scene& scene) {
