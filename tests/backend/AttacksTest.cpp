@@ -11,6 +11,7 @@
 
 #include "backend/Loopback.h"
 #include "backend/Player.h"
+#include "backend/Protocol.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LocalServer.h"
 
@@ -50,6 +51,16 @@ public:
     }
 
     uint16_t Port() const { return m_Port; }
+
+    /// How many lines of the server's log hold the text.
+    size_t LogLinesWith(std::string_view text) const
+    {
+        const std::string log = Files::Read(m_Folder.Path() / "server.log").value_or("");
+        size_t count = 0;
+        for (const std::string_view line : Split(log, "\n"))
+            count += line.find(text) != std::string_view::npos;
+        return count;
+    }
 
 private:
     Files::TemporaryFolder m_Folder;
@@ -155,6 +166,21 @@ const Attack kAttacks[] = {
      },
      {"getmailboxreward?1", "getmailboxreward?1", "getmailboxreward?7", "getmailboxreward?1", "saveuserdata?1",
       "saveuserdata?1", "saveuserdata?7", "saveuserdata?1"}},
+
+    {"refusals are logged once a minute at most for each address",
+     {"--limit", "chat-per-account=1/3600"},
+     [](Scene& scene) {
+         const Player eve = scene.LoggedIn("127.0.0.2", "Eve");
+         const Player ann = scene.LoggedIn("127.0.0.3", "Ann");
+         for (int i = 0; i < 4; ++i)
+         {
+             Chat(eve);
+             Chat(ann);
+         }
+         return std::vector{std::to_string(scene.LogLinesWith("refused chat from 127.0.0.2,")),
+                            std::to_string(scene.LogLinesWith("refused chat from 127.0.0.3,"))};
+     },
+     {"1", "1"}},
 
     {"a burst of chat lines is stamped by the clock, never ahead of it",
      {},
