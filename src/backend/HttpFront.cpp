@@ -12,6 +12,7 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -131,8 +132,18 @@ struct HttpFront::Context
         std::string peer = SourceOfAddress(info ? info->client_addr : nullptr);
         if (!IsTrusted(peer))
             return peer;
-        const char* forwarded = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "X-Forwarded-For");
-        std::vector<std::string_view> hops = Split(forwarded ? forwarded : "", ",");
+        // A proxy may add a header of its own after the client's rather than join them: all of them, in order, are
+        // one list.
+        std::string forwarded;
+        MHD_get_connection_values(
+            connection, MHD_HEADER_KIND,
+            [](void* joined, MHD_ValueKind, const char* key, const char* value) {
+                if (key && value && strcasecmp(key, "X-Forwarded-For") == 0)
+                    static_cast<std::string*>(joined)->append(",").append(value);
+                return MHD_YES;
+            },
+            &forwarded);
+        std::vector<std::string_view> hops = Split(forwarded, ",");
         for (auto hop = hops.rbegin(); hop != hops.rend(); ++hop)
         {
             std::string source = SourceOfText(Trimmed(*hop));

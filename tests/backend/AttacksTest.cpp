@@ -11,6 +11,7 @@
 
 #include "backend/Loopback.h"
 #include "backend/Player.h"
+#include "backend/Protocol.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LocalServer.h"
 
@@ -50,6 +51,16 @@ public:
     }
 
     uint16_t Port() const { return m_Port; }
+
+    /// How many lines of the server's log hold the text.
+    size_t LogLinesWith(std::string_view text) const
+    {
+        const std::string log = Files::Read(m_Folder.Path() / "server.log").value_or("");
+        size_t count = 0;
+        for (const std::string_view line : Split(log, "\n"))
+            count += line.find(text) != std::string_view::npos;
+        return count;
+    }
 
 private:
     Files::TemporaryFolder m_Folder;
@@ -137,6 +148,39 @@ const Attack kAttacks[] = {
          return heads;
      },
      {"sendmessage?1", "sendmessage?1", "sendmessage?7", "changenickname?1", "changenickname?1", "changenickname?7"}},
+
+    {"a burst of mail claims from one account, and of backup copies from one address",
+     {"--limit", "mail-per-account=2/3600", "--limit", "backups-per-address=2/3600"},
+     [](Scene& scene) {
+         const Player eve = scene.LoggedIn("127.0.0.2", "Eve");
+         const Player mallory = scene.LoggedIn("127.0.0.2", "Mallory");
+         const Player ann = scene.LoggedIn("127.0.0.3", "Ann");
+         const auto claim = [](const Player& player) {
+             return player.Send("getmailboxreward", {{"MailUniqueIndexArray", ""}}).head;
+         };
+         const auto copy = [](const Player& player) {
+             return player.Send("saveuserdata", SaveForm({{"GoogleID", player.loginId}}), "/backup").head;
+         };
+         return std::vector{claim(eve), claim(eve),    claim(eve), claim(mallory),
+                            copy(eve),  copy(mallory), copy(eve),  copy(ann)};
+     },
+     {"getmailboxreward?1", "getmailboxreward?1", "getmailboxreward?7", "getmailboxreward?1", "saveuserdata?1",
+      "saveuserdata?1", "saveuserdata?7", "saveuserdata?1"}},
+
+    {"refusals are logged once a minute at most for each address",
+     {"--limit", "chat-per-account=1/3600"},
+     [](Scene& scene) {
+         const Player eve = scene.LoggedIn("127.0.0.2", "Eve");
+         const Player ann = scene.LoggedIn("127.0.0.3", "Ann");
+         for (int i = 0; i < 4; ++i)
+         {
+             Chat(eve);
+             Chat(ann);
+         }
+         return std::vector{std::to_string(scene.LogLinesWith("refused chat from 127.0.0.2,")),
+                            std::to_string(scene.LogLinesWith("refused chat from 127.0.0.3,"))};
+     },
+     {"1", "1"}},
 
     {"a burst of chat lines is stamped by the clock, never ahead of it",
      {},
@@ -240,11 +284,13 @@ const Attack kAttacks[] = {
                  .Send("login", {{"GoogleID", id}})
                  .head;
          };
-         return std::vector{login("127.0.0.5", "127.0.0.9", "A"),  login("127.0.0.5", "127.0.0.10", "B"),
-                            login("127.0.0.5", "127.0.0.9", "C"),  login("127.0.0.5", "127.0.0.11, 127.0.0.9", "D"),
-                            login("127.0.0.6", "127.0.0.12", "E"), login("127.0.0.6", "127.0.0.13", "F")};
+         return std::vector{login("127.0.0.5", "127.0.0.9", "A"), login("127.0.0.5", "127.0.0.10", "B"),
+                            login("127.0.0.5", "127.0.0.9", "C"), login("127.0.0.5", "127.0.0.11, 127.0.0.9", "D"),
+                            login("127.0.0.6", "127.0.0.12", "E"), login("127.0.0.6", "127.0.0.13", "F"),
+                            // The client's own header first, then the one the proxy added.
+                            login("127.0.0.5", "127.0.0.9\r\nX-Forwarded-For: 127.0.0.14", "G")};
      },
-     {"login?1", "login?1", "login?7", "login?7", "login?1", "login?7"}},
+     {"login?1", "login?1", "login?7", "login?7", "login?1", "login?7", "login?1"}},
 };
 
 TEST(Attacks, EachGetsWhatItMustAndEverybodyElsePlaysOn)
