@@ -14,6 +14,8 @@
 #include "modes/pvp/PvPManagers.h"
 #include "modes/pvp/PvPRankingWindows.h"
 
+#include <utility>
+
 namespace cobalt
 {
 namespace
@@ -56,13 +58,19 @@ std::string BestLevel(double best)
     return best > 0 ? Text(Msg::SpecialBossLevel, best) : "";
 }
 
-/// The board's window, opened over the result.
+/// The board's window, opened over the result by `open`.
+template <class Window, class Open>
+void WithRanking(ModeResult& result, Window& window, Open open)
+{
+    result.openRanking = std::move(open);
+    result.rankingIsOpen = [&window] { return window.m_isVisible; };
+    result.closeRanking = [&window] { window.CloseWindow(); };
+}
+
 template <class Window>
 void WithRanking(ModeResult& result, Window& window)
 {
-    result.openRanking = [&window] { window.OpenWindow(); };
-    result.rankingIsOpen = [&window] { return window.m_isVisible; };
-    result.closeRanking = [&window] { window.CloseWindow(); };
+    WithRanking(result, window, [&window] { window.OpenWindow(); });
 }
 
 /// A run of rising levels: the level that it reached, and the best that the server knows.
@@ -105,9 +113,7 @@ ModeResult StageManager::ResultOfRun() const
         if (boss.HasBest())
             result.best = Text(Msg::SpecialBossLevel, boss.m_ClearMaxLevel);
         SpecialBossRankingWindow& window = *Main::m_SpecialBossRankingWindow;
-        result.openRanking = [&window, &boss = SpecialBossInPlay()] { window.OpenWindow(boss); };
-        result.rankingIsOpen = [&window] { return window.m_isVisible; };
-        result.closeRanking = [&window] { window.CloseWindow(); };
+        WithRanking(result, window, [&window, &boss = SpecialBossInPlay()] { window.OpenWindow(boss); });
         break;
     }
     case StageType::DPSDungeon:
