@@ -67,8 +67,8 @@ void Allowances::SweepIfGrown(int64_t now)
 bool RefusalLog::ShouldLog(std::string_view source, int64_t now)
 {
     const std::scoped_lock lock(m_Mutex);
-    if (m_LoggedAt.size() >= kFewestToSweep)
-        std::erase_if(m_LoggedAt, [now](const auto& entry) { return entry.second + kSecondsBetweenLines <= now; });
+    SweepIfGrown(m_LoggedAt, m_SweepAtSize,
+                 [now](const auto& entry) { return entry.second + kSecondsBetweenLines <= now; });
     const auto [entry, isNew] = m_LoggedAt.try_emplace(std::string(source), now);
     if (!isNew && entry->second + kSecondsBetweenLines > now)
         return false;

@@ -48,6 +48,7 @@ public:
 private:
     std::mutex m_Mutex;
     std::unordered_map<std::string, int64_t> m_LoggedAt;
+    size_t m_SweepAtSize = 0;
 };
 
 /// Wrong transfer codes, kept for each account and each address that tried them, so that a guess locks out the address
