@@ -1,5 +1,11 @@
 #include "backend/ServerFixture.h"
 
+#include <functional>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "backend/Schema.h"
+
 namespace cobalt::backend
 {
 namespace
@@ -85,6 +91,87 @@ TEST_F(MailAndPurchases, ALoginHandsOverTheCreditsThatTheLastSaveDoesNotHold)
     // An older game's form holds no serials, but it added every credit whose reply reached it.
     EXPECT_EQ(ann.Save(), "saveuserdata?1");
     EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), "");
+}
+
+TEST_F(MailAndPurchases, ACreditIsHandedOverUntilASaveHoldsItWhateverComesBetween)
+{
+    Restart({.acceptTestPurchases = true});
+    Player ann = LoggedIn("Ann");
+    Buy(ann, "A", "gems");
+    Buy(ann, "B", "hero");
+    const auto save = [&ann](Keys keys) { EXPECT_EQ(ann.Save(std::move(keys)), "saveuserdata?1"); };
+    // A late game's whole form, which is stored without reading the state before it.
+    const auto saveWhole = [&ann](std::string upTo, std::string held) {
+        Keys form = LateSaveForm(0);
+        form["HeldCreditsUpTo"] = std::move(upTo);
+        form["HeldCredits"] = std::move(held);
+        EXPECT_EQ(ann.Send("saveuserdata", form).head, "saveuserdata?1");
+    };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> run;
+        const char* unheld;
+    };
+    const Step steps[] = {
+        {"a save that holds one",
+         [&] {
+             save({{"HeldCreditsUpTo", "0"}, {"HeldCredits", "1"}});
+         },
+         "2,0,2"},
+        {"a credit made after the save", [&] { Buy(ann, "C", "gems"); }, "2,0,2|3,500,0"},
+        {"a save that holds one of those it left", [&] { saveWhole("0", "1,3"); }, "2,0,2"},
+        {"a restart", [&] { Restart({.acceptTestPurchases = true}); }, "2,0,2"},
+        {"a form that keeps the held list stored before",
+         [&] {
+             save({{"HeldCreditsUpTo", "0"}});
+         },
+         "2,0,2"},
+        {"a claim after it",
+         [&] {
+             ann.Send("getmailboxreward", {{"MailUniqueIndexArray", "1"}});
+         },
+         "2,0,2|4,5,-1"},
+        {"a save that holds fewer than the one before", [&] { saveWhole("2", ""); }, "3,500,0|4,5,-1"},
+        {"a save that lists a serial before it is made",
+         [&] {
+             save({{"HeldCreditsUpTo", "4"}, {"HeldCredits", "5"}});
+             Buy(ann, "D", "hero");
+         },
+         "5,0,2"},
+        {"an older game's save, which holds all", [&] { save({}); }, ""},
+    };
+    Operator().Execute("INSERT INTO mail (account, kind, sender, jewels) VALUES (?, 'PvP', '1', 5)", ann.publicId);
+    for (const Step& step : steps)
+    {
+        step.run();
+        EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), step.unheld) << step.what;
+    }
+}
+
+TEST_F(MailAndPurchases, ASaveStoredByAnOlderServerHandsOverTheSameCredits)
+{
+    Restart({.acceptTestPurchases = true});
+    Player ann = LoggedIn("Ann");
+    for (const char* order : {"A", "B", "C"})
+        Buy(ann, order, "gems");
+    ASSERT_EQ(ann.Save({{"HeldCreditsUpTo", "1"}, {"HeldCredits", "3,9"}}), "saveuserdata?1");
+    Buy(ann, "D", "hero");
+
+    // The database as the server before kept it, whose saves knew nothing of what they left unheld.
+    m_Server.reset();
+    {
+        SQLite::Database old(m_Folder.Path() / "cobalt.db", SQLite::OPEN_READWRITE);
+        old.exec("ALTER TABLE saves DROP COLUMN credits_seen");
+        old.exec("ALTER TABLE saves DROP COLUMN unheld_credits");
+        old.exec(fmt::format("PRAGMA user_version = {}", SchemaSteps().size() - 1));
+    }
+    Restart({.acceptTestPurchases = true});
+    EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), "2,500,0|4,0,2");
+    Buy(ann, "E", "gems");
+    EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), "2,500,0|4,0,2|5,500,0");
+    ASSERT_EQ(ann.Save({{"HeldCreditsUpTo", "1"}, {"HeldCredits", "3,4"}}), "saveuserdata?1");
+    EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), "2,500,0|5,500,0");
 }
 
 TEST_F(MailAndPurchases, AMalformedShopTableStopsTheStartWithItsLine)

@@ -92,4 +92,18 @@ std::string UnheldCredits(const Call& call, int64_t heldUpTo, std::string_view h
     }
     return groups;
 }
+
+LeftUnheld LeaveUnheld(const Call& call, int64_t heldUpTo, std::string_view held)
+{
+    const int64_t newest = LatestCredit(call);
+    return {newest, heldUpTo >= newest ? std::string() : UnheldCredits(call, heldUpTo, held)};
+}
+
+std::string UnheldCredits(const Call& call, const LeftUnheld& left)
+{
+    std::string later = UnheldCredits(call, left.newest, {});
+    if (left.groups.empty() || later.empty())
+        return later.empty() ? left.groups : later;
+    return fmt::format("{}|{}", left.groups, later);
+}
 } // namespace cobalt::backend

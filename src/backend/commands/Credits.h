@@ -32,6 +32,21 @@ std::optional<Credit> CreditFor(const Call& call, const CreditSource& source);
 int64_t LatestCredit(const Call& call);
 
 /// The caller's credits that a save holding every one up to `heldUpTo` and the listed `held` does not hold, as groups
-/// of serial, jewels and shop row joined by "|".
+/// of serial, jewels and shop row joined by "|". It walks every credit after `heldUpTo`.
 std::string UnheldCredits(const Call& call, int64_t heldUpTo, std::string_view held);
+
+/// What a save left unheld when it was stored, kept beside it so that a login walks only the credits that it hands
+/// over: the groups of those up to `newest` that it does not hold. A credit made later cannot be held by it, since the
+/// game holds only the credits whose replies reached it, and the server stores a save and makes a credit one at a time.
+struct LeftUnheld
+{
+    int64_t newest = 0;
+    std::string groups;
+};
+
+/// What a save holding every credit up to `heldUpTo` and the listed `held` leaves unheld, as it is stored now.
+LeftUnheld LeaveUnheld(const Call& call, int64_t heldUpTo, std::string_view held);
+
+/// The caller's credits that a stored save does not hold: those that it left, then every one made after it.
+std::string UnheldCredits(const Call& call, const LeftUnheld& left);
 } // namespace cobalt::backend
