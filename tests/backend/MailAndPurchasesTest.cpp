@@ -149,6 +149,76 @@ TEST_F(MailAndPurchases, ACreditIsHandedOverUntilASaveHoldsItWhateverComesBetwee
     }
 }
 
+/// Serials from `first` to `last` but `except`, as a list or as the groups of credits of 10 jewels from mail.
+std::string Serials(int first, int last, std::initializer_list<int> except = {}, bool groups = false)
+{
+    std::vector<std::string> entries;
+    for (int serial = first; serial <= last; ++serial)
+    {
+        if (std::ranges::find(except, serial) == except.end())
+            entries.push_back(groups ? fmt::format("{},10,-1", serial) : std::to_string(serial));
+    }
+    return fmt::to_string(fmt::join(entries, groups ? "|" : ","));
+}
+
+std::string Groups(int first, int last, std::initializer_list<int> except = {})
+{
+    return Serials(first, last, except, true);
+}
+
+TEST_F(MailAndPurchases, LongHeldListsHandOverWhatAWalkOfEveryCreditWould)
+{
+    Player ann = LoggedIn("Ann");
+    const auto credit = [this, &ann](int count) {
+        Operator().Execute("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
+                           "INSERT INTO credits (account, credited_at, jewels, shop_row, mail) "
+                           "SELECT ?1, 0, 10, -1, (SELECT count(*) FROM credits) + i FROM n",
+                           ann.publicId, count);
+    };
+    const auto save = [&ann](std::string upTo, std::string held) {
+        EXPECT_EQ(ann.Save({{"HeldCreditsUpTo", std::move(upTo)}, {"HeldCredits", std::move(held)}}), "saveuserdata?1");
+    };
+    credit(400);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> run;
+        std::string unheld;
+    };
+    const Step steps[] = {
+        {"a first save", [&] { save("0", Serials(1, 300, {7})); }, Groups(7, 7) + "|" + Groups(301, 400)},
+        {"a save that holds one more", [&] { save("0", Serials(1, 300, {7}) + ",350"); },
+         Groups(7, 7) + "|" + Groups(301, 400, {350})},
+        {"a credit made after it", [&] { credit(1); }, Groups(7, 7) + "|" + Groups(301, 401, {350})},
+        {"a save that lists one before it is made",
+         [&] {
+             save("0", Serials(1, 300, {7}) + ",350,401,402");
+             credit(1);
+         },
+         Groups(7, 7) + "|" + Groups(301, 402, {350, 401})},
+        {"the same save again, which now holds that one", [&] { save("0", Serials(1, 300, {7}) + ",350,401,402"); },
+         Groups(7, 7) + "|" + Groups(301, 400, {350})},
+        {"a save that holds one fewer than the one before",
+         [&] {
+             save("0", Serials(1, 300, {7, 8}) + ",350,401,402");
+         },
+         Groups(7, 8) + "|" + Groups(301, 400, {350})},
+        {"a save that holds up to beyond the last one's list", [&] { save("320", Serials(330, 600)); },
+         Groups(321, 329)},
+        {"a restart, and a credit after it",
+         [&] {
+             Restart();
+             credit(1);
+         },
+         Groups(321, 329) + "|" + Groups(403, 403)},
+    };
+    for (const Step& step : steps)
+    {
+        step.run();
+        EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), step.unheld) << step.what;
+    }
+}
+
 TEST_F(MailAndPurchases, ASaveStoredByAnOlderServerHandsOverTheSameCredits)
 {
     Restart({.acceptTestPurchases = true});

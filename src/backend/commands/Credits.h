@@ -44,8 +44,20 @@ struct LeftUnheld
     std::string groups;
 };
 
-/// What a save holding every credit up to `heldUpTo` and the listed `held` leaves unheld, as it is stored now.
-LeftUnheld LeaveUnheld(const Call& call, int64_t heldUpTo, std::string_view held);
+/// What a save holds: every credit up to `upTo`, and the listed serials.
+struct Holding
+{
+    int64_t upTo = 0;
+    std::string_view listed;
+};
+
+/// What a save that holds so leaves unheld, as it is stored now. It walks every credit after `holding.upTo`.
+LeftUnheld LeaveUnheld(const Call& call, const Holding& holding);
+
+/// The same, from what the save stored before left unheld and held: it walks only the credits made since. Nothing
+/// unless the new save plainly holds all that that one held, which is the rule between two logins.
+std::optional<LeftUnheld> LeaveUnheld(const Call& call, const Holding& holding, const LeftUnheld& before,
+                                      const Holding& heldBefore);
 
 /// The caller's credits that a stored save does not hold: those that it left, then every one made after it.
 std::string UnheldCredits(const Call& call, const LeftUnheld& left);

@@ -1,5 +1,6 @@
 #include "backend/commands/Saves.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <stdexcept>
@@ -301,6 +302,34 @@ std::optional<std::string> StoredText(Database& database, Sql sql, const Values&
     return rows.Next() ? std::optional(rows.State(0)) : std::nullopt;
 }
 
+/// What a save that holds so leaves unheld. A long list is held credits that a walk would step through one by one,
+/// which costs more than reading the state stored before and walking from its newest credit.
+LeftUnheld LeftUnheldBy(Call& call, const Holding& holding)
+{
+    constexpr std::ptrdiff_t kListedBeforeSparing = 256;
+    if (std::ranges::count(holding.listed, ',') + 1 >= kListedBeforeSparing)
+    {
+        std::optional<Request> state;
+        std::optional<LeftUnheld> before;
+        {
+            Rows row = call.database.Query("SELECT state, credits_seen, unheld_credits FROM saves WHERE account = ?",
+                                           call.account.id);
+            if (row.Next() && !row.IsNull(1))
+            {
+                state = StoredKeys(row.State(0));
+                before = LeftUnheld{row.Integer(1), row.Text(2)};
+            }
+        }
+        if (before)
+        {
+            const Holding heldBefore{HeldUpTo(state->Text("HeldCreditsUpTo")), state->Text("HeldCredits")};
+            if (std::optional<LeftUnheld> left = LeaveUnheld(call, holding, *before, heldBefore))
+                return std::move(*left);
+        }
+    }
+    return LeaveUnheld(call, holding);
+}
+
 void ZeroEntries(std::string& list)
 {
     const std::vector<int> zeros(ParseIntegers(list).value().size());
@@ -375,7 +404,7 @@ Reply SaveUserData(Call& call)
     const CheckedSave checked = CheckedState(call, [&call] {
         return StoredText(call.database, "SELECT state FROM saves WHERE account = ?", call.account.id);
     });
-    const LeftUnheld left = LeaveUnheld(call, checked.heldUpTo, checked.held);
+    const LeftUnheld left = LeftUnheldBy(call, {checked.heldUpTo, checked.held});
 
     // The game learns the day only at login, so missions saved after midnight are still those of the login's day.
     const std::string* number = call.request.Find("SaveNumber");
