@@ -412,7 +412,8 @@ Reply SaveUserData(Call& call)
         "INSERT INTO saves (account, saved_at, mission_day, state, save_number, credits_seen, unheld_credits) "
         "VALUES (?1, ?2, ?3, ?4, coalesce(?5, 0), ?6, ?7) "
         "ON CONFLICT (account) DO UPDATE SET saved_at = excluded.saved_at, mission_day = excluded.mission_day, "
-        "state = excluded.state, save_number = coalesce(?5, saves.save_number), "
+        "state = excluded.state, "
+        "save_number = CASE WHEN ?5 IS NULL THEN saves.save_number ELSE excluded.save_number END, "
         "credits_seen = excluded.credits_seen, unheld_credits = excluded.unheld_credits",
         call.account.id, call.now, call.account.loginDay, checked.state,
         number ? std::optional(ParseNumber<int64_t>(*number).value_or(0)) : std::nullopt, left.newest, left.groups);
