@@ -1,5 +1,6 @@
 #include "backend/ServerFixture.h"
 
+#include <cstdlib>
 #include <functional>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -221,6 +222,8 @@ TEST_F(MailAndPurchases, LongHeldListsHandOverWhatAWalkOfEveryCreditWould)
 
 TEST_F(MailAndPurchases, ASaveStoredByAnOlderServerHandsOverTheSameCredits)
 {
+    if (std::getenv("COBALT_TEST_POSTGRESQL"))
+        GTEST_SKIP() << "an older server kept its data in SQLite alone";
     Restart({.acceptTestPurchases = true});
     Player ann = LoggedIn("Ann");
     for (const char* order : {"A", "B", "C"})
