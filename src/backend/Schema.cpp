@@ -344,9 +344,18 @@ ALTER TABLE score_days ADD COLUMN paid_sequence INTEGER;
 ALTER TABLE score_days ADD COLUMN paid_rank INTEGER;
 )sql";
 
+// Each save keeps what it left unheld when it was stored (backend/commands/Credits.h): the newest credit then, and the
+// groups of the credits up to it that it does not hold, so that a login reads those and the credits made after it
+// rather than every credit after the save's `HeldCreditsUpTo`. A save stored before has neither, and its login walks
+// the credits as it did until the account saves again.
+constexpr const char* kUnheldCredits = R"sql(
+ALTER TABLE saves ADD COLUMN credits_seen BIGINT;
+ALTER TABLE saves ADD COLUMN unheld_credits TEXT;
+)sql";
+
 constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat,
                                   kCredits,          kScorePages,    kCompressedStates,  kOrderedSavesAndLines,
-                                  kScoreTree};
+                                  kScoreTree,        kUnheldCredits};
 } // namespace
 
 std::span<const char* const> SchemaSteps()
