@@ -17,13 +17,14 @@ namespace cobalt::backend
 inline void FillBoard(Database& database, int64_t day, const std::string& board, int count, int modulus)
 {
     database.Execute("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                     "INSERT OR IGNORE INTO accounts (id, user_id, nickname, language, transfer_code) "
-                     "SELECT i, 'user' || i, 'Player' || i, 1, 0 FROM n",
+                     "INSERT INTO accounts (id, user_id, nickname, language, transfer_code) "
+                     "SELECT i, 'user' || i, 'Player' || i, 1, 0 FROM n WHERE true ON CONFLICT DO NOTHING",
                      count);
-    database.Execute("INSERT INTO scores (day, board, account, score) SELECT ?, ?, id, id % ? FROM accounts "
+    database.Execute("INSERT INTO scores (day, board, account, score) "
+                     "SELECT CAST(? AS BIGINT), CAST(? AS TEXT), id, id % ? FROM accounts "
                      "WHERE id <= ? ORDER BY id",
                      day, board, modulus, count);
-    database.Execute("INSERT OR IGNORE INTO score_days (day) VALUES (?)", day);
+    database.Execute("INSERT INTO score_days (day) VALUES (?) ON CONFLICT DO NOTHING", day);
 }
 
 /// Calls until it holds, for at most a minute.

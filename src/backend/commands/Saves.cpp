@@ -332,17 +332,17 @@ Reply SaveUserData(Call& call)
 
     // The game learns the day only at login, so missions saved after midnight are still those of the login's day.
     const std::string* number = call.request.Find("SaveNumber");
-    call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state, save_number) "
-                          "VALUES (?1, ?2, ?3, ?4, coalesce(?5, 0)) "
-                          "ON CONFLICT DO UPDATE SET saved_at = ?2, mission_day = ?3, state = ?4, "
-                          "save_number = coalesce(?5, save_number)",
-                          call.account.id, call.now, call.account.loginDay,
-                          CheckedState(call,
-                                       [&call] {
-                                           return StoredText(call.database, "SELECT state FROM saves WHERE account = ?",
-                                                             call.account.id);
-                                       }),
-                          number ? std::optional(ParseNumber<int64_t>(*number).value_or(0)) : std::nullopt);
+    call.database.Execute(
+        "INSERT INTO saves (account, saved_at, mission_day, state, save_number) "
+        "VALUES (?1, ?2, ?3, ?4, coalesce(CAST(?5 AS BIGINT), 0)) ON CONFLICT (account) DO UPDATE SET "
+        "saved_at = excluded.saved_at, mission_day = excluded.mission_day, state = excluded.state, "
+        "save_number = coalesce(CAST(?5 AS BIGINT), saves.save_number)",
+        call.account.id, call.now, call.account.loginDay,
+        CheckedState(call,
+                     [&call] {
+                         return StoredText(call.database, "SELECT state FROM saves WHERE account = ?", call.account.id);
+                     }),
+        number ? std::optional(ParseNumber<int64_t>(*number).value_or(0)) : std::nullopt);
 
     const int language = call.request.Read<int>("SelectedLanguageIndex", 0, kLanguageCount - 1);
     if (language != call.account.language)
@@ -367,7 +367,9 @@ Reply SaveBackupCopy(Call& call)
         return StoredText(call.database, "SELECT state FROM backups WHERE user_id = ? AND login_hash = ?", userId,
                           loginHash);
     };
-    call.database.Execute("INSERT OR REPLACE INTO backups (user_id, login_hash, saved_at, state) VALUES (?, ?, ?, ?)",
+    call.database.Execute("INSERT INTO backups (user_id, login_hash, saved_at, state) VALUES (?, ?, ?, ?) "
+                          "ON CONFLICT (user_id, login_hash) DO UPDATE SET saved_at = excluded.saved_at, "
+                          "state = excluded.state",
                           userId, loginHash, call.now, CheckedState(call, stored));
     return Reply();
 }
