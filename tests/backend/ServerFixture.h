@@ -8,6 +8,7 @@
 
 #include "backend/Database.h"
 #include "backend/Player.h"
+#include "backend/TestDatabase.h"
 #include "engine/platform/Files.h"
 
 namespace cobalt::backend
@@ -78,6 +79,7 @@ protected:
     void Restart(ServerOptions options = Roomy())
     {
         options.durable = false;
+        options.database = m_Database.Uri();
         options.tableFolder = m_Tables.Path();
         options.clock = [this] { return m_Now; };
         m_Server.reset();
@@ -99,13 +101,15 @@ protected:
     }
 
     /// The database as its operator would open it.
-    Database Operator() const { return {m_Folder.Path(), false}; }
+    Database Operator() const { return {m_Folder.Path(), m_Database.Uri(), false}; }
 
     /// A look at the database that waits for no write.
-    Database Reader() const { return {m_Folder.Path(), false, Database::Role::Reader}; }
+    Database Reader() const { return {m_Folder.Path(), m_Database.Uri(), false, Database::Role::Reader}; }
 
     /// Tuesday 2023-11-14, 22:13:20 UTC.
     int64_t m_Now = 1'700'000'000;
+    /// First, so that it is dropped only once the server is gone.
+    TestDatabase m_Database;
     Files::TemporaryFolder m_Tables;
     Files::TemporaryFolder m_Folder;
     std::optional<GameServer> m_Server;
