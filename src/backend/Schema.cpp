@@ -519,7 +519,7 @@ CREATE TABLE score_buckets (
 );
 CREATE UNIQUE INDEX score_buckets_in_order ON score_buckets (day, board, level, score, sequence DESC);
 
--- The bucket of the level that holds the place.
+-- The bucket of the level that holds the place. The triggers on `scores` below look it up in the same way.
 CREATE FUNCTION score_bucket_of(the_day BIGINT, the_board TEXT, the_level BIGINT, the_score NUMERIC,
                                 the_sequence BIGINT) RETURNS BIGINT LANGUAGE sql STABLE AS $$
     SELECT coalesce(
@@ -550,10 +550,16 @@ BEGIN
     INSERT INTO score_buckets (day, board, level, score, sequence, entries)
         SELECT DISTINCT day, board, 0, 'Infinity'::NUMERIC, 0, 0 FROM entered ON CONFLICT DO NOTHING;
     UPDATE score_buckets AS buckets SET entries = buckets.entries + counted.change FROM (
-        SELECT score_bucket_of(places.day, places.board, levels.level, places.score, places.sequence) AS id,
-               count(*) AS change
+        SELECT bucket.id, count(*) AS change
         FROM entered AS places JOIN score_levels AS levels ON levels.day = places.day AND levels.board = places.board
-        GROUP BY 1) AS counted
+        CROSS JOIN LATERAL (SELECT coalesce(
+            (SELECT id FROM score_buckets WHERE day = places.day AND board = places.board AND level = levels.level
+                                            AND score = places.score AND sequence <= places.sequence
+             ORDER BY sequence DESC LIMIT 1),
+            (SELECT id FROM score_buckets WHERE day = places.day AND board = places.board AND level = levels.level
+                                            AND score > places.score
+             ORDER BY score, sequence DESC LIMIT 1)) AS id) AS bucket
+        GROUP BY bucket.id) AS counted
     WHERE buckets.id = counted.id;
     RETURN NULL;
 END $$;
@@ -563,10 +569,16 @@ CREATE TRIGGER scores_enter_their_buckets AFTER INSERT ON scores
 CREATE FUNCTION scores_leave_their_buckets() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
     UPDATE score_buckets AS buckets SET entries = buckets.entries - counted.change FROM (
-        SELECT score_bucket_of(places.day, places.board, levels.level, places.score, places.sequence) AS id,
-               count(*) AS change
+        SELECT bucket.id, count(*) AS change
         FROM gone AS places JOIN score_levels AS levels ON levels.day = places.day AND levels.board = places.board
-        GROUP BY 1) AS counted
+        CROSS JOIN LATERAL (SELECT coalesce(
+            (SELECT id FROM score_buckets WHERE day = places.day AND board = places.board AND level = levels.level
+                                            AND score = places.score AND sequence <= places.sequence
+             ORDER BY sequence DESC LIMIT 1),
+            (SELECT id FROM score_buckets WHERE day = places.day AND board = places.board AND level = levels.level
+                                            AND score > places.score
+             ORDER BY score, sequence DESC LIMIT 1)) AS id) AS bucket
+        GROUP BY bucket.id) AS counted
     WHERE buckets.id = counted.id;
     RETURN NULL;
 END $$;
@@ -580,12 +592,18 @@ BEGIN
     INSERT INTO score_buckets (day, board, level, score, sequence, entries)
         SELECT DISTINCT day, board, 0, 'Infinity'::NUMERIC, 0, 0 FROM entered ON CONFLICT DO NOTHING;
     UPDATE score_buckets AS buckets SET entries = buckets.entries + counted.change FROM (
-        SELECT score_bucket_of(places.day, places.board, levels.level, places.score, places.sequence) AS id,
-               sum(places.change) AS change
+        SELECT bucket.id, sum(places.change) AS change
         FROM (SELECT day, board, score, sequence, -1 AS change FROM gone
               UNION ALL SELECT day, board, score, sequence, 1 FROM entered) AS places
         JOIN score_levels AS levels ON levels.day = places.day AND levels.board = places.board
-        GROUP BY 1) AS counted
+        CROSS JOIN LATERAL (SELECT coalesce(
+            (SELECT id FROM score_buckets WHERE day = places.day AND board = places.board AND level = levels.level
+                                            AND score = places.score AND sequence <= places.sequence
+             ORDER BY sequence DESC LIMIT 1),
+            (SELECT id FROM score_buckets WHERE day = places.day AND board = places.board AND level = levels.level
+                                            AND score > places.score
+             ORDER BY score, sequence DESC LIMIT 1)) AS id) AS bucket
+        GROUP BY bucket.id) AS counted
     WHERE buckets.id = counted.id AND counted.change <> 0;
     RETURN NULL;
 END $$;

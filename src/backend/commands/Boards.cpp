@@ -285,13 +285,15 @@ void Board::Split(int level, const Bucket& bucket) const
     };
     if (level == 0)
     {
+        // No more rows than the bucket holds, which an engine that reads a whole result at once would otherwise read
+        // to the end of the board.
         walk(m_Database.Query("SELECT score, sequence FROM scores WHERE day = ? AND board = ? AND score = ? "
-                              "AND sequence >= ? ORDER BY sequence",
-                              m_Day, m_Name, bucket.first.score, bucket.first.sequence),
+                              "AND sequence >= ? ORDER BY sequence LIMIT ?",
+                              m_Day, m_Name, bucket.first.score, bucket.first.sequence, bucket.entries),
              false);
         walk(m_Database.Query("SELECT score, sequence FROM scores WHERE day = ? AND board = ? AND score < ? "
-                              "ORDER BY score DESC, sequence",
-                              m_Day, m_Name, bucket.first.score),
+                              "ORDER BY score DESC, sequence LIMIT ?",
+                              m_Day, m_Name, bucket.first.score, bucket.entries - walked),
              false);
     }
     else
