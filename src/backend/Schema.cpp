@@ -519,16 +519,18 @@ CREATE TABLE score_buckets (
 );
 CREATE UNIQUE INDEX score_buckets_in_order ON score_buckets (day, board, level, score, sequence DESC);
 
--- The bucket of the level that holds the place. The triggers on `scores` below look it up in the same way.
-CREATE FUNCTION score_bucket_of(the_day BIGINT, the_board TEXT, the_level BIGINT, the_score NUMERIC,
-                                the_sequence BIGINT) RETURNS BIGINT LANGUAGE sql STABLE AS $$
+-- The buckets that hold the place, one on each level of its board. Written as one query, so that it is planned within
+-- the statement that calls it.
+CREATE FUNCTION score_buckets_holding(the_day BIGINT, the_board TEXT, the_score NUMERIC, the_sequence BIGINT)
+    RETURNS TABLE (bucket BIGINT) LANGUAGE sql STABLE AS $$
     SELECT coalesce(
-        (SELECT id FROM score_buckets WHERE day = the_day AND board = the_board AND level = the_level
+        (SELECT id FROM score_buckets WHERE day = the_day AND board = the_board AND level = levels.level
                                         AND score = the_score AND sequence <= the_sequence
          ORDER BY sequence DESC LIMIT 1),
-        (SELECT id FROM score_buckets WHERE day = the_day AND board = the_board AND level = the_level
+        (SELECT id FROM score_buckets WHERE day = the_day AND board = the_board AND level = levels.level
                                         AND score > the_score
          ORDER BY score, sequence DESC LIMIT 1))
+    FROM score_levels AS levels WHERE levels.day = the_day AND levels.board = the_board
 $$;
 
 -- Counting a place on every level of its board: an insert of a row (day, board, score, sequence, change) into this view
@@ -536,9 +538,8 @@ $$;
 CREATE VIEW score_counts AS SELECT day, board, score, sequence, 0::BIGINT AS change FROM scores WHERE false;
 CREATE FUNCTION score_counts_reach_every_level() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
-    UPDATE score_buckets SET entries = entries + new.change WHERE id IN (
-        SELECT score_bucket_of(new.day, new.board, levels.level, new.score, new.sequence)
-        FROM score_levels AS levels WHERE day = new.day AND board = new.board);
+    UPDATE score_buckets SET entries = entries + new.change
+    WHERE id IN (SELECT bucket FROM score_buckets_holding(new.day, new.board, new.score, new.sequence));
     RETURN new;
 END $$;
 CREATE TRIGGER score_counts_reach_every_level INSTEAD OF INSERT ON score_counts
@@ -549,18 +550,11 @@ BEGIN
     INSERT INTO score_levels (day, board, level) SELECT DISTINCT day, board, 0 FROM entered ON CONFLICT DO NOTHING;
     INSERT INTO score_buckets (day, board, level, score, sequence, entries)
         SELECT DISTINCT day, board, 0, 'Infinity'::NUMERIC, 0, 0 FROM entered ON CONFLICT DO NOTHING;
-    UPDATE score_buckets AS buckets SET entries = buckets.entries + counted.change FROM (
-        SELECT bucket.id, count(*) AS change
-        FROM entered AS places JOIN score_levels AS levels ON levels.day = places.day AND levels.board = places.board
-        CROSS JOIN LATERAL (SELECT coalesce(
-            (SELECT id FROM score_buckets WHERE day = places.day AND board = places.board AND level = levels.level
-                                            AND score = places.score AND sequence <= places.sequence
-             ORDER BY sequence DESC LIMIT 1),
-            (SELECT id FROM score_buckets WHERE day = places.day AND board = places.board AND level = levels.level
-                                            AND score > places.score
-             ORDER BY score, sequence DESC LIMIT 1)) AS id) AS bucket
-        GROUP BY bucket.id) AS counted
-    WHERE buckets.id = counted.id;
+    UPDATE score_buckets SET entries = entries + counted.change FROM (
+        SELECT holding.bucket, count(*) AS change FROM entered AS places
+        CROSS JOIN LATERAL score_buckets_holding(places.day, places.board, places.score, places.sequence) AS holding
+        GROUP BY holding.bucket) AS counted
+    WHERE id = counted.bucket;
     RETURN NULL;
 END $$;
 CREATE TRIGGER scores_enter_their_buckets AFTER INSERT ON scores
@@ -568,18 +562,11 @@ CREATE TRIGGER scores_enter_their_buckets AFTER INSERT ON scores
 
 CREATE FUNCTION scores_leave_their_buckets() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
-    UPDATE score_buckets AS buckets SET entries = buckets.entries - counted.change FROM (
-        SELECT bucket.id, count(*) AS change
-        FROM gone AS places JOIN score_levels AS levels ON levels.day = places.day AND levels.board = places.board
-        CROSS JOIN LATERAL (SELECT coalesce(
-            (SELECT id FROM score_buckets WHERE day = places.day AND board = places.board AND level = levels.level
-                                            AND score = places.score AND sequence <= places.sequence
-             ORDER BY sequence DESC LIMIT 1),
-            (SELECT id FROM score_buckets WHERE day = places.day AND board = places.board AND level = levels.level
-                                            AND score > places.score
-             ORDER BY score, sequence DESC LIMIT 1)) AS id) AS bucket
-        GROUP BY bucket.id) AS counted
-    WHERE buckets.id = counted.id;
+    UPDATE score_buckets SET entries = entries - counted.change FROM (
+        SELECT holding.bucket, count(*) AS change FROM gone AS places
+        CROSS JOIN LATERAL score_buckets_holding(places.day, places.board, places.score, places.sequence) AS holding
+        GROUP BY holding.bucket) AS counted
+    WHERE id = counted.bucket;
     RETURN NULL;
 END $$;
 CREATE TRIGGER scores_leave_their_buckets AFTER DELETE ON scores
@@ -591,20 +578,13 @@ BEGIN
     INSERT INTO score_levels (day, board, level) SELECT DISTINCT day, board, 0 FROM entered ON CONFLICT DO NOTHING;
     INSERT INTO score_buckets (day, board, level, score, sequence, entries)
         SELECT DISTINCT day, board, 0, 'Infinity'::NUMERIC, 0, 0 FROM entered ON CONFLICT DO NOTHING;
-    UPDATE score_buckets AS buckets SET entries = buckets.entries + counted.change FROM (
-        SELECT bucket.id, sum(places.change) AS change
+    UPDATE score_buckets SET entries = entries + counted.change FROM (
+        SELECT holding.bucket, sum(places.change) AS change
         FROM (SELECT day, board, score, sequence, -1 AS change FROM gone
               UNION ALL SELECT day, board, score, sequence, 1 FROM entered) AS places
-        JOIN score_levels AS levels ON levels.day = places.day AND levels.board = places.board
-        CROSS JOIN LATERAL (SELECT coalesce(
-            (SELECT id FROM score_buckets WHERE day = places.day AND board = places.board AND level = levels.level
-                                            AND score = places.score AND sequence <= places.sequence
-             ORDER BY sequence DESC LIMIT 1),
-            (SELECT id FROM score_buckets WHERE day = places.day AND board = places.board AND level = levels.level
-                                            AND score > places.score
-             ORDER BY score, sequence DESC LIMIT 1)) AS id) AS bucket
-        GROUP BY bucket.id) AS counted
-    WHERE buckets.id = counted.id AND counted.change <> 0;
+        CROSS JOIN LATERAL score_buckets_holding(places.day, places.board, places.score, places.sequence) AS holding
+        GROUP BY holding.bucket) AS counted
+    WHERE id = counted.bucket AND counted.change <> 0;
     RETURN NULL;
 END $$;
 CREATE TRIGGER scores_move_between_buckets AFTER UPDATE ON scores
