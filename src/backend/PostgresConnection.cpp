@@ -316,9 +316,14 @@ void PostgresConnection::Begin()
     catch (const std::runtime_error&)
     {
         // The server may have gone since the last transaction, which only this shows: one more try on a new
-        // connection. Nothing had begun, so nothing is lost.
+        // connection. Nothing had begun, so nothing is lost. Otherwise the lock was not had in time, and the
+        // transaction that waited for it ends here, as no Transaction was made to end it.
         if (PQstatus(m_Connection) == CONNECTION_OK)
+        {
+            if (InTransaction())
+                PQclear(PQexec(m_Connection, "ROLLBACK"));
             throw;
+        }
         Connect();
         RunScript(sql);
     }

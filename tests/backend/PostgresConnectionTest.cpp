@@ -111,5 +111,18 @@ TEST_F(OnPostgres, ACommitOfAFailedTransactionFailsAndKeepsNothing)
     EXPECT_THAT([&] { transaction.Commit(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("rolled back")));
     EXPECT_EQ(Open().Integer("SELECT count(*) FROM kept"), 0);
 }
+TEST_F(OnPostgres, WritersTakeTurnsAndOneThatWaitsTooLongCanBeginAgain)
+{
+    Database first = Open();
+    Database second = Open();
+    std::optional<Transaction> holding(std::in_place, first);
+    EXPECT_THAT([&] { second.Begin(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("lock timeout")));
+    EXPECT_FALSE(second.InTransaction());
+
+    holding.reset();
+    Transaction transaction = second.Begin();
+    EXPECT_EQ(second.Integer("SELECT 1"), 1);
+    transaction.Commit();
+}
 } // namespace
 } // namespace cobalt::backend
