@@ -458,15 +458,17 @@ CREATE TABLE tallies (
     PRIMARY KEY (account, mode)
 );
 
--- Once for each statement that bans, however many accounts it bans; a trigger that sees the rows cannot name columns.
+-- Once for each statement that sets bans, however many accounts it bans, and never for other changes to accounts: it
+-- clears the boards of every banned account, which the index below finds at once.
+CREATE INDEX banned_accounts ON accounts (id) WHERE banned <> 0;
 CREATE FUNCTION banned_accounts_leave_the_boards() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
-    DELETE FROM scores WHERE account IN (SELECT id FROM changed WHERE banned <> 0);
-    DELETE FROM decks WHERE account IN (SELECT id FROM changed WHERE banned <> 0);
+    DELETE FROM scores WHERE account IN (SELECT id FROM accounts WHERE banned <> 0);
+    DELETE FROM decks WHERE account IN (SELECT id FROM accounts WHERE banned <> 0);
     RETURN NULL;
 END $$;
-CREATE TRIGGER banned_accounts_leave_the_boards AFTER UPDATE ON accounts
-    REFERENCING NEW TABLE AS changed FOR EACH STATEMENT EXECUTE FUNCTION banned_accounts_leave_the_boards();
+CREATE TRIGGER banned_accounts_leave_the_boards AFTER UPDATE OF banned ON accounts
+    FOR EACH STATEMENT EXECUTE FUNCTION banned_accounts_leave_the_boards();
 
 CREATE TABLE friend_codes (
     account BIGINT PRIMARY KEY REFERENCES accounts,
