@@ -6,6 +6,7 @@
 
 #include "backend/Database.h"
 #include "backend/Player.h"
+#include "backend/TestDatabase.h"
 #include "engine/platform/Files.h"
 
 namespace cobalt::backend
@@ -14,10 +15,12 @@ namespace
 {
 using Folder = std::shared_ptr<const Files::TemporaryFolder>;
 
-/// A durable server at a fixed time, with one player logged in.
+/// A durable server at a fixed time, with one player logged in: on SQLite in the folder, or on the PostgreSQL database
+/// that `database` names.
 struct Stage
 {
-    explicit Stage(Folder folder = std::make_shared<const Files::TemporaryFolder>()) : folder(std::move(folder))
+    explicit Stage(Folder folder = std::make_shared<const Files::TemporaryFolder>(), std::string database = {})
+        : folder(std::move(folder)), database(std::move(database))
     {
         player.Login();
     }
@@ -34,15 +37,16 @@ struct Stage
     }
 
     Folder folder;
-    GameServer server{folder->Path(), {.clock = [] { return 1'700'000'000; }}};
+    std::string database;
+    GameServer server{folder->Path(), {.database = database, .clock = [] { return 1'700'000'000; }}};
     Player player{[this](const std::string& path, const std::string& data) { return server.Handle(path, data); },
                   server.Key(), "Ann"};
 };
 
 /// Fills the floor board, on which the stage's player stands at 0, with other accounts that all stand higher.
-void FillTheBoard(const std::filesystem::path& folder, int accounts)
+void FillTheBoard(const std::filesystem::path& folder, const std::string& uri, int accounts)
 {
-    Database database(folder, false);
+    Database database(folder, uri, false);
     Transaction transaction = database.Begin();
     database.Execute("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                      "INSERT INTO accounts (id, user_id, nickname, language, transfer_code) "
@@ -55,17 +59,18 @@ void FillTheBoard(const std::filesystem::path& folder, int accounts)
 
 /// The worst case, the caller last of the board, on a board that was filled in bulk while the server was down and so
 /// is balanced when it starts. Each board is made once and shared by every run, as filling it takes seconds.
-void RankAmong(benchmark::State& state, const char* command, int accounts)
+void RankAmong(benchmark::State& state, const char* command, int accounts, bool onPostgres = false)
 {
-    static std::map<int, Folder> folders;
-    Folder& folder = folders[accounts];
+    static std::map<std::pair<int, bool>, std::pair<Folder, std::shared_ptr<const TestDatabase>>> boards;
+    auto& [folder, database] = boards[{accounts, onPostgres}];
     if (!folder)
     {
         folder = std::make_shared<const Files::TemporaryFolder>();
-        Stage(folder).player.Send("getstagerank", {{"MaxStageIndex", "0"}});
-        FillTheBoard(folder->Path(), accounts);
+        database = onPostgres ? std::make_shared<const TestDatabase>() : nullptr;
+        Stage(folder, database ? database->Uri() : "").player.Send("getstagerank", {{"MaxStageIndex", "0"}});
+        FillTheBoard(folder->Path(), database ? database->Uri() : "", accounts);
     }
-    Stage stage(folder);
+    Stage stage(folder, database ? database->Uri() : "");
     const std::string request = stage.player.Seal(command, {{"MaxStageIndex", "0"}});
     if (stage.player.Open(stage.server.Handle("/", request)).records.at(0).at(1) != std::to_string(accounts + 1))
         state.SkipWithError("the board is not full");
@@ -95,25 +100,27 @@ BENCHMARK_CAPTURE(RankAmongTenMillion, list, "stageranking")->UseRealTime()->Uni
 
 /// The first login after a day ends, which begins the payout of that day's board of so many accounts, on a durable
 /// server that has just started. Each run pays the same day again.
-void PayAtMidnight(benchmark::State& state)
+void PayAtMidnightOn(benchmark::State& state, bool onPostgres)
 {
     constexpr int64_t kNextDay = 1'700'000'000 + 86'400;
     const Folder folder = std::make_shared<const Files::TemporaryFolder>();
-    Stage(folder).player.Send("getstagerank", {{"MaxStageIndex", "0"}});
+    const std::optional<TestDatabase> kept = onPostgres ? std::optional<TestDatabase>(std::in_place) : std::nullopt;
+    const std::string uri = kept ? kept->Uri() : "";
+    Stage(folder, uri).player.Send("getstagerank", {{"MaxStageIndex", "0"}});
     const auto accounts = static_cast<int>(state.range(0));
-    FillTheBoard(folder->Path(), accounts);
+    FillTheBoard(folder->Path(), uri, accounts);
 
     int64_t paidAtLogin = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
         {
-            Database database(folder->Path(), false);
+            Database database(folder->Path(), uri, false);
             database.Execute("UPDATE score_days SET paid = 0, paid_board = NULL");
             database.Execute("DELETE FROM mail");
         }
         std::optional<GameServer> server(std::in_place, folder->Path(),
-                                         ServerOptions{.clock = [] { return kNextDay; }});
+                                         ServerOptions{.database = uri, .clock = [] { return kNextDay; }});
         Player player([&](const std::string& path, const std::string& data) { return server->Handle(path, data); },
                       server->Key(), "Ann");
         state.ResumeTiming();
@@ -121,7 +128,7 @@ void PayAtMidnight(benchmark::State& state)
         const bool loggedIn = !player.Login().empty();
 
         state.PauseTiming();
-        paidAtLogin = Database(folder->Path(), false).Integer("SELECT paid_rank FROM score_days").value_or(0);
+        paidAtLogin = Database(folder->Path(), uri, false).Integer("SELECT paid_rank FROM score_days").value_or(0);
         server.reset();
         state.ResumeTiming();
         if (!loggedIn)
@@ -132,7 +139,31 @@ void PayAtMidnight(benchmark::State& state)
     if (paidAtLogin == 0 || paidAtLogin > accounts / 10)
         state.SkipWithError("the login did not wait for one part of the payout alone");
 }
+void PayAtMidnight(benchmark::State& state)
+{
+    PayAtMidnightOn(state, false);
+}
 BENCHMARK(PayAtMidnight)->Arg(1'000'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same on PostgreSQL, when COBALT_TEST_POSTGRESQL names a cluster to make their databases on.
+const bool kOnPostgres = [] {
+    if (!TestDatabase::OnPostgres())
+        return false;
+    for (const auto& [name, command] : {std::pair{"RankAmongTenMillionOnPostgres/rank", "getstagerank"},
+                                        std::pair{"RankAmongTenMillionOnPostgres/list", "stageranking"}})
+    {
+        benchmark::RegisterBenchmark(
+            name, [command](benchmark::State& state) { RankAmong(state, command, 10'000'000, true); })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("PayAtMidnightOnPostgres",
+                                 [](benchmark::State& state) { PayAtMidnightOn(state, true); })
+        ->Arg(1'000'000)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 void ServerSave(benchmark::State& state)
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/PostgresConnection.h"
 #include "backend/Protocol.h"
 
 namespace cobalt::backend
@@ -58,6 +59,12 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments)
 
         if (option == "--data")
             parsed.dataFolder = takeValue();
+        else if (option == "--database")
+        {
+            parsed.server.database = takeValue();
+            if (!PostgresConnection::Names(parsed.server.database))
+                throw std::invalid_argument("--database takes a postgresql:// or postgres:// URI");
+        }
         else if (option == "--listen")
         {
             const ListenOptions where = ParseListen(takeValue());
@@ -93,6 +100,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments)
     }
     if (parsed.dataFolder.empty() && !parsed.wantsHelp)
         throw std::invalid_argument("--data is missing");
+    if (!parsed.backupFile.empty() && !parsed.server.database.empty())
+        throw std::invalid_argument("--backup copies the SQLite file alone: back up PostgreSQL with its own tools");
     return parsed;
 }
 } // namespace cobalt::backend

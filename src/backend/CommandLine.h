@@ -13,7 +13,8 @@ namespace cobalt::backend
 struct CommandLine
 {
     static constexpr std::string_view kUsage =
-        "usage: cobalt-server --data DIR [--listen HOST:PORT] [--notice TEXT] [--closed] [--accept-test-purchases]\n"
+        "usage: cobalt-server --data DIR [--database postgresql://...] [--listen HOST:PORT] [--notice TEXT]\n"
+        "                     [--closed] [--accept-test-purchases]\n"
         "                     [--threads N] [--connections N] [--connections-per-address N] [--idle-seconds S]\n"
         "                     [--request-seconds S] [--trusted-proxy ADDRESS]... [--limit NAME=BURST/SECONDS]...\n"
         "       cobalt-server --data DIR --backup FILE";

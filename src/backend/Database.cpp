@@ -1,5 +1,6 @@
 #include "backend/Database.h"
 
+#include "backend/PostgresConnection.h"
 #include "backend/SqliteConnection.h"
 
 namespace cobalt::backend
@@ -44,6 +45,24 @@ void Transaction::Commit()
 
 Database::Database(const std::filesystem::path& folder, bool durable, Role role)
     : Database(std::make_unique<SqliteConnection>(folder, durable, role))
+{
+}
+
+namespace
+{
+std::unique_ptr<Connection> Open(const std::filesystem::path& folder, const std::string& database, bool durable,
+                                 Database::Role role)
+{
+    if (database.empty())
+        return std::make_unique<SqliteConnection>(folder, durable, role);
+    if (PostgresConnection::Names(database))
+        return std::make_unique<PostgresConnection>(database, durable, role);
+    throw std::runtime_error("the database must be a postgresql:// URI");
+}
+} // namespace
+
+Database::Database(const std::filesystem::path& folder, const std::string& database, bool durable, Role role)
+    : Database(Open(folder, database, durable, role))
 {
 }
 

@@ -131,6 +131,9 @@ public:
 
     /// Opens or makes the SQLite file cobalt.db in the folder.
     Database(const std::filesystem::path& folder, bool durable, Role role = Role::Writer);
+    /// Opens the database that `database` names as ServerOptions::database does: a PostgreSQL URI, or empty for the
+    /// SQLite file in the folder.
+    Database(const std::filesystem::path& folder, const std::string& database, bool durable, Role role = Role::Writer);
     explicit Database(std::unique_ptr<Connection> connection);
     ~Database();
     Database(const Database&) = delete;

@@ -102,7 +102,8 @@ public:
             }
         }
         if (!m_Reader)
-            m_Reader = std::make_unique<Database>(server.m_Folder, server.m_Options.durable, Database::Role::Reader);
+            m_Reader = std::make_unique<Database>(server.m_Folder, server.m_Options.database, server.m_Options.durable,
+                                                  Database::Role::Reader);
     }
 
     ~ReaderLease()
@@ -123,8 +124,8 @@ private:
 
 GameServer::GameServer(const std::filesystem::path& folder, ServerOptions options)
     : m_Folder(folder), m_Options(std::move(options)), m_Tables(GameTables::Load(TableFolder(m_Options))),
-      m_Key(LoadKey(folder)),
-      m_Writer(std::make_unique<Database>(folder, m_Options.durable, Database::Role::SyncedByCaller)),
+      m_Key(LoadKey(folder)), m_Writer(std::make_unique<Database>(folder, m_Options.database, m_Options.durable,
+                                                                  Database::Role::SyncedByCaller)),
       m_NoRequest(std::make_unique<const Request>(Request::Read("{}").value())),
       m_Payer([this](const std::stop_token& stop) { Pay(stop); })
 {

@@ -58,6 +58,10 @@ struct ServerOptions
     /// Credits purchases. A request carries no receipt, so anybody can claim one.
     bool acceptTestPurchases = false;
 
+    /// Where the data is kept: empty for the SQLite file in the server's folder, or the URI of a PostgreSQL database
+    /// (postgresql://…), which several servers may share.
+    std::string database;
+
     /// Waits for the disk before each reply. Only a throw-away folder goes without.
     bool durable = true;
 

@@ -12,6 +12,7 @@
 #include "backend/Loopback.h"
 #include "backend/Player.h"
 #include "backend/Protocol.h"
+#include "backend/TestDatabase.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LocalServer.h"
 
@@ -30,7 +31,7 @@ public:
     void Start(std::vector<std::string> options)
     {
         m_Server.reset();
-        m_Server.emplace(m_Folder.Path(), std::move(options));
+        m_Server.emplace(m_Folder.Path(), m_Database.With(std::move(options)));
         m_Port = static_cast<uint16_t>(std::stoi(m_Server->Address().substr(m_Server->Address().rfind(':') + 1)));
     }
 
@@ -63,6 +64,7 @@ public:
     }
 
 private:
+    TestDatabase m_Database;
     Files::TemporaryFolder m_Folder;
     std::optional<LocalServer> m_Server;
     uint16_t m_Port = 0;

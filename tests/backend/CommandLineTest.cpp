@@ -21,6 +21,10 @@ TEST(CommandLine, IsLocalAndSellsNothingUnlessToldOtherwise)
     EXPECT_TRUE(full.backupFile.empty());
 
     EXPECT_EQ(CommandLine::Parse(Arguments{"--data", "here", "--backup", "copy.db"}).backupFile, "copy.db");
+    EXPECT_TRUE(plain.server.database.empty()) << "SQLite in the folder";
+    EXPECT_EQ(
+        CommandLine::Parse(Arguments{"--data", "d", "--database", "postgres://db.example/cobalt"}).server.database,
+        "postgres://db.example/cobalt");
 }
 
 TEST(CommandLine, TakesEachLimitAndTheServingOfConnections)
@@ -52,7 +56,9 @@ TEST(CommandLine, RefusesWhatItCannotFollow)
                                {"--data", "d", "--limit", "chat=1/1"},
                                {"--data", "d", "--limit", "chat-per-account=0/1"},
                                {"--data", "d", "--limit", "chat-per-account=1/-1"},
-                               {"--data", "d", "--backup"}};
+                               {"--data", "d", "--backup"},
+                               {"--data", "d", "--database", "/srv/cobalt.db"},
+                               {"--data", "d", "--database", "postgresql:///cobalt", "--backup", "copy.db"}};
     for (const Arguments& arguments : cases)
         EXPECT_THROW(CommandLine::Parse(arguments), std::invalid_argument) << testing::PrintToString(arguments);
 }

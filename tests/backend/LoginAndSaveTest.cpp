@@ -150,10 +150,13 @@ TEST_F(LoginAndSave, ALateGamesWholeFormComesBackKeyForKey)
 
     // What keeps a save to a page or two of the database rather than five.
     Database database = Operator();
-    Rows stored = database.Query("SELECT typeof(state), length(state) FROM saves");
-    ASSERT_TRUE(stored.Next());
-    EXPECT_EQ(stored.Text(0), "blob");
-    EXPECT_LT(stored.Integer(1), 6000);
+    EXPECT_LT(database.Integer("SELECT length(state) FROM saves"), 6000);
+    if (!TestDatabase::OnPostgres()) // PostgreSQL's column holds bytes alone.
+    {
+        Rows stored = database.Query("SELECT typeof(state) FROM saves");
+        ASSERT_TRUE(stored.Next());
+        EXPECT_EQ(stored.Text(0), "blob");
+    }
 }
 
 TEST_F(LoginAndSave, ASaveKeepsItsStateButNotANicknameThatCannotBeHad)
@@ -292,7 +295,10 @@ TEST_F(LoginAndSave, TheFilesAreOwnerOnlyAndNeitherTheyNorTheLogHoldALoginId)
 
 TEST_F(LoginAndSave, ADatabaseOfANewerServerIsLeftAlone)
 {
-    Operator().Execute("PRAGMA user_version = 1000");
+    if (TestDatabase::OnPostgres())
+        Operator().Execute("UPDATE schema_version SET version = 1000");
+    else
+        Operator().Execute("PRAGMA user_version = 1000");
     EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("newer server")));
 }
 } // namespace

@@ -91,11 +91,12 @@ TEST(ServerProcess, KilledAmidConcurrentSavesItLosesNoneThatItAnswered)
 {
     // Enough players that the saves share their waits for the disk.
     constexpr size_t kPlayers = 8;
+    const TestDatabase database;
     const Files::TemporaryFolder folder;
     std::array<std::atomic<int>, kPlayers> answered{};
     for (int round = 0; round < 4; ++round)
     {
-        const LocalServer server(folder.Path());
+        const LocalServer server(folder.Path(), database.With({}));
         std::vector<std::future<void>> saving;
         for (size_t i = 0; i < kPlayers; ++i)
         {
@@ -121,32 +122,33 @@ TEST(ServerProcess, KilledAmidConcurrentSavesItLosesNoneThatItAnswered)
 TEST(ServerProcess, KilledAmidAPayoutItGoesOnWhenStartedAgainAndPaysEachRewardOnce)
 {
     constexpr int kRanked = 50'000;
+    const TestDatabase kept;
     const Files::TemporaryFolder folder;
     const int64_t yesterday = std::time(nullptr) / 86'400 - 1;
     {
-        Database database(folder.Path(), false);
+        Database database(folder.Path(), kept.Uri(), false);
         FillBoard(database, yesterday, "floor", kRanked, 1000);
         FillBoard(database, yesterday, "tower", kRanked, 7);
     }
-    const auto look = [&] { return Database(folder.Path(), false, Database::Role::Reader); };
+    const auto look = [&] { return Database(folder.Path(), kept.Uri(), false, Database::Role::Reader); };
     const auto mails = [&] { return look().Integer("SELECT count(*) FROM mail").value(); };
     {
-        const LocalServer server(folder.Path());
+        const LocalServer server(folder.Path(), kept.With({}));
         RemoteDevice(server.Address(), server.Key(), "Ann").Login();
         ASSERT_TRUE(Eventually([&] { return mails() >= kRanked / 2; }));
         kill(server.ProcessId(), SIGKILL);
     }
     ASSERT_LT(mails(), 2 * kRanked) << "the payout ended before the kill";
     {
-        const LocalServer server(folder.Path());
+        const LocalServer server(folder.Path(), kept.With({}));
         ASSERT_TRUE(Eventually([&] { return mails() == 2 * kRanked; }));
         ASSERT_TRUE(
             Eventually([&] { return look().Integer("SELECT paid FROM score_days WHERE day = ?", yesterday) == 1; }));
     }
 
-    Database database(folder.Path(), false);
+    Database database(folder.Path(), kept.Uri(), false);
     EXPECT_EQ(database.Integer("SELECT count(*) FROM mail"), 2 * kRanked);
-    EXPECT_EQ(database.Integer("SELECT count(*) FROM (SELECT DISTINCT account, kind FROM mail)"), 2 * kRanked);
+    EXPECT_EQ(database.Integer("SELECT count(*) FROM (SELECT DISTINCT account, kind FROM mail) AS sent"), 2 * kRanked);
     EXPECT_EQ(database.Integer("SELECT count(DISTINCT sender) FROM mail WHERE kind = 'Tower'"), kRanked);
     EXPECT_EQ(database.Integer("SELECT sum(jewels) FROM mail WHERE kind = 'Tower'"), 50'081'000);
     EXPECT_EQ(database.Integer("SELECT sum(jewels) FROM mail WHERE kind = 'Floor'"), 50'010'000);
@@ -175,6 +177,8 @@ int RunServer(const std::vector<std::string>& arguments)
 
 TEST(ServerProcess, BacksUpItsDatabaseAmidSavesAndTheCopyServesThemAgain)
 {
+    if (TestDatabase::OnPostgres())
+        GTEST_SKIP() << "the copy is of the SQLite file";
     const Files::TemporaryFolder folder;
     const std::filesystem::path live = folder.Path() / "live";
     const std::filesystem::path copy = folder.Path() / "copy.db";
@@ -213,6 +217,7 @@ TEST(ServerProcess, BacksUpItsDatabaseAmidSavesAndTheCopyServesThemAgain)
 
 TEST(ServerProcess, CopiesThatStartTogetherShareOneKeyAndOneDatabase)
 {
+    const TestDatabase database;
     const Files::TemporaryFolder folder;
     std::array<std::string, 4> keys;
     std::latch ready(keys.size());
@@ -222,7 +227,7 @@ TEST(ServerProcess, CopiesThatStartTogetherShareOneKeyAndOneDatabase)
         {
             games.emplace_back([&, i] {
                 ready.arrive_and_wait();
-                const LocalServer server(folder.Path() / "server");
+                const LocalServer server(folder.Path() / "server", database.With({}));
                 keys[i] = server.Key();
                 Player player = RemoteDevice(server.Address(), server.Key(), std::to_string(i));
                 player.Login();
@@ -232,13 +237,14 @@ TEST(ServerProcess, CopiesThatStartTogetherShareOneKeyAndOneDatabase)
         }
     }
     EXPECT_THAT(keys, testing::Each(keys[0]));
-    EXPECT_EQ(Database(folder.Path() / "server", false).Integer("SELECT count(*) FROM saves"), 4);
+    EXPECT_EQ(Database(folder.Path() / "server", database.Uri(), false).Integer("SELECT count(*) FROM saves"), 4);
 }
 
 TEST(ServerProcess, SellsFromTheShippedShopTableAndKnowsTheShippedBosses)
 {
+    const TestDatabase database;
     const Files::TemporaryFolder folder;
-    const LocalServer server(folder.Path());
+    const LocalServer server(folder.Path(), database.With({}));
     Player ann = RemoteDevice(server.Address(), server.Key(), "Ann");
     ann.Login();
 
@@ -252,11 +258,12 @@ TEST(ServerProcess, EndsWithAGameThatIsKilled)
 {
     // The orphan comes to this process, which can then see how it ends.
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    const TestDatabase database;
     const Files::TemporaryFolder folder;
     const pid_t game = fork();
     if (game == 0)
     {
-        const LocalServer server(folder.Path());
+        const LocalServer server(folder.Path(), database.With({}));
         Files::WriteAtomically(folder.Path() / "pid", std::to_string(server.ProcessId()));
         raise(SIGKILL);
     }
@@ -270,8 +277,9 @@ TEST(ServerProcess, EndsWithAGameThatIsKilled)
 
 TEST(ServerProcess, LoadsNoWindowLibraryAndSaysWhenItCannotStart)
 {
+    const TestDatabase database;
     const Files::TemporaryFolder folder;
-    const LocalServer server(folder.Path());
+    const LocalServer server(folder.Path(), database.With({}));
     EXPECT_THAT(Files::Read(fmt::format("/proc/{}/maps", server.ProcessId())).value(),
                 testing::AllOf(HasSubstr("libmicrohttpd"), testing::Not(HasSubstr("libSDL"))));
 

@@ -91,11 +91,13 @@ TEST_F(Rankings, RanksCountEveryPlaceAboveOnABoardOfManyBuckets)
 
     // Few scores among many, so that ties run across pages, filled as an operator would with the server up and down.
     const auto fill = [&](int first, int count) {
-        Operator().Execute("WITH RECURSIVE n(i) AS (VALUES (?1) UNION ALL SELECT i + 1 FROM n WHERE i < ?1 + ?2 - 1) "
-                           "INSERT INTO accounts (id, user_id, nickname, language, transfer_code) "
-                           "SELECT i, 'user' || i, 'Player' || i, 1, 0 FROM n;",
-                           first, count);
-        Operator().Execute("INSERT INTO scores (day, board, account, score) SELECT ?, 'floor', id, id * 7 % 13 "
+        Operator().Execute(
+            "WITH RECURSIVE n(i) AS (VALUES (CAST(?1 AS BIGINT)) UNION ALL SELECT i + 1 FROM n "
+            "WHERE i < ?1 + ?2 - 1) INSERT INTO accounts (id, user_id, nickname, language, transfer_code) "
+            "SELECT i, 'user' || i, 'Player' || i, 1, 0 FROM n",
+            first, count);
+        Operator().Execute("INSERT INTO scores (day, board, account, score) "
+                           "SELECT CAST(? AS BIGINT), 'floor', id, id * 7 % 13 "
                            "FROM accounts WHERE id BETWEEN ? AND ?",
                            m_Now / kDay, first, first + count - 1);
     };
@@ -142,6 +144,8 @@ TEST_F(Rankings, RanksCountEveryPlaceAboveOnABoardOfManyBuckets)
 
 TEST_F(Rankings, PagesKeptByAnOlderServerBecomeTheLowestLevelAndRankAsBefore)
 {
+    if (TestDatabase::OnPostgres())
+        GTEST_SKIP() << "an older server's database is a SQLite file";
     // A database as the server wrote it before boards were trees: pages of a thousand and a board's head page.
     m_Server.reset();
     for (const char* file : {"cobalt.db", "cobalt.db-wal", "cobalt.db-shm"})
@@ -186,7 +190,7 @@ TEST_F(Rankings, ALargeBoardIsPaidInPartsBetweenOtherPlayersSavesEachRankOnce)
         EXPECT_EQ(ann.Save(), "saveuserdata?1");
         EXPECT_LT(Reader().Integer("SELECT count(*) FROM mail"), kRanked) << "the save waited for the whole payout";
     }
-    ASSERT_TRUE(Eventually([&] { return Reader().Integer("SELECT paid FROM score_days") == 1; }));
+    ASSERT_TRUE(Eventually([&] { return Reader().Integer("SELECT paid FROM score_days ORDER BY day LIMIT 1") == 1; }));
 
     Database database = Operator();
     EXPECT_EQ(database.Integer("SELECT count(*) FROM mail WHERE kind = 'Tower'"), kRanked);
@@ -219,14 +223,16 @@ TEST_F(Rankings, TwoServersOnOneFolderShareAPayoutAndSendEachRewardOnce)
     }
     m_Now += kDay;
     GameServer other(m_Folder.Path(),
-                     {.durable = false, .tableFolder = m_Tables.Path(), .clock = [this] { return m_Now; }});
+                     {.database = m_Database.Uri(), .durable = false, .tableFolder = m_Tables.Path(), .clock = [this] {
+                          return m_Now;
+                      }});
 
     // Each login runs a part on its own server, whose payer goes on beside the other's.
     LoggedIn("Ann");
     Player bob([&](const std::string& path, const std::string& data) { return other.Handle(path, data); }, other.Key(),
                "Bob");
     bob.Login();
-    ASSERT_TRUE(Eventually([&] { return Reader().Integer("SELECT paid FROM score_days") == 1; }));
+    ASSERT_TRUE(Eventually([&] { return Reader().Integer("SELECT paid FROM score_days ORDER BY day LIMIT 1") == 1; }));
 
     Database database = Operator();
     EXPECT_EQ(database.Integer("SELECT count(*) FROM mail"), kRanked);

@@ -8,6 +8,7 @@
 
 #include "backend/Database.h"
 #include "backend/Player.h"
+#include "backend/TestDatabase.h"
 #include "engine/platform/Files.h"
 
 namespace cobalt::backend
@@ -17,13 +18,14 @@ namespace cobalt::backend
 inline void FillBoard(Database& database, int64_t day, const std::string& board, int count, int modulus)
 {
     database.Execute("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                     "INSERT OR IGNORE INTO accounts (id, user_id, nickname, language, transfer_code) "
-                     "SELECT i, 'user' || i, 'Player' || i, 1, 0 FROM n",
+                     "INSERT INTO accounts (id, user_id, nickname, language, transfer_code) "
+                     "SELECT i, 'user' || i, 'Player' || i, 1, 0 FROM n WHERE true ON CONFLICT DO NOTHING",
                      count);
-    database.Execute("INSERT INTO scores (day, board, account, score) SELECT ?, ?, id, id % ? FROM accounts "
+    database.Execute("INSERT INTO scores (day, board, account, score) "
+                     "SELECT CAST(? AS BIGINT), CAST(? AS TEXT), id, id % ? FROM accounts "
                      "WHERE id <= ? ORDER BY id",
                      day, board, modulus, count);
-    database.Execute("INSERT OR IGNORE INTO score_days (day) VALUES (?)", day);
+    database.Execute("INSERT INTO score_days (day) VALUES (?) ON CONFLICT DO NOTHING", day);
 }
 
 /// Calls until it holds, for at most a minute.
@@ -77,6 +79,7 @@ protected:
     void Restart(ServerOptions options = Roomy())
     {
         options.durable = false;
+        options.database = m_Database.Uri();
         options.tableFolder = m_Tables.Path();
         options.clock = [this] { return m_Now; };
         m_Server.reset();
@@ -98,13 +101,15 @@ protected:
     }
 
     /// The database as its operator would open it.
-    Database Operator() const { return {m_Folder.Path(), false}; }
+    Database Operator() const { return {m_Folder.Path(), m_Database.Uri(), false}; }
 
     /// A look at the database that waits for no write.
-    Database Reader() const { return {m_Folder.Path(), false, Database::Role::Reader}; }
+    Database Reader() const { return {m_Folder.Path(), m_Database.Uri(), false, Database::Role::Reader}; }
 
     /// Tuesday 2023-11-14, 22:13:20 UTC.
     int64_t m_Now = 1'700'000'000;
+    /// First, so that it is dropped only once the server is gone.
+    TestDatabase m_Database;
     Files::TemporaryFolder m_Tables;
     Files::TemporaryFolder m_Folder;
     std::optional<GameServer> m_Server;

@@ -64,7 +64,8 @@ Reply RecomFriend(Call& call)
         return Reply(kNoSuchFriend);
     if (other->id == own.id)
         return Reply(kOwnFriendCode);
-    if (!call.database.Execute("INSERT OR IGNORE INTO friend_codes (account, friend) VALUES (?, ?)", own.id, other->id))
+    if (!call.database.Execute("INSERT INTO friend_codes (account, friend) VALUES (?, ?) ON CONFLICT DO NOTHING",
+                               own.id, other->id))
         return Reply(kFriendAlreadyEntered);
 
     SendMail(call, own.id, {.kind = "RecomFriend", .sender = other->nickname, .jewels = kFriendJewels});

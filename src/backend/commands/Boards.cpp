@@ -71,7 +71,7 @@ void Board::Set(int64_t account, Score score)
     const std::optional<Place> old = PlaceOf(account);
     if (old && old->score == score)
         return;
-    m_Database.Execute("INSERT OR IGNORE INTO score_days (day) VALUES (?)", m_Day);
+    m_Database.Execute("INSERT INTO score_days (day) VALUES (?) ON CONFLICT DO NOTHING", m_Day);
 
     // A delete and an insert rather than a replace, as only they are sure to move the counts of the buckets.
     m_Database.Execute("DELETE FROM scores WHERE day = ? AND board = ? AND account = ?", m_Day, m_Name, account);
@@ -116,8 +116,8 @@ std::vector<BoardRow> Board::Top(int count) const
 int64_t Board::Size() const
 {
     return m_Database
-        .Integer("SELECT total(entries) FROM score_buckets WHERE day = ? AND board = ? AND level = ?", m_Day, m_Name,
-                 TopLevel())
+        .Integer("SELECT coalesce(sum(entries), 0) FROM score_buckets WHERE day = ? AND board = ? AND level = ?", m_Day,
+                 m_Name, TopLevel())
         .value();
 }
 
@@ -223,20 +223,24 @@ int64_t Board::CountBetween(int level, const Place& from, const Place& to) const
     {
         return sum("SELECT count(*) FROM scores WHERE day = ? AND board = ? AND score = ? AND sequence >= ? "
                    "AND sequence < ?",
-                   "SELECT total(entries) FROM score_buckets WHERE day = ? AND board = ? AND level = ? AND score = ? "
+                   "SELECT coalesce(sum(entries), 0) FROM score_buckets WHERE day = ? AND board = ? AND level = ? AND "
+                   "score = ? "
                    "AND sequence >= ? AND sequence < ?",
                    from.score, from.sequence, to.sequence);
     }
     return sum("SELECT count(*) FROM scores WHERE day = ? AND board = ? AND score = ? AND sequence >= ?",
-               "SELECT total(entries) FROM score_buckets WHERE day = ? AND board = ? AND level = ? AND score = ? "
+               "SELECT coalesce(sum(entries), 0) FROM score_buckets WHERE day = ? AND board = ? AND level = ? AND "
+               "score = ? "
                "AND sequence >= ?",
                from.score, from.sequence) +
            sum("SELECT count(*) FROM scores WHERE day = ? AND board = ? AND score < ? AND score > ?",
-               "SELECT total(entries) FROM score_buckets WHERE day = ? AND board = ? AND level = ? AND score < ? "
+               "SELECT coalesce(sum(entries), 0) FROM score_buckets WHERE day = ? AND board = ? AND level = ? AND "
+               "score < ? "
                "AND score > ?",
                from.score, to.score) +
            sum("SELECT count(*) FROM scores WHERE day = ? AND board = ? AND score = ? AND sequence < ?",
-               "SELECT total(entries) FROM score_buckets WHERE day = ? AND board = ? AND level = ? AND score = ? "
+               "SELECT coalesce(sum(entries), 0) FROM score_buckets WHERE day = ? AND board = ? AND level = ? AND "
+               "score = ? "
                "AND sequence < ?",
                to.score, to.sequence);
 }
@@ -259,9 +263,9 @@ void Board::Split(int level, const Bucket& bucket) const
     {
         m_Database.Execute("INSERT INTO score_levels (day, board, level) VALUES (?, ?, ?)", m_Day, m_Name, level + 1);
         m_Database.Execute("INSERT INTO score_buckets (day, board, level, score, sequence, entries) "
-                           "SELECT day, board, ?3, 9e999, 0, total(entries) FROM score_buckets "
-                           "WHERE day = ?1 AND board = ?2 AND level = ?3 - 1",
-                           m_Day, m_Name, level + 1);
+                           "VALUES (?1, ?2, ?3, ?4, ?5, (SELECT coalesce(sum(entries), 0) FROM score_buckets "
+                           "WHERE day = ?1 AND board = ?2 AND level = ?6))",
+                           m_Day, m_Name, level + 1, kHead.score, kHead.sequence, level);
     }
 
     // The bucket's places in order, a score or a bucket of the level below at a time: first the rest of its first
@@ -281,13 +285,15 @@ void Board::Split(int level, const Bucket& bucket) const
     };
     if (level == 0)
     {
+        // No more rows than the bucket holds, which an engine that reads a whole result at once would otherwise read
+        // to the end of the board.
         walk(m_Database.Query("SELECT score, sequence FROM scores WHERE day = ? AND board = ? AND score = ? "
-                              "AND sequence >= ? ORDER BY sequence",
-                              m_Day, m_Name, bucket.first.score, bucket.first.sequence),
+                              "AND sequence >= ? ORDER BY sequence LIMIT ?",
+                              m_Day, m_Name, bucket.first.score, bucket.first.sequence, bucket.entries),
              false);
         walk(m_Database.Query("SELECT score, sequence FROM scores WHERE day = ? AND board = ? AND score < ? "
-                              "ORDER BY score DESC, sequence",
-                              m_Day, m_Name, bucket.first.score),
+                              "ORDER BY score DESC, sequence LIMIT ?",
+                              m_Day, m_Name, bucket.first.score, bucket.entries - walked),
              false);
     }
     else

@@ -76,17 +76,17 @@ int64_t AddCredit(const Call& call, const Credit& credit, const CreditSource& so
 {
     if (source.orderId)
     {
-        call.database.Execute("INSERT INTO credits (account, credited_at, jewels, shop_row, order_id) "
-                              "VALUES (?, ?, ?, ?, ?)",
-                              call.account.id, call.now, credit.jewels, credit.shopRow, *source.orderId);
+        return call.database
+            .Integer("INSERT INTO credits (account, credited_at, jewels, shop_row, order_id) "
+                     "VALUES (?, ?, ?, ?, ?) RETURNING serial",
+                     call.account.id, call.now, credit.jewels, credit.shopRow, *source.orderId)
+            .value();
     }
-    else
-    {
-        call.database.Execute(
-            "INSERT INTO credits (account, credited_at, jewels, shop_row, mail) VALUES (?, ?, ?, ?, ?)",
-            call.account.id, call.now, credit.jewels, credit.shopRow, source.mail.value());
-    }
-    return call.database.Integer("SELECT last_insert_rowid()").value();
+    return call.database
+        .Integer("INSERT INTO credits (account, credited_at, jewels, shop_row, mail) VALUES (?, ?, ?, ?, ?) "
+                 "RETURNING serial",
+                 call.account.id, call.now, credit.jewels, credit.shopRow, source.mail.value())
+        .value();
 }
 
 std::optional<Credit> CreditFor(const Call& call, const CreditSource& source)

@@ -3,6 +3,9 @@
 #include "backend/commands/Limited.h"
 
 #include <algorithm>
+#include <ctime>
+
+#include <fmt/chrono.h>
 
 #include "backend/commands/Credits.h"
 
@@ -14,6 +17,12 @@ namespace
 constexpr int kLongestList = 100;
 
 constexpr std::string_view kServiceKind = "Service";
+
+/// The time that a mail was sent, as the mailbox shows it: UTC to the minute.
+std::string SentAt(int64_t unixSeconds)
+{
+    return fmt::format("{:%Y-%m-%d %H:%M}", fmt::gmtime(static_cast<std::time_t>(unixSeconds)));
+}
 } // namespace
 
 void SendMail(const Call& call, int64_t account, const Mail& mail)
@@ -24,14 +33,13 @@ void SendMail(const Call& call, int64_t account, const Mail& mail)
 
 Reply GetMailList(Call& call)
 {
-    Rows rows =
-        call.database.Query("SELECT sender, strftime('%Y-%m-%d %H:%M', sent_at, 'unixepoch'), kind, jewels, id, "
-                            "message FROM mail WHERE account = ? ORDER BY id DESC LIMIT ?",
-                            call.account.id, kLongestList);
+    Rows rows = call.database.Query("SELECT sender, sent_at, kind, jewels, id, "
+                                    "message FROM mail WHERE account = ? ORDER BY id DESC LIMIT ?",
+                                    call.account.id, kLongestList);
     Reply reply;
     while (rows.Next())
     {
-        reply.AddRecord(rows.Text(0), call.account.userId, rows.Text(1), rows.Text(2), 0, rows.Integer(3),
+        reply.AddRecord(rows.Text(0), call.account.userId, SentAt(rows.Integer(1)), rows.Text(2), 0, rows.Integer(3),
                         rows.Integer(4), rows.Text(5));
     }
     return reply;

@@ -63,10 +63,14 @@ std::optional<Deck> LoadDeck(Database& database, Mode mode, int64_t account)
 
 void StoreDeck(Database& database, Mode mode, int64_t account, const Deck& deck)
 {
-    database.Execute("INSERT OR REPLACE INTO decks (account, mode, characters, levels, runes, stats, weapons, "
-                     "relic_bonus, strength) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     account, NameOf(mode), deck.characters, deck.levels, deck.runes, deck.stats, deck.weapons,
-                     deck.relicBonus, deck.strength);
+    database.Execute(
+        "INSERT INTO decks (account, mode, characters, levels, runes, stats, weapons, relic_bonus, strength) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account, mode) DO UPDATE SET "
+        "characters = excluded.characters, levels = excluded.levels, runes = excluded.runes, "
+        "stats = excluded.stats, weapons = excluded.weapons, relic_bonus = excluded.relic_bonus, "
+        "strength = excluded.strength",
+        account, NameOf(mode), deck.characters, deck.levels, deck.runes, deck.stats, deck.weapons, deck.relicBonus,
+        deck.strength);
 }
 
 /// The other accounts whose decks come nearest to the strength, nearest first.
@@ -77,7 +81,7 @@ std::vector<int64_t> Candidates(const Call& call, Mode mode, int64_t strength)
                         ORDER BY strength DESC LIMIT ?4),
              others AS (SELECT account, strength FROM decks WHERE mode = ?1 AND account != ?2 AND strength >= ?3
                         ORDER BY strength LIMIT ?4)
-        SELECT account, abs(strength - ?3) AS miss FROM (SELECT * FROM weaker UNION ALL SELECT * FROM others)
+        SELECT account, abs(strength - ?3) AS miss FROM (SELECT * FROM weaker UNION ALL SELECT * FROM others) AS nearest
         ORDER BY miss)sql",
                                     NameOf(mode), call.account.id, strength, kCandidatesOnEachSide);
     std::vector<int64_t> accounts;
@@ -114,7 +118,8 @@ Opponent PickOpponent(const Call& call, Mode mode, int level)
 Reply StartMatch(Call& call, Mode mode)
 {
     const auto [enemy, deck] = PickOpponent(call, mode, call.request.Read<int>("Level", 0, kOpponentLevels - 1));
-    call.database.Execute("INSERT OR REPLACE INTO open_matches (account, mode, enemy_user_id) VALUES (?, ?, ?)",
+    call.database.Execute("INSERT INTO open_matches (account, mode, enemy_user_id) VALUES (?, ?, ?) "
+                          "ON CONFLICT (account, mode) DO UPDATE SET enemy_user_id = excluded.enemy_user_id",
                           call.account.id, NameOf(mode), enemy.userId);
 
     const Board board(call, mode);
@@ -138,7 +143,9 @@ Reply EndMatch(Call& call, Mode mode)
     Tally tally = TallyOf(call, mode, account);
     tally.wins += won;
     ++tally.played;
-    call.database.Execute("INSERT OR REPLACE INTO tallies (account, mode, day, wins, played) VALUES (?, ?, ?, ?, ?)",
+    call.database.Execute("INSERT INTO tallies (account, mode, day, wins, played) VALUES (?, ?, ?, ?, ?) "
+                          "ON CONFLICT (account, mode) DO UPDATE SET day = excluded.day, wins = excluded.wins, "
+                          "played = excluded.played",
                           account, NameOf(mode), call.Today(), tally.wins, tally.played);
 
     Board board(call, mode);

@@ -67,7 +67,7 @@ Score ReadScore(const Rows& row, int column)
 
 std::optional<int64_t> UnpaidDay(const Call& call)
 {
-    return call.database.Integer("SELECT day FROM score_days WHERE NOT paid AND day < ? ORDER BY day", call.Today());
+    return call.database.Integer("SELECT day FROM score_days WHERE paid = 0 AND day < ? ORDER BY day", call.Today());
 }
 
 std::optional<std::string> BoardAfter(const Call& call, int64_t day, const std::string& board)
@@ -176,8 +176,9 @@ bool PayNextPart(const Call& call)
 
 Payout PayoutOf(const Call& call)
 {
-    Rows row = call.database.Query(
-        "SELECT paid_board IS NOT NULL FROM score_days WHERE NOT paid AND day < ? ORDER BY day LIMIT 1", call.Today());
+    Rows row = call.database.Query("SELECT CASE WHEN paid_board IS NULL THEN 0 ELSE 1 END FROM score_days WHERE paid = "
+                                   "0 AND day < ? ORDER BY day LIMIT 1",
+                                   call.Today());
     if (!row.Next())
         return Payout::Done;
     return row.Integer(0) != 0 ? Payout::UnderWay : Payout::Waiting;

@@ -410,10 +410,9 @@ Reply SaveUserData(Call& call)
     const std::string* number = call.request.Find("SaveNumber");
     call.database.Execute(
         "INSERT INTO saves (account, saved_at, mission_day, state, save_number, credits_seen, unheld_credits) "
-        "VALUES (?1, ?2, ?3, ?4, coalesce(?5, 0), ?6, ?7) "
+        "VALUES (?1, ?2, ?3, ?4, coalesce(CAST(?5 AS BIGINT), 0), ?6, ?7) "
         "ON CONFLICT (account) DO UPDATE SET saved_at = excluded.saved_at, mission_day = excluded.mission_day, "
-        "state = excluded.state, "
-        "save_number = CASE WHEN ?5 IS NULL THEN saves.save_number ELSE excluded.save_number END, "
+        "state = excluded.state, save_number = coalesce(CAST(?5 AS BIGINT), saves.save_number), "
         "credits_seen = excluded.credits_seen, unheld_credits = excluded.unheld_credits",
         call.account.id, call.now, call.account.loginDay, checked.state,
         number ? std::optional(ParseNumber<int64_t>(*number).value_or(0)) : std::nullopt, left.newest, left.groups);
@@ -441,7 +440,9 @@ Reply SaveBackupCopy(Call& call)
         return StoredText(call.database, "SELECT state FROM backups WHERE user_id = ? AND login_hash = ?", userId,
                           loginHash);
     };
-    call.database.Execute("INSERT OR REPLACE INTO backups (user_id, login_hash, saved_at, state) VALUES (?, ?, ?, ?)",
+    call.database.Execute("INSERT INTO backups (user_id, login_hash, saved_at, state) VALUES (?, ?, ?, ?) "
+                          "ON CONFLICT (user_id, login_hash) DO UPDATE SET saved_at = excluded.saved_at, "
+                          "state = excluded.state",
                           userId, loginHash, call.now, CheckedState(call, stored).state);
     return Reply();
 }
