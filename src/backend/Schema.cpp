@@ -344,9 +344,52 @@ ALTER TABLE score_days ADD COLUMN paid_sequence INTEGER;
 ALTER TABLE score_days ADD COLUMN paid_rank INTEGER;
 )sql";
 
+// What holds back guessers and floods, kept in the database so that every server on it sees the same: the login-key
+// throttle's allowances per account and per source and the sources that each account trusts, the allowances of the
+// limited commands, and the wrong transfer codes of each account and address. A row that holds nothing any more is
+// swept a few at a time, in the order of the time at which it does (backend/SourceLimits.h). Written in the SQL that
+// every engine of the server speaks, so that this one text serves them all.
+constexpr const char* kSharedLimits = R"sql(
+CREATE TABLE key_guesses_by_account (
+    account BIGINT PRIMARY KEY,
+    full_at BIGINT NOT NULL -- When its wrong keys are whole again, in Unix seconds.
+);
+CREATE INDEX key_guesses_by_account_by_time ON key_guesses_by_account (full_at);
+
+CREATE TABLE key_guesses_by_source (
+    source  TEXT PRIMARY KEY,
+    full_at BIGINT NOT NULL
+);
+CREATE INDEX key_guesses_by_source_by_time ON key_guesses_by_source (full_at);
+
+CREATE TABLE trusted_sources (
+    account   BIGINT NOT NULL,
+    source    TEXT NOT NULL,
+    proven_at BIGINT NOT NULL, -- When it last showed the right key or logged in, as recorded at most once an hour.
+    full_at   BIGINT NOT NULL, -- When its own wrong keys are whole again.
+    PRIMARY KEY (account, source)
+);
+CREATE INDEX trusted_sources_by_time ON trusted_sources (proven_at);
+
+CREATE TABLE allowances (
+    claim    TEXT PRIMARY KEY, -- The kind of limit and the source, as in "chat@127.0.0.2" or "chat#12345678".
+    whole_at DOUBLE PRECISION NOT NULL
+);
+CREATE INDEX allowances_by_time ON allowances (whole_at);
+
+CREATE TABLE transfer_code_tries (
+    account BIGINT NOT NULL,
+    source  TEXT NOT NULL,
+    wrong   BIGINT NOT NULL, -- In a row, the last at `last_at`.
+    last_at BIGINT NOT NULL,
+    PRIMARY KEY (account, source)
+);
+CREATE INDEX transfer_code_tries_by_time ON transfer_code_tries (last_at);
+)sql";
+
 constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat,
                                   kCredits,          kScorePages,    kCompressedStates,  kOrderedSavesAndLines,
-                                  kScoreTree};
+                                  kScoreTree,        kSharedLimits};
 } // namespace
 
 std::span<const char* const> SchemaSteps()
