@@ -1,6 +1,7 @@
 #include "backend/LoginKeyThrottle.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "backend/Database.h"
 #include "backend/SourceLimits.h"
