@@ -20,15 +20,24 @@ using testing::ElementsAre;
 
 constexpr size_t kFrontEnds = 3;
 
+/// Whether the server has an engine other than SQLite, chosen by `--database`. A server without one runs these tests on
+/// SQLite, as it runs the others, whatever the test run names.
+template <class Options>
+constexpr bool kChoosesItsDatabase = requires(Options options)
+{
+    options.database;
+};
+
 /// Three real servers over one database and one key, as behind a load balancer: on the PostgreSQL cluster that the test
-/// run names, if it names one, and otherwise on one SQLite folder. Each test's players are its own, so that tests that
-/// share a cluster meet nobody else's accounts.
+/// run names, if it names one and the server can use it, and otherwise on one SQLite folder. Each test's players are
+/// its own, so that tests that share a cluster meet nobody else's accounts.
 class FrontEnds : public testing::Test
 {
 protected:
     void Start(std::vector<std::string> options = {})
     {
-        if (const char* cluster = std::getenv("COBALT_TEST_POSTGRESQL"); cluster && *cluster)
+        if (const char* cluster = std::getenv("COBALT_TEST_POSTGRESQL");
+            kChoosesItsDatabase<ServerOptions> && cluster && *cluster)
             options.insert(options.end(), {"--database", cluster});
         for (std::optional<LocalServer>& front : m_Fronts)
             front.emplace(m_Folder.Path(), options);
