@@ -344,6 +344,15 @@ ALTER TABLE score_days ADD COLUMN paid_sequence INTEGER;
 ALTER TABLE score_days ADD COLUMN paid_rank INTEGER;
 )sql";
 
+// Each save keeps what it left unheld when it was stored (backend/commands/Credits.h): the newest credit then, and the
+// groups of the credits up to it that it does not hold, so that a login reads those and the credits made after it
+// rather than every credit after the save's `HeldCreditsUpTo`. A save stored before has neither, and its login walks
+// the credits as it did until the account saves again.
+constexpr const char* kUnheldCredits = R"sql(
+ALTER TABLE saves ADD COLUMN credits_seen BIGINT;
+ALTER TABLE saves ADD COLUMN unheld_credits TEXT;
+)sql";
+
 // What holds back guessers and floods, kept in the database so that every server on it sees the same: the login-key
 // throttle's allowances per account and per source and the sources that each account trusts, the allowances of the
 // limited commands, and the wrong transfer codes of each account and address. A row that holds nothing any more is
@@ -389,7 +398,7 @@ CREATE INDEX transfer_code_tries_by_time ON transfer_code_tries (last_at);
 
 constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat,
                                   kCredits,          kScorePages,    kCompressedStates,  kOrderedSavesAndLines,
-                                  kScoreTree,        kSharedLimits};
+                                  kScoreTree,        kUnheldCredits, kSharedLimits};
 } // namespace
 
 std::span<const char* const> SchemaSteps()

@@ -1,5 +1,10 @@
 #include "backend/ServerFixture.h"
 
+#include <cstdlib>
+#include <functional>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
 namespace cobalt::backend
 {
 namespace
@@ -85,6 +90,163 @@ TEST_F(MailAndPurchases, ALoginHandsOverTheCreditsThatTheLastSaveDoesNotHold)
     // An older game's form holds no serials, but it added every credit whose reply reached it.
     EXPECT_EQ(ann.Save(), "saveuserdata?1");
     EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), "");
+}
+
+TEST_F(MailAndPurchases, ACreditIsHandedOverUntilASaveHoldsItWhateverComesBetween)
+{
+    Restart({.acceptTestPurchases = true});
+    Player ann = LoggedIn("Ann");
+    Buy(ann, "A", "gems");
+    Buy(ann, "B", "hero");
+    const auto save = [&ann](Keys keys) { EXPECT_EQ(ann.Save(std::move(keys)), "saveuserdata?1"); };
+    // A late game's whole form, which is stored without reading the state before it.
+    const auto saveWhole = [&ann](std::string upTo, std::string held) {
+        Keys form = LateSaveForm(0);
+        form["HeldCreditsUpTo"] = std::move(upTo);
+        form["HeldCredits"] = std::move(held);
+        EXPECT_EQ(ann.Send("saveuserdata", form).head, "saveuserdata?1");
+    };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> run;
+        const char* unheld;
+    };
+    const Step steps[] = {
+        {"a save that holds one",
+         [&] {
+             save({{"HeldCreditsUpTo", "0"}, {"HeldCredits", "1"}});
+         },
+         "2,0,2"},
+        {"a credit made after the save", [&] { Buy(ann, "C", "gems"); }, "2,0,2|3,500,0"},
+        {"a save that holds one of those it left", [&] { saveWhole("0", "1,3"); }, "2,0,2"},
+        {"a restart", [&] { Restart({.acceptTestPurchases = true}); }, "2,0,2"},
+        {"a form that keeps the held list stored before",
+         [&] {
+             save({{"HeldCreditsUpTo", "0"}});
+         },
+         "2,0,2"},
+        {"a claim after it",
+         [&] {
+             ann.Send("getmailboxreward", {{"MailUniqueIndexArray", "1"}});
+         },
+         "2,0,2|4,5,-1"},
+        {"a save that holds fewer than the one before", [&] { saveWhole("2", ""); }, "3,500,0|4,5,-1"},
+        {"a save that lists a serial before it is made",
+         [&] {
+             save({{"HeldCreditsUpTo", "4"}, {"HeldCredits", "5"}});
+             Buy(ann, "D", "hero");
+         },
+         "5,0,2"},
+        {"an older game's save, which holds all", [&] { save({}); }, ""},
+    };
+    Operator().Execute("INSERT INTO mail (account, kind, sender, jewels) VALUES (?, 'PvP', '1', 5)", ann.publicId);
+    for (const Step& step : steps)
+    {
+        step.run();
+        EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), step.unheld) << step.what;
+    }
+}
+
+/// Serials from `first` to `last` but `except`, as a list or as the groups of credits of 10 jewels from mail.
+std::string Serials(int first, int last, std::initializer_list<int> except = {}, bool groups = false)
+{
+    std::vector<std::string> entries;
+    for (int serial = first; serial <= last; ++serial)
+    {
+        if (std::ranges::find(except, serial) == except.end())
+            entries.push_back(groups ? fmt::format("{},10,-1", serial) : std::to_string(serial));
+    }
+    return fmt::to_string(fmt::join(entries, groups ? "|" : ","));
+}
+
+std::string Groups(int first, int last, std::initializer_list<int> except = {})
+{
+    return Serials(first, last, except, true);
+}
+
+TEST_F(MailAndPurchases, LongHeldListsHandOverWhatAWalkOfEveryCreditWould)
+{
+    Player ann = LoggedIn("Ann");
+    const auto credit = [this, &ann](int count) {
+        Operator().Execute("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
+                           "INSERT INTO credits (account, credited_at, jewels, shop_row, mail) "
+                           "SELECT ?1, 0, 10, -1, (SELECT count(*) FROM credits) + i FROM n",
+                           ann.publicId, count);
+    };
+    const auto save = [&ann](std::string upTo, std::string held) {
+        EXPECT_EQ(ann.Save({{"HeldCreditsUpTo", std::move(upTo)}, {"HeldCredits", std::move(held)}}), "saveuserdata?1");
+    };
+    credit(400);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> run;
+        std::string unheld;
+    };
+    const Step steps[] = {
+        {"a first save", [&] { save("0", Serials(1, 300, {7})); }, Groups(7, 7) + "|" + Groups(301, 400)},
+        {"a save that holds one more", [&] { save("0", Serials(1, 300, {7}) + ",350"); },
+         Groups(7, 7) + "|" + Groups(301, 400, {350})},
+        {"a credit made after it", [&] { credit(1); }, Groups(7, 7) + "|" + Groups(301, 401, {350})},
+        {"a save that lists one before it is made",
+         [&] {
+             save("0", Serials(1, 300, {7}) + ",350,401,402");
+             credit(1);
+         },
+         Groups(7, 7) + "|" + Groups(301, 402, {350, 401})},
+        {"the same save again, which now holds that one", [&] { save("0", Serials(1, 300, {7}) + ",350,401,402"); },
+         Groups(7, 7) + "|" + Groups(301, 400, {350})},
+        {"a save that holds one fewer than the one before",
+         [&] {
+             save("0", Serials(1, 300, {7, 8}) + ",350,401,402");
+         },
+         Groups(7, 8) + "|" + Groups(301, 400, {350})},
+        {"a save that holds up to beyond the last one's list", [&] { save("320", Serials(330, 600)); },
+         Groups(321, 329)},
+        {"a restart, and a credit after it",
+         [&] {
+             Restart();
+             credit(1);
+         },
+         Groups(321, 329) + "|" + Groups(403, 403)},
+    };
+    for (const Step& step : steps)
+    {
+        step.run();
+        EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), step.unheld) << step.what;
+    }
+}
+
+TEST_F(MailAndPurchases, ASaveStoredByAnOlderServerHandsOverTheSameCredits)
+{
+    if (std::getenv("COBALT_TEST_POSTGRESQL"))
+        GTEST_SKIP() << "an older server kept its data in SQLite alone";
+    Restart({.acceptTestPurchases = true});
+    Player ann = LoggedIn("Ann");
+    for (const char* order : {"A", "B", "C"})
+        Buy(ann, order, "gems");
+    ASSERT_EQ(ann.Save({{"HeldCreditsUpTo", "1"}, {"HeldCredits", "3,9"}}), "saveuserdata?1");
+    Buy(ann, "D", "hero");
+
+    // The database as the server before kept it, whose saves knew nothing of what they left unheld.
+    m_Server.reset();
+    {
+        SQLite::Database old(m_Folder.Path() / "cobalt.db", SQLite::OPEN_READWRITE);
+        old.exec("ALTER TABLE saves DROP COLUMN credits_seen");
+        old.exec("ALTER TABLE saves DROP COLUMN unheld_credits");
+        // Nor did it keep the limits in the database.
+        for (const char* table : {"key_guesses_by_account", "key_guesses_by_source", "trusted_sources", "allowances",
+                                  "transfer_code_tries"})
+            old.exec(fmt::format("DROP TABLE {}", table));
+        old.exec("PRAGMA user_version = 9");
+    }
+    Restart({.acceptTestPurchases = true});
+    EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), "2,500,0|4,0,2");
+    Buy(ann, "E", "gems");
+    EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), "2,500,0|4,0,2|5,500,0");
+    ASSERT_EQ(ann.Save({{"HeldCreditsUpTo", "1"}, {"HeldCredits", "3,4"}}), "saveuserdata?1");
+    EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), "2,500,0|5,500,0");
 }
 
 TEST_F(MailAndPurchases, AMalformedShopTableStopsTheStartWithItsLine)

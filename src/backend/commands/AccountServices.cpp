@@ -113,8 +113,10 @@ Reply ResetData(Call& call)
     call.database.Execute("DELETE FROM backups WHERE user_id = ?", account.userId);
     // The purchases stay, but their jewels went with the save: the fresh state holds every credit made so far, so that
     // the next login does not pay them again. It counts as never saved.
-    call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state) VALUES (?, 0, 0, ?)", account.id,
-                          StoredState::Of(fmt::format(R"({{"HeldCreditsUpTo":"{}"}})", LatestCredit(call))));
+    const int64_t newest = LatestCredit(call);
+    call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state, credits_seen, unheld_credits) "
+                          "VALUES (?, 0, 0, ?, ?, '')",
+                          account.id, StoredState::Of(fmt::format(R"({{"HeldCreditsUpTo":"{}"}})", newest)), newest);
 
     // A save that is already on its way must not bring the old state back.
     ReplaceLoginKey(call);

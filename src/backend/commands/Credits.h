@@ -32,6 +32,33 @@ std::optional<Credit> CreditFor(const Call& call, const CreditSource& source);
 int64_t LatestCredit(const Call& call);
 
 /// The caller's credits that a save holding every one up to `heldUpTo` and the listed `held` does not hold, as groups
-/// of serial, jewels and shop row joined by "|".
+/// of serial, jewels and shop row joined by "|". It walks every credit after `heldUpTo`.
 std::string UnheldCredits(const Call& call, int64_t heldUpTo, std::string_view held);
+
+/// What a save left unheld when it was stored, kept beside it so that a login walks only the credits that it hands
+/// over: the groups of those up to `newest` that it does not hold. A credit made later cannot be held by it, since the
+/// game holds only the credits whose replies reached it, and the server stores a save and makes a credit one at a time.
+struct LeftUnheld
+{
+    int64_t newest = 0;
+    std::string groups;
+};
+
+/// What a save holds: every credit up to `upTo`, and the listed serials.
+struct Holding
+{
+    int64_t upTo = 0;
+    std::string_view listed;
+};
+
+/// What a save that holds so leaves unheld, as it is stored now. It walks every credit after `holding.upTo`.
+LeftUnheld LeaveUnheld(const Call& call, const Holding& holding);
+
+/// The same, from what the save stored before left unheld and held: it walks only the credits made since. Nothing
+/// unless the new save plainly holds all that that one held, which is the rule between two logins.
+std::optional<LeftUnheld> LeaveUnheld(const Call& call, const Holding& holding, const LeftUnheld& before,
+                                      const Holding& heldBefore);
+
+/// The caller's credits that a stored save does not hold: those that it left, then every one made after it.
+std::string UnheldCredits(const Call& call, const LeftUnheld& left);
 } // namespace cobalt::backend

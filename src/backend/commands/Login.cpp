@@ -110,7 +110,9 @@ Reply Login(Call& call)
         saved("LeftX2SpeedTime"),
         std::to_string(save.savedAt),
         std::to_string(LatestCredit(call)),
-        UnheldCredits(call, ParseNumber<int64_t>(saved("HeldCreditsUpTo")).value_or(0), saved("HeldCredits")),
+        save.leftUnheld
+            ? UnheldCredits(call, *save.leftUnheld)
+            : UnheldCredits(call, ParseNumber<int64_t>(saved("HeldCreditsUpTo")).value_or(0), saved("HeldCredits")),
         saved("SelectedSkillDeckIndex"),
         saved("SkillDeckState"),
     };

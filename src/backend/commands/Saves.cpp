@@ -1,9 +1,9 @@
 #include "backend/commands/Saves.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
-
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "backend/commands/Accounts.h"
 #include "backend/commands/Boards.h"
@@ -225,37 +225,74 @@ CheckedForm Check(const Request& request, StoredState::Packing packing = StoredS
     return form;
 }
 
+/// The keys of a state's text as the server stored it. Throws unless it is a flat object of strings.
+Request StoredKeys(std::string_view text)
+{
+    std::optional<Request> keys = Request::Read(text);
+    if (!keys)
+        throw std::runtime_error("a stored state is damaged");
+    return std::move(*keys);
+}
+
+/// A state to store, and the credits that it holds.
+struct CheckedSave
+{
+    StoredState state;
+    int64_t heldUpTo = 0;
+    std::string held;
+};
+
+int64_t HeldUpTo(std::string_view text)
+{
+    return ParseNumber<int64_t>(text).value_or(0);
+}
+
 /// The form's state as it is stored. Throws BadRequest unless every first key is there and every key is sound. A
 /// further key that the form lacks keeps its value from `stored`, which reads the state stored before, if any.
-StoredState CheckedState(Call& call, const std::function<std::optional<std::string>()>& stored)
+CheckedSave CheckedState(Call& call, const std::function<std::optional<std::string>()>& stored)
 {
     auto* const checked = call.prepared ? std::any_cast<CheckedForm>(call.prepared) : nullptr;
     CheckedForm form = checked ? std::move(*checked) : Check(call.request);
     if (form.badKey)
         throw BadRequest(*form.badKey);
     if (form.stored)
-        return std::move(*form.stored);
+    {
+        return {std::move(*form.stored), HeldUpTo(call.request.Text("HeldCreditsUpTo")),
+                call.request.Text("HeldCredits")};
+    }
 
     // An older game's form: what it lacks comes from the state stored before. But an older game adds every credit
     // whose reply reaches it to its jewels, and holds no serials: what it saves holds every credit made so far, or the
     // next login of a newer game would pay them again.
     std::string& json = form.state;
     const std::optional<std::string> text = stored();
-    const nlohmann::json before = text ? nlohmann::json::parse(*text) : nlohmann::json::object();
+    const std::optional<Request> before = text ? std::optional(StoredKeys(*text)) : std::nullopt;
     const bool holdsNoSerials = !call.request.Find("HeldCreditsUpTo");
+    CheckedSave save;
+    save.heldUpTo = holdsNoSerials ? LatestCredit(call) : HeldUpTo(call.request.Text("HeldCreditsUpTo"));
     for (const auto& [key, kind] : kFurtherKeys)
     {
-        if (call.request.Find(key) || key == kSaveNumber)
+        const std::string* value = call.request.Find(key);
+        if (value || key == kSaveNumber)
+        {
+            if (value && key == "HeldCredits")
+                save.held = *value;
             continue;
+        }
         if (holdsNoSerials && key == "HeldCreditsUpTo")
-            Append(json, key, std::to_string(LatestCredit(call)));
+            Append(json, key, std::to_string(save.heldUpTo));
         else if (holdsNoSerials && key == "HeldCredits")
             Append(json, key, "");
-        else if (const auto kept = before.find(key); kept != before.end())
-            Append(json, key, kept->get<std::string>());
+        else if (const std::string* kept = before ? before->Find(key) : nullptr)
+        {
+            Append(json, key, *kept);
+            if (key == "HeldCredits")
+                save.held = *kept;
+        }
     }
     // This is the thread that writes, which others may be waiting for.
-    return StoredState::Of(json += '}', StoredState::Packing::Fast);
+    save.state = StoredState::Of(json += '}', StoredState::Packing::Fast);
+    return save;
 }
 
 template <class... Values>
@@ -263,6 +300,34 @@ std::optional<std::string> StoredText(Database& database, Sql sql, const Values&
 {
     Rows rows = database.Query(sql, values...);
     return rows.Next() ? std::optional(rows.State(0)) : std::nullopt;
+}
+
+/// What a save that holds so leaves unheld. A long list is held credits that a walk would step through one by one,
+/// which costs more than reading the state stored before and walking from its newest credit.
+LeftUnheld LeftUnheldBy(Call& call, const Holding& holding)
+{
+    constexpr std::ptrdiff_t kListedBeforeSparing = 256;
+    if (std::ranges::count(holding.listed, ',') + 1 >= kListedBeforeSparing)
+    {
+        std::optional<Request> state;
+        std::optional<LeftUnheld> before;
+        {
+            Rows row = call.database.Query("SELECT state, credits_seen, unheld_credits FROM saves WHERE account = ?",
+                                           call.account.id);
+            if (row.Next() && !row.IsNull(1))
+            {
+                state = StoredKeys(row.State(0));
+                before = LeftUnheld{row.Integer(1), row.Text(2)};
+            }
+        }
+        if (before)
+        {
+            const Holding heldBefore{HeldUpTo(state->Text("HeldCreditsUpTo")), state->Text("HeldCredits")};
+            if (std::optional<LeftUnheld> left = LeaveUnheld(call, holding, *before, heldBefore))
+                return std::move(*left);
+        }
+    }
+    return LeaveUnheld(call, holding);
 }
 
 void ZeroEntries(std::string& list)
@@ -280,14 +345,20 @@ Save LoadSave(Call& call)
     for (const auto& [key, kind] : kFurtherKeys)
         save.values.emplace(key, kind.start);
 
-    Rows row = call.database.Query("SELECT state, saved_at, mission_day, save_number FROM saves WHERE account = ?",
+    Rows row = call.database.Query("SELECT state, saved_at, mission_day, save_number, credits_seen, unheld_credits "
+                                   "FROM saves WHERE account = ?",
                                    call.account.id);
     if (!row.Next())
         return save;
 
-    const nlohmann::json state = nlohmann::json::parse(row.State(0));
+    const Request state = StoredKeys(row.State(0));
     for (auto& [key, value] : save.values)
-        value = state.value(key, value);
+    {
+        if (const std::string* stored = state.Find(key))
+            value = *stored;
+    }
+    if (!row.IsNull(4))
+        save.leftUnheld = LeftUnheld{row.Integer(4), row.Text(5)};
     if (const int64_t number = row.Integer(3); number != 0)
         save.values.at(std::string(kSaveNumber)) = std::to_string(number);
     save.savedAt = row.Integer(1);
@@ -330,19 +401,22 @@ Reply SaveUserData(Call& call)
         heldUpTo && ParseNumber<int64_t>(*heldUpTo).value_or(0) > LatestCredit(call))
         throw BadRequest("HeldCreditsUpTo");
 
+    const CheckedSave checked = CheckedState(call, [&call] {
+        return StoredText(call.database, "SELECT state FROM saves WHERE account = ?", call.account.id);
+    });
+    const LeftUnheld left = LeftUnheldBy(call, {checked.heldUpTo, checked.held});
+
     // The game learns the day only at login, so missions saved after midnight are still those of the login's day.
     const std::string* number = call.request.Find("SaveNumber");
-    call.database.Execute("INSERT INTO saves (account, saved_at, mission_day, state, save_number) "
-                          "VALUES (?1, ?2, ?3, ?4, coalesce(?5, 0)) "
-                          "ON CONFLICT DO UPDATE SET saved_at = ?2, mission_day = ?3, state = ?4, "
-                          "save_number = coalesce(?5, save_number)",
-                          call.account.id, call.now, call.account.loginDay,
-                          CheckedState(call,
-                                       [&call] {
-                                           return StoredText(call.database, "SELECT state FROM saves WHERE account = ?",
-                                                             call.account.id);
-                                       }),
-                          number ? std::optional(ParseNumber<int64_t>(*number).value_or(0)) : std::nullopt);
+    call.database.Execute(
+        "INSERT INTO saves (account, saved_at, mission_day, state, save_number, credits_seen, unheld_credits) "
+        "VALUES (?1, ?2, ?3, ?4, coalesce(?5, 0), ?6, ?7) "
+        "ON CONFLICT (account) DO UPDATE SET saved_at = excluded.saved_at, mission_day = excluded.mission_day, "
+        "state = excluded.state, "
+        "save_number = CASE WHEN ?5 IS NULL THEN saves.save_number ELSE excluded.save_number END, "
+        "credits_seen = excluded.credits_seen, unheld_credits = excluded.unheld_credits",
+        call.account.id, call.now, call.account.loginDay, checked.state,
+        number ? std::optional(ParseNumber<int64_t>(*number).value_or(0)) : std::nullopt, left.newest, left.groups);
 
     const int language = call.request.Read<int>("SelectedLanguageIndex", 0, kLanguageCount - 1);
     if (language != call.account.language)
@@ -368,7 +442,7 @@ Reply SaveBackupCopy(Call& call)
                           loginHash);
     };
     call.database.Execute("INSERT OR REPLACE INTO backups (user_id, login_hash, saved_at, state) VALUES (?, ?, ?, ?)",
-                          userId, loginHash, call.now, CheckedState(call, stored));
+                          userId, loginHash, call.now, CheckedState(call, stored).state);
     return Reply();
 }
 } // namespace cobalt::backend

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "backend/commands/Call.h"
+#include "backend/commands/Credits.h"
 
 namespace cobalt::backend
 {
@@ -14,6 +15,10 @@ struct Save
 
     /// Unix seconds; 0 when the account has never saved.
     int64_t savedAt = 0;
+
+    /// What the save left unheld when it was stored; missing for a save stored before servers kept that, whose login
+    /// walks the credits after its `HeldCreditsUpTo` instead.
+    std::optional<LeftUnheld> leftUnheld;
 };
 
 /// The caller's last save, or a new player's state. Daily missions of an earlier day come back as zeros.
