@@ -20,6 +20,9 @@ namespace
 {
 constexpr size_t kKeyLength = 32;
 
+/// How often a server forgets the stale rows of the limits, unless the last sweep left some.
+constexpr int64_t kSecondsBetweenSweeps = 60;
+
 std::filesystem::path TableFolder(const ServerOptions& options)
 {
     return options.tableFolder.empty() ? Files::ResourceFolder() / "GameTable" : options.tableFolder;
@@ -43,8 +46,12 @@ Reply Run(const Command& command, Call call)
         Transaction transaction = call.database.Begin();
         if (command.access == Access::LoggedIn)
         {
+            // A refusal keeps what the throttle recorded of the key.
             if (const std::optional<Reply> refusal = Authenticate(call))
+            {
+                transaction.Commit();
                 return *refusal;
+            }
         }
         Reply reply = command.handler(call);
         transaction.Commit();
@@ -169,22 +176,33 @@ Response GameServer::Handle(std::string_view path, std::string_view data, std::s
 
 Reply GameServer::Read(const Command& command, const Request& request, int64_t now, std::string_view source)
 {
-    const ReaderLease reader(*this);
-    const Call call{.database = *reader,
-                    .options = m_Options,
-                    .tables = m_Tables,
-                    .shared = m_Shared,
-                    .request = request,
-                    .now = now,
-                    .source = source};
-    // The first request after a day ends begins its payout, which a small server's first part finishes.
-    Payout payout = Payout::Done;
-    Guarded([&] { payout = PayoutOf(call); });
-    if (payout == Payout::Waiting)
-        Change(nullptr, request, now, source);
-    else if (payout == Payout::UnderWay)
-        WakePayer();
-    return Run(command, call);
+    {
+        const ReaderLease reader(*this);
+        const Call call{.database = *reader,
+                        .options = m_Options,
+                        .tables = m_Tables,
+                        .shared = m_Shared,
+                        .request = request,
+                        .now = now,
+                        .source = source,
+                        .mayWrite = false};
+        // The first request after a day ends begins its payout, which a small server's first part finishes.
+        Payout payout = Payout::Done;
+        Guarded([&] { payout = PayoutOf(call); });
+        if (payout == Payout::Waiting)
+            Change(nullptr, request, now, source);
+        else if (payout == Payout::UnderWay)
+            WakePayer();
+        try
+        {
+            return Run(command, call);
+        }
+        catch (const WriterNeeded&)
+        {
+        }
+    }
+    // A wrong key, or a source's trust to renew, is recorded by a writer: the command runs as a write instead.
+    return Change(&command, request, now, source);
 }
 
 Reply GameServer::Change(const Command* command, const Request& request, int64_t now, std::string_view source)
@@ -280,6 +298,18 @@ bool GameServer::RunGroup(const std::vector<Write*>& group)
     try
     {
         Transaction transaction = database.Begin();
+        // The limits' rows that hold nothing any more go a bounded number at a time, now and then.
+        if (const int64_t now = group.front()->now; now >= m_SweepAt)
+        {
+            bool more = false;
+            Guarded([&] {
+                Transaction sweep = database.Begin();
+                more = SweepLimits(database, now);
+                sweep.Commit();
+            });
+            m_SweepAt = more ? now : now + kSecondsBetweenSweeps;
+        }
+
         // One part of a payout a group, and another only for a command of a later day.
         std::optional<int64_t> paidBefore;
         for (Write* write : group)

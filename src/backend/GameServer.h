@@ -77,6 +77,8 @@ private:
 
     /// Used only by the thread that runs the group.
     std::unique_ptr<Database> m_Writer;
+    /// When the group should next sweep the limits' stale rows; used only by the thread that runs the group.
+    int64_t m_SweepAt = 0;
     std::mutex m_WriteMutex;
     std::vector<Write*> m_Waiting;
     /// The writes between their arrival and their answer.

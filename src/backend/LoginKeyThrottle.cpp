@@ -1,108 +1,118 @@
 #include "backend/LoginKeyThrottle.h"
 
 #include <algorithm>
-#include <functional>
+#include <optional>
+
+#include "backend/Database.h"
+#include "backend/SourceLimits.h"
 
 namespace cobalt::backend
 {
 namespace
 {
-constexpr size_t kFewestToSweep = 1024;
-} // namespace
-
-bool LoginKeyThrottle::Bucket::CanSpend(Allowance allowance, int64_t now) const
+/// An allowance in use is kept as the time at which it is whole again; one never used is whole at 0.
+bool CanSpend(int64_t fullAt, Allowance allowance, int64_t now)
 {
     return std::max(fullAt, now) + allowance.secondsPerKey - now <= allowance.burst * allowance.secondsPerKey;
 }
 
-void LoginKeyThrottle::Bucket::Spend(Allowance allowance, int64_t now)
+int64_t Spent(int64_t fullAt, Allowance allowance, int64_t now)
 {
-    fullAt = std::max(fullAt, now) + allowance.secondsPerKey;
+    return std::max(fullAt, now) + allowance.secondsPerKey;
 }
 
-uint64_t LoginKeyThrottle::SourceId(std::string_view source)
+int64_t IntegerOr(const Rows& row, int column, int64_t otherwise)
 {
-    // A source has to be one of the few addresses that somebody holds, so nobody can aim at another's id.
-    return std::hash<std::string_view>()(source);
+    return row.IsNull(column) ? otherwise : row.Integer(column);
 }
 
-LoginKeyThrottle::TrustedSource* LoginKeyThrottle::FindTrusted(AccountState& state, uint64_t source, int64_t now)
+/// What the throttle holds for one source's keys to one account.
+struct Standing
 {
-    const auto found = std::ranges::find(state.trusted, source, &TrustedSource::source);
-    return found != state.trusted.end() && found->lastProof + kTrustSeconds > now ? &*found : nullptr;
+    /// When the source last proved itself to the account, if it ever did and is remembered.
+    std::optional<int64_t> provenAt;
+    int64_t trustedFullAt = 0;
+    int64_t accountFullAt = 0;
+    int64_t sourceFullAt = 0;
+};
+
+Standing StandingOf(Database& database, int64_t account, std::string_view source)
+{
+    Rows row = database.Query("SELECT (SELECT proven_at FROM trusted_sources WHERE account = ?1 AND source = ?2), "
+                              "(SELECT full_at FROM trusted_sources WHERE account = ?1 AND source = ?2), "
+                              "(SELECT full_at FROM key_guesses_by_account WHERE account = ?1), "
+                              "(SELECT full_at FROM key_guesses_by_source WHERE source = ?2)",
+                              account, source);
+    row.Next();
+    return {.provenAt = row.IsNull(0) ? std::nullopt : std::optional(row.Integer(0)),
+            .trustedFullAt = IntegerOr(row, 1, 0),
+            .accountFullAt = IntegerOr(row, 2, 0),
+            .sourceFullAt = IntegerOr(row, 3, 0)};
 }
+} // namespace
 
-void LoginKeyThrottle::AddTrust(AccountState& state, uint64_t source, int64_t now)
+LoginKeyThrottle::Verdict LoginKeyThrottle::Admit(Database& database, int64_t account, std::string_view source,
+                                                  bool keyIsRight, int64_t now, bool mayWrite)
 {
-    std::vector<TrustedSource>& trusted = state.trusted;
-    const auto found = std::ranges::find(trusted, source, &TrustedSource::source);
-    // A source that comes back keeps what it has spent.
-    TrustedSource proven = found != trusted.end() ? *found : TrustedSource{.source = source};
-    proven.lastProof = now;
-    if (found != trusted.end())
-        trusted.erase(found);
-    else if (trusted.size() == kTrustedSourcesPerAccount)
-        trusted.erase(trusted.begin());
-    trusted.push_back(proven);
-}
-
-bool LoginKeyThrottle::Admit(int64_t account, std::string_view source, bool keyIsRight, int64_t now)
-{
-    const uint64_t sourceId = SourceId(source);
-    const std::scoped_lock lock(m_Mutex);
-    SweepIfGrown(now);
-
-    const auto [entry, isNew] = m_Accounts.try_emplace(account);
-    AccountState& state = entry->second;
-    TrustedSource* const trusted = FindTrusted(state, sourceId, now);
-    const auto sourceBucket = m_Sources.find(sourceId);
-    const bool sourceMay = trusted || sourceBucket == m_Sources.end() || sourceBucket->second.CanSpend(kPerSource, now);
-
-    const bool fromAccount = state.wrongKeys.CanSpend(kPerAccount, now) && sourceMay;
-    if (!fromAccount && !(trusted && trusted->wrongKeys.CanSpend(kPerTrustedSource, now)))
-    {
-        if (isNew)
-            m_Accounts.erase(entry);
-        return false;
-    }
+    const Standing standing = StandingOf(database, account, source);
+    const bool trusted = standing.provenAt && *standing.provenAt + kTrustSeconds > now;
+    const bool sourceMay = trusted || CanSpend(standing.sourceFullAt, kPerSource, now);
+    const bool fromAccount = CanSpend(standing.accountFullAt, kPerAccount, now) && sourceMay;
+    if (!fromAccount && !(trusted && CanSpend(standing.trustedFullAt, kPerTrustedSource, now)))
+        return Verdict::Refused;
 
     if (keyIsRight)
     {
-        AddTrust(state, sourceId, now);
-        return true;
+        if (trusted && *standing.provenAt + kRenewTrustSeconds > now)
+            return Verdict::Admitted;
+        if (!mayWrite)
+            return Verdict::NeedsWriter;
+        Trust(database, account, source, now);
+        return Verdict::Admitted;
     }
+    if (!mayWrite)
+        return Verdict::NeedsWriter;
     if (!fromAccount)
-        trusted->wrongKeys.Spend(kPerTrustedSource, now);
-    else
     {
-        state.wrongKeys.Spend(kPerAccount, now);
-        if (!trusted)
-            m_Sources[sourceId].Spend(kPerSource, now);
+        database.Execute("UPDATE trusted_sources SET full_at = ? WHERE account = ? AND source = ?",
+                         Spent(standing.trustedFullAt, kPerTrustedSource, now), account, source);
+        return Verdict::Refused;
     }
-    return false;
+    database.Execute("INSERT INTO key_guesses_by_account (account, full_at) VALUES (?, ?) "
+                     "ON CONFLICT (account) DO UPDATE SET full_at = excluded.full_at",
+                     account, Spent(standing.accountFullAt, kPerAccount, now));
+    if (!trusted)
+        database.Execute("INSERT INTO key_guesses_by_source (source, full_at) VALUES (?, ?) "
+                         "ON CONFLICT (source) DO UPDATE SET full_at = excluded.full_at",
+                         source, Spent(standing.sourceFullAt, kPerSource, now));
+    return Verdict::Refused;
 }
 
-void LoginKeyThrottle::Trust(int64_t account, std::string_view source, int64_t now)
+void LoginKeyThrottle::Trust(Database& database, int64_t account, std::string_view source, int64_t now)
 {
-    const uint64_t sourceId = SourceId(source);
-    const std::scoped_lock lock(m_Mutex);
-    SweepIfGrown(now);
-    AddTrust(m_Accounts[account], sourceId, now);
+    // A source that comes back keeps what it has spent; the one proven longest ago makes room for a new one.
+    database.Execute("INSERT INTO trusted_sources (account, source, proven_at, full_at) VALUES (?, ?, ?, 0) "
+                     "ON CONFLICT (account, source) DO UPDATE SET proven_at = excluded.proven_at",
+                     account, source, now);
+    database.Execute("DELETE FROM trusted_sources WHERE account = ?1 AND source NOT IN ("
+                     "SELECT source FROM trusted_sources WHERE account = ?1 ORDER BY proven_at DESC, source LIMIT ?2)",
+                     account, kTrustedSourcesPerAccount);
 }
 
-void LoginKeyThrottle::SweepIfGrown(int64_t now)
+bool LoginKeyThrottle::Sweep(Database& database, int64_t now)
 {
-    if (m_Accounts.size() + m_Sources.size() < m_SweepAtSize)
-        return;
-
-    for (auto entry = m_Accounts.begin(); entry != m_Accounts.end();)
-    {
-        AccountState& state = entry->second;
-        std::erase_if(state.trusted,
-                      [now](const TrustedSource& source) { return source.lastProof + kTrustSeconds <= now; });
-        entry = state.trusted.empty() && state.wrongKeys.IsFull(now) ? m_Accounts.erase(entry) : std::next(entry);
-    }
-    std::erase_if(m_Sources, [now](const auto& entry) { return entry.second.IsFull(now); });
-    m_SweepAtSize = std::max<size_t>(kFewestToSweep, 2 * (m_Accounts.size() + m_Sources.size()));
+    const int accounts =
+        database.Execute("DELETE FROM key_guesses_by_account WHERE account IN ("
+                         "SELECT account FROM key_guesses_by_account WHERE full_at <= ? ORDER BY full_at LIMIT ?)",
+                         now, kRowsSweptAtOnce);
+    const int sources =
+        database.Execute("DELETE FROM key_guesses_by_source WHERE source IN ("
+                         "SELECT source FROM key_guesses_by_source WHERE full_at <= ? ORDER BY full_at LIMIT ?)",
+                         now, kRowsSweptAtOnce);
+    const int trust =
+        database.Execute("DELETE FROM trusted_sources WHERE (account, source) IN ("
+                         "SELECT account, source FROM trusted_sources WHERE proven_at <= ? ORDER BY proven_at LIMIT ?)",
+                         now - kTrustSeconds, kRowsSweptAtOnce);
+    return std::max({accounts, sources, trust}) == kRowsSweptAtOnce;
 }
 } // namespace cobalt::backend

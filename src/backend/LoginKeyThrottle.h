@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 namespace cobalt::backend
 {
+class Database;
+
 /// How many wrong login keys may be tried at once, and how soon each comes back.
 struct Allowance
 {
@@ -16,7 +15,9 @@ struct Allowance
 };
 
 /// Holds back whoever tries login keys against an account, while the devices that have shown the right key or logged
-/// in go on being heard. It lives in memory, shared by every request of the server; a restart forgets it.
+/// in go on being heard. It lives in the database, so that every server on it holds back the same guesses, and a
+/// restart forgets nothing. What it decides is as safe as the transaction that it runs in: a writer's transaction runs
+/// alone, whichever server began it.
 class LoginKeyThrottle
 {
 public:
@@ -29,55 +30,35 @@ public:
     /// Wrong keys from a trusted source once the account has none left.
     static constexpr Allowance kPerTrustedSource{.burst = 3, .secondsPerKey = 60};
 
-    static constexpr size_t kTrustedSourcesPerAccount = 8;
+    static constexpr int64_t kTrustedSourcesPerAccount = 8;
 
-    /// A source is forgotten this long after it last showed the right key or logged in.
+    /// A source is forgotten this long after it last showed the right key or logged in, as recorded.
     static constexpr int64_t kTrustSeconds = 24 * 3600;
+
+    /// The right key renews a source's trust only once this much of it has gone, so that a request that only reads
+    /// seldom needs to write.
+    static constexpr int64_t kRenewTrustSeconds = 3600;
+
+    enum class Verdict
+    {
+        Admitted,
+        Refused,
+        /// The answer has to be recorded, and the database may not be written: ask again in a writer's transaction.
+        NeedsWriter
+    };
 
     /// Whether a request for the account gets through, given whether its key is right. A key is judged only while
     /// there is an allowance for a wrong one; otherwise the request is refused whatever its key, and the caller cannot
-    /// tell which happened. The right key makes the source trusted.
-    bool Admit(int64_t account, std::string_view source, bool keyIsRight, int64_t now);
+    /// tell which happened. The right key makes the source trusted. Without `mayWrite` it writes nothing, and says so
+    /// whenever it would have to.
+    static Verdict Admit(Database& database, int64_t account, std::string_view source, bool keyIsRight, int64_t now,
+                         bool mayWrite);
 
     /// The source has logged in to the account with its secret login id.
-    void Trust(int64_t account, std::string_view source, int64_t now);
+    static void Trust(Database& database, int64_t account, std::string_view source, int64_t now);
 
-private:
-    /// An allowance in use, kept as the time at which it is whole again.
-    struct Bucket
-    {
-        bool CanSpend(Allowance allowance, int64_t now) const;
-        void Spend(Allowance allowance, int64_t now);
-        bool IsFull(int64_t now) const { return fullAt <= now; }
-
-        int64_t fullAt = 0;
-    };
-
-    struct TrustedSource
-    {
-        uint64_t source;
-        int64_t lastProof;
-        Bucket wrongKeys;
-    };
-
-    struct AccountState
-    {
-        Bucket wrongKeys;
-        /// Most recently proven last.
-        std::vector<TrustedSource> trusted;
-    };
-
-    static uint64_t SourceId(std::string_view source);
-    static TrustedSource* FindTrusted(AccountState& state, uint64_t source, int64_t now);
-    static void AddTrust(AccountState& state, uint64_t source, int64_t now);
-
-    /// Drops what holds nothing any more: whole allowances and stale trust. It runs when the tables have doubled
-    /// since it last ran, so that their size stays within twice what is live, at a constant cost per request.
-    void SweepIfGrown(int64_t now);
-
-    std::mutex m_Mutex;
-    std::unordered_map<int64_t, AccountState> m_Accounts;
-    std::unordered_map<uint64_t, Bucket> m_Sources;
-    size_t m_SweepAtSize = 0;
+    /// Forgets a bounded number of the rows that hold nothing any more: whole allowances and stale trust. Returns
+    /// whether it left some.
+    static bool Sweep(Database& database, int64_t now);
 };
 } // namespace cobalt::backend

@@ -353,9 +353,52 @@ ALTER TABLE saves ADD COLUMN credits_seen BIGINT;
 ALTER TABLE saves ADD COLUMN unheld_credits TEXT;
 )sql";
 
+// What holds back guessers and floods, kept in the database so that every server on it sees the same: the login-key
+// throttle's allowances per account and per source and the sources that each account trusts, the allowances of the
+// limited commands, and the wrong transfer codes of each account and address. A row that holds nothing any more is
+// swept a few at a time, in the order of the time at which it does (backend/SourceLimits.h). Written in the SQL that
+// every engine of the server speaks, so that this one text serves them all.
+constexpr const char* kSharedLimits = R"sql(
+CREATE TABLE key_guesses_by_account (
+    account BIGINT PRIMARY KEY,
+    full_at BIGINT NOT NULL -- When its wrong keys are whole again, in Unix seconds.
+);
+CREATE INDEX key_guesses_by_account_by_time ON key_guesses_by_account (full_at);
+
+CREATE TABLE key_guesses_by_source (
+    source  TEXT PRIMARY KEY,
+    full_at BIGINT NOT NULL
+);
+CREATE INDEX key_guesses_by_source_by_time ON key_guesses_by_source (full_at);
+
+CREATE TABLE trusted_sources (
+    account   BIGINT NOT NULL,
+    source    TEXT NOT NULL,
+    proven_at BIGINT NOT NULL, -- When it last showed the right key or logged in, as recorded at most once an hour.
+    full_at   BIGINT NOT NULL, -- When its own wrong keys are whole again.
+    PRIMARY KEY (account, source)
+);
+CREATE INDEX trusted_sources_by_time ON trusted_sources (proven_at);
+
+CREATE TABLE allowances (
+    claim    TEXT PRIMARY KEY, -- The kind of limit and the source, as in "chat@127.0.0.2" or "chat#12345678".
+    whole_at DOUBLE PRECISION NOT NULL
+);
+CREATE INDEX allowances_by_time ON allowances (whole_at);
+
+CREATE TABLE transfer_code_tries (
+    account BIGINT NOT NULL,
+    source  TEXT NOT NULL,
+    wrong   BIGINT NOT NULL, -- In a row, the last at `last_at`.
+    last_at BIGINT NOT NULL,
+    PRIMARY KEY (account, source)
+);
+CREATE INDEX transfer_code_tries_by_time ON transfer_code_tries (last_at);
+)sql";
+
 constexpr const char* kSteps[] = {kAccountsAndSaves, kMailAndOrders, kMatchesAndRewards, kFriendsAndChat,
                                   kCredits,          kScorePages,    kCompressedStates,  kOrderedSavesAndLines,
-                                  kScoreTree,        kUnheldCredits};
+                                  kScoreTree,        kUnheldCredits, kSharedLimits};
 
 // PostgreSQL's first step makes the whole schema of SQLite's steps above at once. Integers are BIGINT; a score is
 // `numeric`, which keeps 64-bit integers and doubles exact and orders them together, and a head's first place is its
@@ -603,7 +646,7 @@ CREATE TRIGGER scores_move_between_buckets AFTER UPDATE ON scores
     EXECUTE FUNCTION scores_move_between_buckets();
 )sql";
 
-constexpr const char* kPostgresSteps[] = {kPostgresSchema, kUnheldCredits};
+constexpr const char* kPostgresSteps[] = {kPostgresSchema, kUnheldCredits, kSharedLimits};
 } // namespace
 
 std::span<const char* const> SchemaSteps()

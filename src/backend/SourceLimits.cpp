@@ -1,8 +1,10 @@
 #include "backend/SourceLimits.h"
 
 #include <algorithm>
+#include <vector>
 
-#include <fmt/format.h>
+#include "backend/Database.h"
+#include "backend/LoginKeyThrottle.h"
 
 namespace cobalt::backend
 {
@@ -41,27 +43,22 @@ std::span<const NamedLimit> LimitNames()
     return kLimitNames;
 }
 
-bool Allowances::TakeEach(std::span<const Claim> claims, int64_t now)
+bool Allowances::TakeEach(Database& database, std::span<const Claim> claims, int64_t now)
 {
-    const std::scoped_lock lock(m_Mutex);
-    SweepIfGrown(now);
-    const auto after = [&](const Claim& claim) {
-        const auto found = m_WholeAt.find(claim.key);
-        const double wholeAt = found == m_WholeAt.end() ? now : std::max<double>(found->second, now);
-        return wholeAt + claim.limit.secondsEach;
-    };
-    const bool allLeft = std::ranges::all_of(
-        claims, [&](const Claim& claim) { return after(claim) - now <= claim.limit.burst * claim.limit.secondsEach; });
-    if (!allLeft)
-        return false;
+    std::vector<double> after;
     for (const Claim& claim : claims)
-        m_WholeAt[claim.key] = after(claim);
+    {
+        Rows row = database.Query("SELECT whole_at FROM allowances WHERE claim = ?", claim.key);
+        const double wholeAt = row.Next() ? std::max(row.Real(0), static_cast<double>(now)) : now;
+        after.push_back(wholeAt + claim.limit.secondsEach);
+        if (after.back() - now > claim.limit.burst * claim.limit.secondsEach)
+            return false;
+    }
+    for (size_t i = 0; i < claims.size(); ++i)
+        database.Execute("INSERT INTO allowances (claim, whole_at) VALUES (?, ?) "
+                         "ON CONFLICT (claim) DO UPDATE SET whole_at = excluded.whole_at",
+                         claims[i].key, after[i]);
     return true;
-}
-
-void Allowances::SweepIfGrown(int64_t now)
-{
-    backend::SweepIfGrown(m_WholeAt, m_SweepAtSize, [now](const auto& entry) { return entry.second <= now; });
 }
 
 bool RefusalLog::ShouldLog(std::string_view source, int64_t now)
@@ -76,34 +73,42 @@ bool RefusalLog::ShouldLog(std::string_view source, int64_t now)
     return true;
 }
 
-std::string TransferCodeLocks::KeyOf(int64_t account, std::string_view source)
+bool TransferCodeLocks::IsLocked(Database& database, int64_t account, std::string_view source, int64_t now)
 {
-    return fmt::format("{}@{}", account, source);
+    return database
+               .Integer("SELECT count(*) FROM transfer_code_tries WHERE account = ? AND source = ? AND wrong >= ? "
+                        "AND last_at > ?",
+                        account, source, kWrongInARow, now - kLockSeconds)
+               .value() != 0;
 }
 
-bool TransferCodeLocks::IsLocked(int64_t account, std::string_view source, int64_t now)
+void TransferCodeLocks::Wrong(Database& database, int64_t account, std::string_view source, int64_t now)
 {
-    const std::scoped_lock lock(m_Mutex);
-    const auto found = m_Tries.find(KeyOf(account, source));
-    return found != m_Tries.end() && found->second.count >= kWrongInARow && found->second.lastAt + kLockSeconds > now;
-}
-
-void TransferCodeLocks::Wrong(int64_t account, std::string_view source, int64_t now)
-{
-    const std::scoped_lock lock(m_Mutex);
-    SweepIfGrown(m_Tries, m_SweepAtSize,
-                 [now](const auto& entry) { return entry.second.lastAt + kLockSeconds <= now; });
-    Tries& tries = m_Tries[KeyOf(account, source)];
     // Wrong codes are forgotten a lock's length after the last.
-    if (tries.lastAt + kLockSeconds <= now)
-        tries.count = 0;
-    ++tries.count;
-    tries.lastAt = now;
+    database.Execute(
+        "INSERT INTO transfer_code_tries (account, source, wrong, last_at) VALUES (?1, ?2, 1, ?3) "
+        "ON CONFLICT (account, source) DO UPDATE SET "
+        "wrong = CASE WHEN transfer_code_tries.last_at <= ?4 THEN 1 ELSE transfer_code_tries.wrong + 1 END, "
+        "last_at = excluded.last_at",
+        account, source, now, now - kLockSeconds);
 }
 
-void TransferCodeLocks::Right(int64_t account, std::string_view source)
+void TransferCodeLocks::Right(Database& database, int64_t account, std::string_view source)
 {
-    const std::scoped_lock lock(m_Mutex);
-    m_Tries.erase(KeyOf(account, source));
+    database.Execute("DELETE FROM transfer_code_tries WHERE account = ? AND source = ?", account, source);
+}
+
+bool SweepLimits(Database& database, int64_t now)
+{
+    const int allowances =
+        database.Execute("DELETE FROM allowances WHERE claim IN (SELECT claim FROM allowances WHERE whole_at <= ? "
+                         "ORDER BY whole_at LIMIT ?)",
+                         static_cast<double>(now), kRowsSweptAtOnce);
+    const int tries = database.Execute(
+        "DELETE FROM transfer_code_tries WHERE (account, source) IN (SELECT account, source FROM transfer_code_tries "
+        "WHERE last_at <= ? ORDER BY last_at LIMIT ?)",
+        now - TransferCodeLocks::kLockSeconds, kRowsSweptAtOnce);
+    const bool throttleLeft = LoginKeyThrottle::Sweep(database, now);
+    return throttleLeft || std::max(allowances, tries) == kRowsSweptAtOnce;
 }
 } // namespace cobalt::backend

@@ -11,8 +11,13 @@
 
 namespace cobalt::backend
 {
+class Database;
+
+/// How many rows of each of its tables a sweep of the limits forgets at most.
+inline constexpr int kRowsSweptAtOnce = 500;
+
 /// The allowances of requests that each source has left: an address, or an account, under a name of the limit's kind.
-/// It lives in memory, shared by every request of the server; a restart forgets it.
+/// They live in the database, so that every server on it counts the same requests, and a restart forgets nothing.
 class Allowances
 {
 public:
@@ -23,20 +28,14 @@ public:
         Limit limit;
     };
 
-    /// Takes one of each claim's allowance if every one has one left, and otherwise takes none.
-    bool TakeEach(std::span<const Claim> claims, int64_t now);
-
-private:
-    /// Drops the allowances that are whole again, once the table has doubled since it was last swept.
-    void SweepIfGrown(int64_t now);
-
-    std::mutex m_Mutex;
-    /// The time, in Unix seconds, at which each allowance in use is whole again.
-    std::unordered_map<std::string, double> m_WholeAt;
-    size_t m_SweepAtSize = 0;
+    /// Takes one of each claim's allowance if every one has one left, and otherwise takes none. It runs inside the
+    /// writer's transaction of the command that it limits.
+    static bool TakeEach(Database& database, std::span<const Claim> claims, int64_t now);
 };
 
-/// Says whether a refusal is to be logged: once a minute at most for each source, so that a flood fills no disk.
+/// Says whether a refusal is to be logged: once a minute at most for each source, so that a flood fills no disk. It
+/// stays in each server's memory: with several servers on one database each logs a source at most once a minute, so a
+/// flood adds a line a minute per server, and the log of each is still bounded.
 class RefusalLog
 {
 public:
@@ -51,29 +50,20 @@ private:
     size_t m_SweepAtSize = 0;
 };
 
-/// Wrong transfer codes, kept for each account and each address that tried them, so that a guess locks out the address
-/// that made it and never the account's owner.
+/// Wrong transfer codes, kept in the database for each account and each address that tried them, so that a guess
+/// locks out the address that made it and never the account's owner, whichever server hears it.
 class TransferCodeLocks
 {
 public:
     static constexpr int64_t kWrongInARow = 5;
     static constexpr int64_t kLockSeconds = 15 * 60;
 
-    bool IsLocked(int64_t account, std::string_view source, int64_t now);
-    void Wrong(int64_t account, std::string_view source, int64_t now);
-    void Right(int64_t account, std::string_view source);
-
-private:
-    struct Tries
-    {
-        int64_t count = 0;
-        int64_t lastAt = 0;
-    };
-
-    static std::string KeyOf(int64_t account, std::string_view source);
-
-    std::mutex m_Mutex;
-    std::unordered_map<std::string, Tries> m_Tries;
-    size_t m_SweepAtSize = 0;
+    static bool IsLocked(Database& database, int64_t account, std::string_view source, int64_t now);
+    static void Wrong(Database& database, int64_t account, std::string_view source, int64_t now);
+    static void Right(Database& database, int64_t account, std::string_view source);
 };
+
+/// Forgets a bounded number of the rows of the allowances, the transfer codes and the login-key throttle that hold
+/// nothing any more, in the writer's transaction. Returns whether some are left for the next time.
+bool SweepLimits(Database& database, int64_t now);
 } // namespace cobalt::backend

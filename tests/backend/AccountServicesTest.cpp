@@ -51,6 +51,7 @@ TEST_F(AccountServices, TheTransferCodeOpensTheAccountElsewhereUnlessGuessingLoc
     for (const char* guess : {"", "0", "1", "x", "3"})
         EXPECT_EQ(transfer(guess).head, "getsecuritycode?2");
     m_Now += 899;
+    Restart();
     EXPECT_EQ(transfer(ann.transferCode).head, "getsecuritycode?0");
 
     m_Now += 1;

@@ -27,13 +27,14 @@ protected:
         return attacker;
     }
 
-    /// Wrong keys until the attacker's allowance is spent: a key other than the right one, each time.
+    /// Wrong keys until the attacker's allowance is spent: a key other than the right one, each time, and every other
+    /// one on a command that only reads, which counts the same.
     static void Guess(Player& attacker, const Player& victim, int64_t times)
     {
         for (int64_t guess = 1; guess <= times; ++guess)
         {
             attacker.loginKey = std::to_string(std::stoll(victim.loginKey) % 1'000'000 + guess);
-            ASSERT_EQ(attacker.Save(), "keyerror?0");
+            ASSERT_EQ(guess % 2 == 0 ? attacker.Save() : attacker.Send("getmaillist").head, "keyerror?0");
         }
     }
 
@@ -82,6 +83,24 @@ TEST_F(LoginKeys, ATrustedSourceThatGuessesTooIsHeldBackOnItsOwn)
     EXPECT_EQ(owner.Save(), "saveuserdata?1");
 }
 
+TEST_F(LoginKeys, ADeviceThatOnlyReadsStaysTrustedAndTrustOutlivesARestart)
+{
+    Player owner = DeviceAt("home", "Ann");
+    owner.Login();
+    m_Now += 23 * kHour;
+    EXPECT_EQ(owner.Send("getmaillist").head, "getmaillist?1");
+    m_Now += 23 * kHour;
+    Restart();
+
+    Player attacker = AttackerAt("attacker", owner);
+    Guess(attacker, owner, kBurst);
+    EXPECT_EQ(owner.Send("getmaillist").head, "getmaillist?1")
+        << "a day and more since its login, but not since a read";
+    EXPECT_EQ(owner.Save(), "saveuserdata?1");
+    attacker.loginKey = owner.loginKey;
+    EXPECT_EQ(attacker.Send("getmaillist").head, "keyerror?0");
+}
+
 TEST_F(LoginKeys, OneSourceGuessingAtManyAccountsIsHeldBackAcrossThem)
 {
     const Player ann = LoggedIn("Ann");
@@ -99,6 +118,32 @@ TEST_F(LoginKeys, OneSourceGuessingAtManyAccountsIsHeldBackAcrossThem)
     EXPECT_EQ(cat.Save(), "saveuserdata?1");
     // The accounts themselves still have guesses left for anybody else.
     EXPECT_EQ(ann.Save(), "saveuserdata?1");
+}
+
+TEST_F(LoginKeys, RowsThatHoldNothingAnyMoreAreForgottenAFewHundredAtATime)
+{
+    const Player ann = LoggedIn("Ann");
+    Database database = Operator();
+    database.Execute("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                     "INSERT INTO allowances (claim, whole_at) SELECT 'chat@' || i, ? - i FROM n",
+                     m_Now);
+    database.Execute("INSERT INTO allowances (claim, whole_at) VALUES ('chat@live', ?)", m_Now + kHour);
+    database.Execute("INSERT INTO key_guesses_by_source (source, full_at) SELECT claim, whole_at FROM allowances");
+    const auto left = [&] {
+        return fmt::format("{} {}", database.Integer("SELECT count(*) FROM allowances").value(),
+                           database.Integer("SELECT count(*) FROM key_guesses_by_source").value());
+    };
+
+    EXPECT_EQ(ann.Save(), "saveuserdata?1");
+    EXPECT_EQ(left(), "1201 1201") << "swept at the login, and not again within the minute";
+    m_Now += 60;
+    std::vector<std::string> after;
+    for (int save = 0; save < 4; ++save)
+    {
+        EXPECT_EQ(ann.Save(), "saveuserdata?1");
+        after.push_back(left());
+    }
+    EXPECT_THAT(after, testing::ElementsAre("701 701", "201 201", "1 1", "1 1"));
 }
 
 TEST_F(LoginKeys, OverHttpTheSourceIsThePeersAddress)

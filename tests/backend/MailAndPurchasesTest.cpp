@@ -5,8 +5,6 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "backend/Schema.h"
-
 namespace cobalt::backend
 {
 namespace
@@ -237,7 +235,11 @@ TEST_F(MailAndPurchases, ASaveStoredByAnOlderServerHandsOverTheSameCredits)
         SQLite::Database old(m_Folder.Path() / "cobalt.db", SQLite::OPEN_READWRITE);
         old.exec("ALTER TABLE saves DROP COLUMN credits_seen");
         old.exec("ALTER TABLE saves DROP COLUMN unheld_credits");
-        old.exec(fmt::format("PRAGMA user_version = {}", SchemaSteps().size() - 1));
+        // Nor did it keep the limits in the database.
+        for (const char* table : {"key_guesses_by_account", "key_guesses_by_source", "trusted_sources", "allowances",
+                                  "transfer_code_tries"})
+            old.exec(fmt::format("DROP TABLE {}", table));
+        old.exec("PRAGMA user_version = 9");
     }
     Restart({.acceptTestPurchases = true});
     EXPECT_EQ(ann.Login().at(LoginField::UnheldCredits), "2,500,0|4,0,2");

@@ -1,5 +1,6 @@
-// Plays many players against one server at once, each sending its next request as soon as the last is answered, and
-// tells how many saves a second the server took and how long its answers took.
+// Plays many players against one server, or against several front ends over one database, at once, each sending its
+// next request as soon as the last is answered, and tells how many saves a second the servers took and how long their
+// answers took.
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -33,7 +35,26 @@ using namespace cobalt::backend;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kUsage =
-    "usage: cobalt-load [--clients N] [--seconds S] [--server URL --key-file FILE | --hostile N]";
+    "usage: cobalt-load [--clients N] [--seconds S] [--server URL... --key-file FILE | [--fronts N[,N...]] "
+    "[--database URI] [--hostile N]]";
+
+constexpr std::string_view kHelp = R"(
+Plays the clients against servers for the given time, each client sending its next request as soon as the last is
+answered, and prints the requests made, the saves a second and the time of an answer (p50, p99).
+
+  --clients N        players at once (32)
+  --seconds S        how long each load runs (10)
+  --server URL       a server to play against; given more than once, front ends over one database, each client
+                     sending its requests to them in turn, as a round-robin load balancer would
+  --key-file FILE    the servers' envelope key, with --server
+  --fronts N,...     starts N servers of its own over one database, each client sending its requests to them in turn;
+                     with several counts, one setup after another, each over a database of its own, and the figures of
+                     each (1)
+  --database URI     the database of the servers that it starts, passed to each as --database; without it, one SQLite
+                     folder of its own, whose bare durable commits it measures too
+  --hostile N        after each load, the same again while N slow connections from another address hold what they can
+                     of the first front end
+)";
 
 /// Where the hostile connections come from, apart from the players at 127.0.0.1.
 constexpr const char* kHostileAddress = "127.0.0.2";
@@ -42,8 +63,11 @@ struct Options
 {
     int clients = 32;
     double seconds = 10;
-    std::string server;
+    std::vector<std::string> servers;
     std::filesystem::path keyFile;
+    /// The setups of the tool's own servers: how many front ends each has.
+    std::vector<int> fronts{1};
+    std::string database;
     /// Slow connections from one other address during a second run of the load, against the tool's own server.
     int hostile = 0;
 };
@@ -72,7 +96,27 @@ Options Parse(int argc, char** argv)
         else if (option == "--seconds")
             options.seconds = number(0.1);
         else if (option == "--server")
-            options.server = value();
+            options.servers.emplace_back(value());
+        else if (option == "--fronts")
+        {
+            options.fronts.clear();
+            const std::string_view counts = value();
+            for (const std::string_view count : Split(counts, ","))
+            {
+                const auto parsed = ParseNumber<int>(count);
+                if (!parsed || *parsed < 1)
+                    throw std::invalid_argument(
+                        fmt::format("--fronts takes counts of at least 1 between commas, not \"{}\"", counts));
+                options.fronts.push_back(*parsed);
+            }
+        }
+        else if (option == "--database")
+            options.database = value();
+        else if (option == "--help")
+        {
+            fmt::print("{}\n{}", kUsage, kHelp);
+            std::exit(EXIT_SUCCESS);
+        }
         else if (option == "--key-file")
             options.keyFile = value();
         else if (option == "--hostile")
@@ -80,12 +124,15 @@ Options Parse(int argc, char** argv)
         else
             throw std::invalid_argument(fmt::format("there is no option {}", option));
     }
-    if (options.server.empty() != options.keyFile.empty())
+    if (options.servers.empty() == !options.keyFile.empty())
         throw std::invalid_argument("--server and --key-file go together");
-    if (options.hostile != 0 && !options.server.empty())
-        throw std::invalid_argument("--hostile runs only against the tool's own server, on this machine");
-    if (!options.server.empty() && !options.server.ends_with('/'))
-        options.server += '/';
+    if (!options.servers.empty() && (options.hostile != 0 || !options.database.empty()))
+        throw std::invalid_argument("--hostile and --database go only with the tool's own servers, on this machine");
+    for (std::string& server : options.servers)
+    {
+        if (!server.ends_with('/'))
+            server += '/';
+    }
     return options;
 }
 
@@ -159,13 +206,18 @@ Keys Snapshot(const std::string& enemy, int turn)
 }
 
 /// One player's session: a login, then in each round of 20 requests 16 saves of the whole form, the floor's ranking
-/// list, a poll of the chat, and a match started and ended.
-void Play(const std::string& address, const std::string& key, const std::string& loginId, Clock::time_point end,
-          Tally& tally)
+/// list, a poll of the chat, and a match started and ended. Its requests go to each address in turn, from `first` on.
+void Play(const std::vector<std::string>& addresses, size_t first, const std::string& key, const std::string& loginId,
+          Clock::time_point end, Tally& tally)
 {
-    Connection connection(address);
-    Player player([&](const std::string& path, const std::string& data) { return connection.Post(path, data); }, key,
-                  loginId);
+    // Each connection's curl handle holds the address of its body, so none may move.
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (const std::string& address : addresses)
+        connections.push_back(std::make_unique<Connection>(address));
+    size_t turn = first;
+    Player player([&](const std::string& path,
+                      const std::string& data) { return connections[turn++ % connections.size()]->Post(path, data); },
+                  key, loginId);
     if (player.Login().empty())
     {
         tally.failures = 1;
@@ -302,8 +354,8 @@ double Percentile(std::vector<double>& values, double fraction)
     return *nth;
 }
 
-/// Plays the clients against the server for the options' time, and returns what they did together.
-Tally Load(const Options& options, const std::string& address, const std::string& key, double& elapsed)
+/// Plays the clients against the servers for the options' time, and returns what they did together.
+Tally Load(const Options& options, const std::vector<std::string>& addresses, const std::string& key, double& elapsed)
 {
     // Login ids of their own, so that a run against a shared server meets nobody else's accounts.
     const std::string run = Crypto::RandomText(8);
@@ -318,7 +370,7 @@ Tally Load(const Options& options, const std::string& address, const std::string
             players.emplace_back([&, i] {
                 try
                 {
-                    Play(address, key, fmt::format("load-{}-{}", run, i), end, tallies[i]);
+                    Play(addresses, i, key, fmt::format("load-{}-{}", run, i), end, tallies[i]);
                 }
                 catch (const std::exception& error)
                 {
@@ -342,36 +394,20 @@ Tally Load(const Options& options, const std::string& address, const std::string
     return all;
 }
 
-int Run(const Options& options)
+/// Plays the load against the addresses, and then again beside hostile connections if the options ask for them.
+/// `folder` is the SQLite folder of the tool's own servers, on whose disk it measures bare commits.
+bool Measure(const Options& options, const std::vector<std::string>& addresses, const std::string& key,
+             const Files::TemporaryFolder* folder)
 {
-    std::optional<Files::TemporaryFolder> folder;
-    std::optional<LocalServer> ownServer;
-    std::string address = options.server;
-    std::string key;
-    if (address.empty())
-    {
-        folder.emplace();
-        // Every client logs in from this one address as a new player.
-        ownServer.emplace(folder->Path(), std::vector<std::string>{"--limit", "accounts-per-address=1000000/0"});
-        address = ownServer->Address();
-        key = ownServer->Key();
-    }
-    else
-        key = Files::ReadLine(options.keyFile);
-
-    fmt::print("{} clients for {} s against {}\n", options.clients, options.seconds, address);
-    std::fflush(stdout);
-
     // On the server's own disk, a second before the load and a second after, as the disk's speed drifts.
     std::optional<Files::TemporaryFolder> bareFolder;
     std::optional<BareCommits> bareCommits;
     Commits bare;
     if (folder)
         CommitAlone(bareCommits.emplace(bareFolder.emplace().Path()), std::chrono::seconds(1), bare);
-    curl_global_init(CURL_GLOBAL_DEFAULT);
 
     double elapsed = 0;
-    Tally all = Load(options, address, key, elapsed);
+    Tally all = Load(options, addresses, key, elapsed);
     fmt::print("{} requests, {} of them saves, in {:.2f} s\n", all.milliseconds.size(), all.saves, elapsed);
     if (all.failures != 0)
         fmt::print("{} requests failed, the first: {}\n", all.failures, all.firstFailure);
@@ -387,18 +423,20 @@ int Run(const Options& options)
     const double p50 = Percentile(all.milliseconds, 0.5);
     const double p99 = Percentile(all.milliseconds, 0.99);
     fmt::print("{:.0f} saves/s, p50 {:.2f} ms, p99 {:.2f} ms\n", saveRate, p50, p99);
+    std::fflush(stdout);
     if (options.hostile == 0)
-        return all.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        return all.failures == 0;
 
-    // The same load again, while one other address holds as many slow connections as it can.
-    const uint16_t port = static_cast<uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+    // The same load again, while one other address holds as many slow connections as it can of the first server.
+    const std::string& first = addresses.front();
+    const uint16_t port = static_cast<uint16_t>(std::stoi(first.substr(first.rfind(':') + 1)));
     const HostileConnections hostile(port, options.hostile);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     fmt::print("{} hostile connections opened from {}, {} of them left open by the server\n", hostile.Opened(),
                kHostileAddress, hostile.StillOpen());
     std::fflush(stdout);
     double hostileElapsed = 0;
-    Tally underAttack = Load(options, address, key, hostileElapsed);
+    Tally underAttack = Load(options, addresses, key, hostileElapsed);
     if (underAttack.failures != 0)
         fmt::print("{} requests failed, the first: {}\n", underAttack.failures, underAttack.firstFailure);
     const double hostileP50 = Percentile(underAttack.milliseconds, 0.5);
@@ -407,7 +445,47 @@ int Run(const Options& options)
                "without)\n",
                underAttack.milliseconds.size(), hostileElapsed, static_cast<double>(underAttack.saves) / hostileElapsed,
                hostileP50, hostileP99, hostileP99 / p99);
-    return all.failures == 0 && underAttack.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    std::fflush(stdout);
+    return all.failures == 0 && underAttack.failures == 0;
+}
+
+int Run(const Options& options)
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (!options.servers.empty())
+    {
+        fmt::print("{} clients for {} s against {}\n", options.clients, options.seconds,
+                   fmt::join(options.servers, ", "));
+        std::fflush(stdout);
+        return Measure(options, options.servers, Files::ReadLine(options.keyFile), nullptr) ? EXIT_SUCCESS
+                                                                                            : EXIT_FAILURE;
+    }
+
+    bool allSucceeded = true;
+    for (const int fronts : options.fronts)
+    {
+        // A database of each setup's own: a folder, which holds the key that the front ends share, and SQLite's file
+        // unless another database is named.
+        const Files::TemporaryFolder folder;
+        // Every client logs in from this one address as a new player.
+        std::vector<std::string> serverOptions{"--limit", "accounts-per-address=1000000/0"};
+        if (!options.database.empty())
+            serverOptions.insert(serverOptions.end(), {"--database", options.database});
+        std::vector<std::unique_ptr<LocalServer>> servers;
+        std::vector<std::string> addresses;
+        for (int i = 0; i < fronts; ++i)
+        {
+            servers.push_back(std::make_unique<LocalServer>(folder.Path(), serverOptions));
+            addresses.push_back(servers.back()->Address());
+        }
+        fmt::print("{} clients for {} s against {} front end{} over {}: {}\n", options.clients, options.seconds, fronts,
+                   fronts == 1 ? "" : "s", options.database.empty() ? "one SQLite folder" : "one PostgreSQL",
+                   fmt::join(addresses, ", "));
+        std::fflush(stdout);
+        allSucceeded &=
+            Measure(options, addresses, servers.front()->Key(), options.database.empty() ? &folder : nullptr);
+    }
+    return allSucceeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 } // namespace
 

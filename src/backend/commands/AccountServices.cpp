@@ -84,12 +84,11 @@ Reply GetSecurityCode(Call& call)
         return Reply(kTransferMismatch);
 
     // Wrong codes lock out the address that tried them, and never the owner at another.
-    TransferCodeLocks& locks = call.shared.transferCodeLocks;
-    if (locks.IsLocked(account->id, call.source, call.now))
+    if (TransferCodeLocks::IsLocked(call.database, account->id, call.source, call.now))
         return Reply(Code::kFailure);
     if (TypedNumber(call, "code") != account->transferCode)
     {
-        locks.Wrong(account->id, call.source, call.now);
+        TransferCodeLocks::Wrong(call.database, account->id, call.source, call.now);
         return Reply(kTransferMismatch);
     }
     if (account->banned)
@@ -97,7 +96,7 @@ Reply GetSecurityCode(Call& call)
 
     const std::string loginId = Crypto::RandomText(kLoginIdLength);
     AddLogin(call.database, account->id, Crypto::Sha256(loginId));
-    locks.Right(account->id, call.source);
+    TransferCodeLocks::Right(call.database, account->id, call.source);
     return Reply().AddRecord(account->userId, loginId);
 }
 

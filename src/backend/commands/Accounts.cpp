@@ -1,5 +1,6 @@
 #include "backend/commands/Accounts.h"
 
+#include "backend/LoginKeyThrottle.h"
 #include "backend/commands/Nicknames.h"
 #include "engine/platform/Crypto.h"
 
@@ -78,7 +79,7 @@ void ReplaceLoginKey(Call& call)
     call.database.Execute("UPDATE accounts SET login_key = ?, login_day = ? WHERE id = ?", account.loginKey,
                           account.loginDay, account.id);
     // The new key goes to the source of this request, which will be heard even while others try keys.
-    call.shared.throttle.Trust(account.id, call.source, call.now);
+    LoginKeyThrottle::Trust(call.database, account.id, call.source, call.now);
 }
 
 bool ClaimsLogin(const Request& request)
@@ -96,8 +97,15 @@ std::optional<Reply> Authenticate(Call& call)
     if (!account)
         return Reply::LoggedInElsewhere();
     const bool keyIsRight = ParseNumber<int64_t>(call.request.Text("LoginKey")) == account->loginKey;
-    if (!call.shared.throttle.Admit(account->id, call.source, keyIsRight, call.now))
+    switch (LoginKeyThrottle::Admit(call.database, account->id, call.source, keyIsRight, call.now, call.mayWrite))
+    {
+    case LoginKeyThrottle::Verdict::Admitted:
+        break;
+    case LoginKeyThrottle::Verdict::Refused:
         return Reply::LoggedInElsewhere();
+    case LoginKeyThrottle::Verdict::NeedsWriter:
+        throw WriterNeeded();
+    }
     if (account->banned)
         return Reply::Banned();
 

@@ -26,6 +26,7 @@ void ReplaceLoginKey(Call& call);
 bool ClaimsLogin(const Request& request);
 
 /// Sets the call's account from the request's two account keys, or else returns the refusal to send. Wrong keys are
-/// throttled: past the allowance, the key is not even looked at.
+/// throttled: past the allowance, the key is not even looked at. Throws WriterNeeded when the throttle has something to
+/// record and the call may not write.
 std::optional<Reply> Authenticate(Call& call);
 } // namespace cobalt::backend

@@ -6,7 +6,6 @@
 
 #include "backend/Database.h"
 #include "backend/GameTables.h"
-#include "backend/LoginKeyThrottle.h"
 #include "backend/Protocol.h"
 #include "backend/ServerOptions.h"
 #include "backend/SharedState.h"
@@ -28,6 +27,12 @@ struct Account
     int64_t loginKey = 0;
     int64_t loginDay = 0;
     bool banned = false;
+};
+
+/// Thrown by a command on a connection that cannot write, once it finds that it has to write after all: the server then
+/// runs it again as a write. It is no std::exception, so that nothing that catches failures takes it for one.
+struct WriterNeeded
+{
 };
 
 /// One command under way, inside its transaction. A command that only reads may run on a connection that cannot write.
@@ -53,5 +58,8 @@ struct Call
 
     /// What the command's `prepare` made of the request, if it has one. The handler may take it.
     std::any* prepared = nullptr;
+
+    /// False on a connection that cannot write, which a command that only reads may run on.
+    bool mayWrite = true;
 };
 } // namespace cobalt::backend

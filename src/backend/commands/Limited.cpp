@@ -14,7 +14,7 @@ std::optional<Reply> SpendAllowance(Call& call, std::string_view kind, const Lim
     // A request without an address comes from within the same process.
     if (perAddress && !call.source.empty())
         claims.push_back({.key = fmt::format("{}@{}", kind, call.source), .limit = *perAddress});
-    if (call.shared.allowances.TakeEach(claims, call.now))
+    if (Allowances::TakeEach(call.database, claims, call.now))
         return std::nullopt;
 
     const std::string source =
