@@ -2,7 +2,6 @@
 #include <array>
 #include <atomic>
 #include <csignal>
-#include <cstdlib>
 #include <future>
 
 #include "backend/LoginKeyThrottle.h"
@@ -20,25 +19,14 @@ using testing::ElementsAre;
 
 constexpr size_t kFrontEnds = 3;
 
-/// Whether the server has an engine other than SQLite, chosen by `--database`. A server without one runs these tests on
-/// SQLite, as it runs the others, whatever the test run names.
-template <class Options>
-constexpr bool kChoosesItsDatabase = requires(Options options)
-{
-    options.database;
-};
-
-/// Three real servers over one database and one key, as behind a load balancer: on the PostgreSQL cluster that the test
-/// run names, if it names one and the server can use it, and otherwise on one SQLite folder. Each test's players are
-/// its own, so that tests that share a cluster meet nobody else's accounts.
+/// Three real servers over one database and one key, as behind a load balancer: a database of the test's own on the
+/// PostgreSQL cluster that the test run names, if it names one, and otherwise one SQLite folder.
 class FrontEnds : public testing::Test
 {
 protected:
     void Start(std::vector<std::string> options = {})
     {
-        if (const char* cluster = std::getenv("COBALT_TEST_POSTGRESQL");
-            kChoosesItsDatabase<ServerOptions> && cluster && *cluster)
-            options.insert(options.end(), {"--database", cluster});
+        options = m_Database.With(std::move(options));
         for (std::optional<LocalServer>& front : m_Fronts)
             front.emplace(m_Folder.Path(), options);
     }
@@ -74,6 +62,8 @@ protected:
     }
 
     const std::string m_Run = Crypto::RandomText(8);
+    /// First, so that it is dropped only once the servers are gone.
+    TestDatabase m_Database;
     Files::TemporaryFolder m_Folder;
     std::array<std::optional<LocalServer>, kFrontEnds> m_Fronts;
 };
