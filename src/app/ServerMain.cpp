@@ -10,6 +10,7 @@
 #include "backend/CommandLine.h"
 #include "backend/GameServer.h"
 #include "backend/HttpFront.h"
+#include "backend/Migration.h"
 
 namespace
 {
@@ -45,6 +46,12 @@ try
         fmt::print("{}\n", CommandLine::kUsage);
     else if (!commandLine.backupFile.empty())
         BackUp(commandLine.dataFolder, commandLine.backupFile);
+    else if (!commandLine.migrateTo.empty())
+    {
+        const CopyCount copied = CopyPlayers(commandLine.dataFolder, commandLine.migrateTo);
+        fmt::print("copied {} rows of {} tables; start the servers with the same --database\n", copied.rows,
+                   copied.tables);
+    }
     else
         ServeUntilStopped(commandLine);
     return EXIT_SUCCESS;

@@ -93,6 +93,12 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments)
             ParseLimit(takeValue(), parsed.server.limits);
         else if (option == "--backup")
             parsed.backupFile = takeValue();
+        else if (option == "--migrate-to")
+        {
+            parsed.migrateTo = takeValue();
+            if (!PostgresConnection::Names(parsed.migrateTo))
+                throw std::invalid_argument("--migrate-to takes a postgresql:// or postgres:// URI");
+        }
         else if (option == "--help")
             parsed.wantsHelp = true;
         else

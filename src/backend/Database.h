@@ -165,6 +165,9 @@ public:
         return m_Connection->Changes();
     }
 
+    /// The statement of the SQL, for a caller that binds and steps it by itself, as a copy of whole tables does.
+    Statement& Prepared(Sql sql) { return m_Connection->Prepared(sql.text); }
+
     /// The first column of the first row, if there is a row.
     template <class... Values>
     std::optional<int64_t> Integer(Sql sql, const Values&... values)

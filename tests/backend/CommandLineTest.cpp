@@ -25,6 +25,8 @@ TEST(CommandLine, IsLocalAndSellsNothingUnlessToldOtherwise)
     EXPECT_EQ(
         CommandLine::Parse(Arguments{"--data", "d", "--database", "postgres://db.example/cobalt"}).server.database,
         "postgres://db.example/cobalt");
+    EXPECT_EQ(CommandLine::Parse(Arguments{"--data", "d", "--migrate-to", "postgresql:///cobalt"}).migrateTo,
+              "postgresql:///cobalt");
 }
 
 TEST(CommandLine, TakesEachLimitAndTheServingOfConnections)
@@ -58,7 +60,8 @@ TEST(CommandLine, RefusesWhatItCannotFollow)
                                {"--data", "d", "--limit", "chat-per-account=1/-1"},
                                {"--data", "d", "--backup"},
                                {"--data", "d", "--database", "/srv/cobalt.db"},
-                               {"--data", "d", "--database", "postgresql:///cobalt", "--backup", "copy.db"}};
+                               {"--data", "d", "--database", "postgresql:///cobalt", "--backup", "copy.db"},
+                               {"--data", "d", "--migrate-to", "/srv/cobalt.db"}};
     for (const Arguments& arguments : cases)
         EXPECT_THROW(CommandLine::Parse(arguments), std::invalid_argument) << testing::PrintToString(arguments);
 }

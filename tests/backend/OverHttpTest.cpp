@@ -215,6 +215,26 @@ TEST(ServerProcess, BacksUpItsDatabaseAmidSavesAndTheCopyServesThemAgain)
     EXPECT_EQ(RemoteDevice(server.Address(), server.Key(), "Ann").Login().at(LoginField::Jewels), "1234");
 }
 
+TEST(ServerProcess, MovesItsPlayersFromSQLiteToPostgresqlWithOneCommand)
+{
+    const TestDatabase target;
+    if (!TestDatabase::OnPostgres())
+        GTEST_SKIP() << "the copy goes to PostgreSQL, and this run names no cluster";
+    const Files::TemporaryFolder folder;
+    {
+        const LocalServer server(folder.Path());
+        Player ann = RemoteDevice(server.Address(), server.Key(), "Ann");
+        ann.Login();
+        ASSERT_EQ(ann.Save({{"Jewel", "1234"}}), "saveuserdata?1");
+    }
+    EXPECT_EQ(RunServer({"--data", folder.Path().string(), "--migrate-to", target.Uri()}), 0);
+    EXPECT_EQ(RunServer({"--data", folder.Path().string(), "--migrate-to", target.Uri()}), 1)
+        << "a database with players already";
+
+    const LocalServer server(folder.Path(), target.With({}));
+    EXPECT_EQ(RemoteDevice(server.Address(), server.Key(), "Ann").Login().at(LoginField::Jewels), "1234");
+}
+
 TEST(ServerProcess, CopiesThatStartTogetherShareOneKeyAndOneDatabase)
 {
     const TestDatabase database;
