@@ -2,13 +2,12 @@
 #include <array>
 #include <atomic>
 #include <csignal>
-#include <cstdlib>
 #include <future>
 
 #include "backend/LoginKeyThrottle.h"
 #include "backend/Loopback.h"
 #include "backend/ServerFixture.h"
-#include "engine/platform/Crypto.h"
+#include "backend/TestDatabase.h"
 #include "engine/platform/LocalServer.h"
 
 namespace cobalt::backend
@@ -20,27 +19,15 @@ using testing::ElementsAre;
 
 constexpr size_t kFrontEnds = 3;
 
-/// Whether the server has an engine other than SQLite, chosen by `--database`. A server without one runs these tests on
-/// SQLite, as it runs the others, whatever the test run names.
-template <class Options>
-constexpr bool kChoosesItsDatabase = requires(Options options)
-{
-    options.database;
-};
-
-/// Three real servers over one database and one key, as behind a load balancer: on the PostgreSQL cluster that the test
-/// run names, if it names one and the server can use it, and otherwise on one SQLite folder. Each test's players are
-/// its own, so that tests that share a cluster meet nobody else's accounts.
+/// Three real servers over one database and one key, as behind a load balancer: a database of the test's own on the
+/// PostgreSQL cluster that the test run names, if it names one, and otherwise the SQLite file of one folder.
 class FrontEnds : public testing::Test
 {
 protected:
     void Start(std::vector<std::string> options = {})
     {
-        if (const char* cluster = std::getenv("COBALT_TEST_POSTGRESQL");
-            kChoosesItsDatabase<ServerOptions> && cluster && *cluster)
-            options.insert(options.end(), {"--database", cluster});
         for (std::optional<LocalServer>& front : m_Fronts)
-            front.emplace(m_Folder.Path(), options);
+            front.emplace(m_Folder.Path(), m_Database.With(options));
     }
 
     uint16_t Port(size_t front) const
@@ -61,7 +48,7 @@ protected:
         return {[this, from, turn = std::make_shared<size_t>(0)](const std::string& path, const std::string& data) {
                     return PostFrom(from, Port((*turn)++ % kFrontEnds), path, data);
                 },
-                m_Fronts.front()->Key(), m_Run + name};
+                m_Fronts.front()->Key(), name};
     }
 
     /// A device whose requests all go to one front end, as a balancer that keeps each client on one would send them.
@@ -70,10 +57,10 @@ protected:
         return {[this, front](const std::string& path, const std::string& data) {
                     return PostFrom("127.0.0.1", Port(front), path, data);
                 },
-                m_Fronts.front()->Key(), m_Run + name};
+                m_Fronts.front()->Key(), name};
     }
 
-    const std::string m_Run = Crypto::RandomText(8);
+    TestDatabase m_Database;
     Files::TemporaryFolder m_Folder;
     std::array<std::optional<LocalServer>, kFrontEnds> m_Fronts;
 };
