@@ -7,7 +7,7 @@
 #include "backend/LoginKeyThrottle.h"
 #include "backend/Loopback.h"
 #include "backend/ServerFixture.h"
-#include "engine/platform/Crypto.h"
+#include "backend/TestDatabase.h"
 #include "engine/platform/LocalServer.h"
 
 namespace cobalt::backend
@@ -20,15 +20,14 @@ using testing::ElementsAre;
 constexpr size_t kFrontEnds = 3;
 
 /// Three real servers over one database and one key, as behind a load balancer: a database of the test's own on the
-/// PostgreSQL cluster that the test run names, if it names one, and otherwise one SQLite folder.
+/// PostgreSQL cluster that the test run names, if it names one, and otherwise the SQLite file of one folder.
 class FrontEnds : public testing::Test
 {
 protected:
     void Start(std::vector<std::string> options = {})
     {
-        options = m_Database.With(std::move(options));
         for (std::optional<LocalServer>& front : m_Fronts)
-            front.emplace(m_Folder.Path(), options);
+            front.emplace(m_Folder.Path(), m_Database.With(options));
     }
 
     uint16_t Port(size_t front) const
@@ -49,7 +48,7 @@ protected:
         return {[this, from, turn = std::make_shared<size_t>(0)](const std::string& path, const std::string& data) {
                     return PostFrom(from, Port((*turn)++ % kFrontEnds), path, data);
                 },
-                m_Fronts.front()->Key(), m_Run + name};
+                m_Fronts.front()->Key(), name};
     }
 
     /// A device whose requests all go to one front end, as a balancer that keeps each client on one would send them.
@@ -58,10 +57,9 @@ protected:
         return {[this, front](const std::string& path, const std::string& data) {
                     return PostFrom("127.0.0.1", Port(front), path, data);
                 },
-                m_Fronts.front()->Key(), m_Run + name};
+                m_Fronts.front()->Key(), name};
     }
 
-    const std::string m_Run = Crypto::RandomText(8);
     /// First, so that it is dropped only once the servers are gone.
     TestDatabase m_Database;
     Files::TemporaryFolder m_Folder;
