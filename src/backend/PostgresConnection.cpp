@@ -254,9 +254,19 @@ std::string_view PostgresStatement::Bytes(int column) const
 PostgresConnection::PostgresConnection(std::string target, bool durable, Database::Role role)
     : m_Target(std::move(target)), m_Durable(durable), m_Role(role)
 {
-    Connect();
-    if (role != Database::Role::Reader)
-        Migrate();
+    try
+    {
+        Connect();
+        if (role != Database::Role::Reader)
+            Migrate();
+    }
+    catch (...)
+    {
+        // The destructor does not run for a connection that was never made: libpq's own connection would stay.
+        m_Statements.clear();
+        PQfinish(m_Connection);
+        throw;
+    }
 }
 
 PostgresConnection::~PostgresConnection()

@@ -130,8 +130,9 @@ TEST(ServerProcess, KilledAmidAPayoutItGoesOnWhenStartedAgainAndPaysEachRewardOn
         FillBoard(database, yesterday, "floor", kRanked, 1000);
         FillBoard(database, yesterday, "tower", kRanked, 7);
     }
-    const auto look = [&] { return Database(folder.Path(), kept.Uri(), false, Database::Role::Reader); };
-    const auto mails = [&] { return look().Integer("SELECT count(*) FROM mail").value(); };
+    // One look for all the polls: a connection each would be thousands of them on PostgreSQL.
+    Database look(folder.Path(), kept.Uri(), false, Database::Role::Reader);
+    const auto mails = [&] { return look.Integer("SELECT count(*) FROM mail").value(); };
     {
         const LocalServer server(folder.Path(), kept.With({}));
         RemoteDevice(server.Address(), server.Key(), "Ann").Login();
@@ -143,7 +144,7 @@ TEST(ServerProcess, KilledAmidAPayoutItGoesOnWhenStartedAgainAndPaysEachRewardOn
         const LocalServer server(folder.Path(), kept.With({}));
         ASSERT_TRUE(Eventually([&] { return mails() == 2 * kRanked; }));
         ASSERT_TRUE(
-            Eventually([&] { return look().Integer("SELECT paid FROM score_days WHERE day = ?", yesterday) == 1; }));
+            Eventually([&] { return look.Integer("SELECT paid FROM score_days WHERE day = ?", yesterday) == 1; }));
     }
 
     Database database(folder.Path(), kept.Uri(), false);
