@@ -43,14 +43,15 @@ struct Stage
                   server.Key(), "Ann"};
 };
 
-/// Fills the floor board, on which the stage's player stands at 0, with other accounts that all stand higher.
+/// Fills the floor board, on which the stage's player stands at 0, with other accounts that all stand higher. Their
+/// names are keyed as the server keys these plain ones, so that its first start does not key them one at a time.
 void FillTheBoard(const std::filesystem::path& folder, const std::string& uri, int accounts)
 {
     Database database(folder, uri, false);
     Transaction transaction = database.Begin();
     database.Execute("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                     "INSERT INTO accounts (id, user_id, nickname, language, transfer_code) "
-                     "SELECT i, 'user' || i, 'Player' || i, 1, 0 FROM n",
+                     "INSERT INTO accounts (id, user_id, nickname, nickname_key, language, transfer_code) "
+                     "SELECT i, 'user' || i, 'Player' || i, 'player' || i, 1, 0 FROM n",
                      accounts);
     database.Execute("INSERT INTO scores (day, board, account, score) "
                      "SELECT day, board, id, 1 + id * 7919 % 26300 FROM scores, accounts WHERE id != account");

@@ -142,8 +142,9 @@ void PayPart(const Call& call, int64_t day)
 /// The days before yesterday, whose lists nobody sees and whose rewards are all sent.
 bool HasForgottenDays(const Call& call)
 {
-    return call.database.Integer("SELECT 1 FROM scores WHERE day < ? LIMIT 1", call.Today() - 1) ||
-           call.database.Integer("SELECT 1 FROM score_buckets WHERE day < ? LIMIT 1", call.Today() - 1);
+    // In the order of a day's index, so that no engine looks for one by reading the whole table.
+    return call.database.Integer("SELECT day FROM scores WHERE day < ? ORDER BY day LIMIT 1", call.Today() - 1) ||
+           call.database.Integer("SELECT day FROM score_buckets WHERE day < ? ORDER BY day LIMIT 1", call.Today() - 1);
 }
 
 void ForgetPart(const Call& call)
@@ -151,9 +152,11 @@ void ForgetPart(const Call& call)
     // Their levels go first, so that removing their scores counts nothing.
     const int64_t yesterday = call.Today() - 1;
     call.database.Execute("DELETE FROM score_levels WHERE day < ?", yesterday);
-    call.database.Execute("DELETE FROM score_buckets WHERE id IN (SELECT id FROM score_buckets WHERE day < ? LIMIT ?)",
+    call.database.Execute("DELETE FROM score_buckets WHERE id IN "
+                          "(SELECT id FROM score_buckets WHERE day < ? ORDER BY day LIMIT ?)",
                           yesterday, kPartMails);
-    call.database.Execute("DELETE FROM scores WHERE sequence IN (SELECT sequence FROM scores WHERE day < ? LIMIT ?)",
+    call.database.Execute("DELETE FROM scores WHERE sequence IN "
+                          "(SELECT sequence FROM scores WHERE day < ? ORDER BY day LIMIT ?)",
                           yesterday, kPartMails);
 }
 } // namespace
