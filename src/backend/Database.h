@@ -64,6 +64,9 @@ public:
     virtual void Begin() = 0;
     /// May run while another thread uses the connection, the one exception to the rule of one thread at a time.
     virtual void SyncCommits() = 0;
+    /// Whether each statement is a round trip to a server of the engine's own, so that a walk of many statements is
+    /// better run there, by a function of the schema, in one.
+    virtual bool IsRemote() const { return false; }
 };
 
 /// The result of a query, walked with `Next`. The same SQL must not run again while this lives.
@@ -147,6 +150,9 @@ public:
 
     /// Whether a transaction is open, which the engine may have ended by itself on a failure of the disk.
     bool InTransaction() { return m_Connection->InTransaction(); }
+
+    /// See Connection::IsRemote.
+    bool IsRemote() const { return m_Connection->IsRemote(); }
 
     template <class... Values>
     Rows Query(Sql sql, const Values&... values)

@@ -93,6 +93,7 @@ public:
     bool InTransaction() override;
     void Begin() override;
     void SyncCommits() override {}
+    bool IsRemote() const override { return true; }
 
     /// Whether the text is a URI or connection string that names a PostgreSQL database rather than a folder.
     static bool Names(std::string_view target);

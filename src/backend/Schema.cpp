@@ -646,7 +646,72 @@ CREATE TRIGGER scores_move_between_buckets AFTER UPDATE ON scores
     EXECUTE FUNCTION scores_move_between_buckets();
 )sql";
 
-constexpr const char* kPostgresSteps[] = {kPostgresSchema, kUnheldCredits, kSharedLimits};
+// A place's rank, walked down the levels of its board's tree as Board::StandingOf walks them
+// (backend/commands/Boards.h): on each level the buckets from the first place of the parent bucket to the place's own
+// bucket, and at the bottom the scores above the place within its own bucket. Run in the database, where each of those
+// sums would otherwise be a round trip of its own.
+constexpr const char* kPostgresRanks = R"sql(
+CREATE FUNCTION score_rank(the_day BIGINT, the_board TEXT, the_score NUMERIC, the_sequence BIGINT) RETURNS BIGINT
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    top_level BIGINT;
+    first_score NUMERIC := 'Infinity';
+    first_sequence BIGINT := 0;
+    own_score NUMERIC;
+    own_sequence BIGINT;
+    counted BIGINT;
+    the_rank BIGINT := 1;
+BEGIN
+    SELECT level INTO top_level FROM score_levels WHERE day = the_day AND board = the_board
+        ORDER BY level DESC LIMIT 1;
+    FOR the_level IN REVERSE coalesce(top_level, -1)..0 LOOP
+        SELECT score, sequence INTO own_score, own_sequence FROM score_buckets
+            WHERE day = the_day AND board = the_board AND level = the_level AND score = the_score
+              AND sequence <= the_sequence
+            ORDER BY sequence DESC LIMIT 1;
+        IF NOT FOUND THEN
+            SELECT score, sequence INTO own_score, own_sequence FROM score_buckets
+                WHERE day = the_day AND board = the_board AND level = the_level AND score > the_score
+                ORDER BY score, sequence DESC LIMIT 1;
+        END IF;
+        IF first_score = own_score THEN
+            SELECT coalesce(sum(entries), 0) INTO counted FROM score_buckets
+                WHERE day = the_day AND board = the_board AND level = the_level AND score = first_score
+                  AND sequence >= first_sequence AND sequence < own_sequence;
+        ELSE
+            SELECT (SELECT coalesce(sum(entries), 0) FROM score_buckets
+                        WHERE day = the_day AND board = the_board AND level = the_level AND score = first_score
+                          AND sequence >= first_sequence)
+                 + (SELECT coalesce(sum(entries), 0) FROM score_buckets
+                        WHERE day = the_day AND board = the_board AND level = the_level AND score < first_score
+                          AND score > own_score)
+                 + (SELECT coalesce(sum(entries), 0) FROM score_buckets
+                        WHERE day = the_day AND board = the_board AND level = the_level AND score = own_score
+                          AND sequence < own_sequence)
+                INTO counted;
+        END IF;
+        the_rank := the_rank + counted;
+        first_score := own_score;
+        first_sequence := own_sequence;
+    END LOOP;
+    IF first_score = the_score THEN
+        SELECT count(*) INTO counted FROM scores
+            WHERE day = the_day AND board = the_board AND score = first_score AND sequence >= first_sequence
+              AND sequence < the_sequence;
+    ELSE
+        SELECT (SELECT count(*) FROM scores WHERE day = the_day AND board = the_board AND score = first_score
+                                              AND sequence >= first_sequence)
+             + (SELECT count(*) FROM scores WHERE day = the_day AND board = the_board AND score < first_score
+                                              AND score > the_score)
+             + (SELECT count(*) FROM scores WHERE day = the_day AND board = the_board AND score = the_score
+                                              AND sequence < the_sequence)
+            INTO counted;
+    END IF;
+    RETURN the_rank + counted;
+END $$;
+)sql";
+
+constexpr const char* kPostgresSteps[] = {kPostgresSchema, kUnheldCredits, kSharedLimits, kPostgresRanks};
 } // namespace
 
 std::span<const char* const> SchemaSteps()

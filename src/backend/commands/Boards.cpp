@@ -84,6 +84,17 @@ void Board::Set(int64_t account, Score score)
 
 Standing Board::StandingOf(int64_t account) const
 {
+    // The same walk, run by the database's own function where each statement would be a round trip.
+    if (m_Database.IsRemote())
+    {
+        Rows row = m_Database.Query("SELECT score, score_rank(day, board, score, sequence) FROM scores "
+                                    "WHERE day = ? AND board = ? AND account = ?",
+                                    m_Day, m_Name, account);
+        if (!row.Next())
+            return {};
+        return {.rank = row.Integer(1), .score = ToText(ReadScore(row, 0))};
+    }
+
     const std::optional<Place> own = PlaceOf(account);
     if (!own)
         return {};

@@ -3,7 +3,9 @@
 #include "backend/commands/Limited.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
+#include <string_view>
 
 #include <fmt/chrono.h>
 
@@ -29,6 +31,55 @@ void SendMail(const Call& call, int64_t account, const Mail& mail)
 {
     call.database.Execute("INSERT INTO mail (account, sent_at, kind, sender, jewels) VALUES (?, ?, ?, ?, ?)", account,
                           call.now, mail.kind, mail.sender, mail.jewels);
+}
+
+namespace
+{
+/// The insert of so many mails at once, written out as the compiler builds it, so that it is still SQL of the source.
+template <size_t kMails>
+constexpr auto MailsInsert()
+{
+    constexpr std::string_view head = "INSERT INTO mail (account, sent_at, kind, sender, jewels) VALUES ";
+    constexpr std::string_view row = "(?, ?, ?, ?, ?)";
+    std::array<char, head.size() + kMails*(row.size() + 2) + 1> text{};
+    size_t at = 0;
+    const auto add = [&](std::string_view part) {
+        for (const char c : part)
+            text[at++] = c;
+    };
+    add(head);
+    for (size_t i = 0; i < kMails; ++i)
+    {
+        if (i > 0)
+            add(", ");
+        add(row);
+    }
+    return text;
+}
+
+constexpr size_t kMailsAtOnce = 100;
+constexpr auto kMailsInsert = MailsInsert<kMailsAtOnce>();
+} // namespace
+
+void SendMails(const Call& call, std::span<const AddressedMail> mails)
+{
+    while (mails.size() >= kMailsAtOnce)
+    {
+        Statement& insert = call.database.Prepared(kMailsInsert.data());
+        int parameter = 0;
+        for (const AddressedMail& sent : mails.first(kMailsAtOnce))
+        {
+            insert.Bind(++parameter, sent.account);
+            insert.Bind(++parameter, call.now);
+            insert.BindText(++parameter, sent.mail.kind);
+            insert.BindText(++parameter, sent.mail.sender);
+            insert.Bind(++parameter, sent.mail.jewels);
+        }
+        Rows(insert).Next();
+        mails = mails.subspan(kMailsAtOnce);
+    }
+    for (const AddressedMail& sent : mails)
+        SendMail(call, sent.account, sent.mail);
 }
 
 Reply GetMailList(Call& call)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "backend/commands/Call.h"
 
 namespace cobalt::backend
@@ -13,6 +15,15 @@ struct Mail
 };
 
 void SendMail(const Call& call, int64_t account, const Mail& mail);
+
+struct AddressedMail
+{
+    int64_t account;
+    Mail mail;
+};
+
+/// Sends them all, in their order, in a few statements rather than one each.
+void SendMails(const Call& call, std::span<const AddressedMail> mails);
 
 Reply GetMailList(Call& call);
 

@@ -100,6 +100,7 @@ void PayPart(const Call& call, int64_t day)
         board = BoardAfter(call, day, "");
 
     int64_t left = kPartMails;
+    std::vector<AddressedMail> mails;
     while (board)
     {
         const Prize& prize = PrizeOf(*board);
@@ -110,11 +111,12 @@ void PayPart(const Call& call, int64_t day)
                 --left;
                 score = ReadScore(rows, 2);
                 sequence = rows.Integer(3);
-                SendMail(call, rows.Integer(0),
-                         {.kind = prize.mailKind,
-                          .sender = Sender(prize.mode, static_cast<size_t>(rank), rows.Text(2),
-                                           static_cast<size_t>(rows.Integer(1))),
-                          .jewels = prize.jewels[std::min(static_cast<size_t>(rank), prize.jewels.size()) - 1]});
+                mails.push_back(
+                    {.account = rows.Integer(0),
+                     .mail = {.kind = prize.mailKind,
+                              .sender = Sender(prize.mode, static_cast<size_t>(rank), rows.Text(2),
+                                               static_cast<size_t>(rows.Integer(1))),
+                              .jewels = prize.jewels[std::min(static_cast<size_t>(rank), prize.jewels.size()) - 1]}});
             }
         };
         // The rest of the last place's ties, then the lower scores: each one run of an index.
@@ -126,6 +128,7 @@ void PayPart(const Call& call, int64_t day)
                                 day, *board, score, left));
         if (left == 0)
         {
+            SendMails(call, mails);
             call.database.Execute("UPDATE score_days SET paid_board = ?, paid_score = ?, paid_sequence = ?, "
                                   "paid_rank = ? WHERE day = ?",
                                   *board, score, sequence, rank, day);
@@ -136,6 +139,7 @@ void PayPart(const Call& call, int64_t day)
         sequence = 0;
         rank = 0;
     }
+    SendMails(call, mails);
     call.database.Execute("UPDATE score_days SET paid = 1 WHERE day = ?", day);
 }
 
