@@ -14,7 +14,7 @@ namespace
 {
 /// A part of a payout sends this many mails, and a part of forgetting removes as many scores and as many buckets: short
 /// enough that a write that comes meanwhile waits a few milliseconds (see docs/performance.md, PayAtMidnight).
-constexpr int64_t kPartMails = 1000;
+constexpr int64_t kPartMails = 500;
 
 // Jewels by rank from 1; every lower rank earns the last entry. The ranking windows show the same figures.
 constexpr int kModeJewels[] = {20000, 17000, 12000, 10000, 8000, 7000, 6000, 5000, 3500, 2500, 1000};
