@@ -20,11 +20,6 @@ int64_t SizeOf(int level)
     return size;
 }
 
-Score ReadScore(const Rows& row, int column)
-{
-    return row.IsInteger(column) ? Score(row.Integer(column)) : Score(row.Real(column));
-}
-
 bool SameScore(const Score& a, const Score& b)
 {
     return std::visit([](auto x, auto y) { return x == y; }, a, b);
@@ -47,6 +42,11 @@ std::string ToText(Score score)
     return {digits.data(), written.ptr};
 }
 } // namespace
+
+Score ReadScore(const Rows& row, int column)
+{
+    return row.IsInteger(column) ? Score(row.Integer(column)) : Score(row.Real(column));
+}
 
 const char* NameOf(Mode mode)
 {

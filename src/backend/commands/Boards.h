@@ -31,6 +31,9 @@ enum class Day
 
 using Score = std::variant<int64_t, double>;
 
+/// A score as a column holds it: an integer, or a double.
+Score ReadScore(const Rows& row, int column);
+
 /// An account's place on a board. Both are "0" for one that is not on it.
 struct Standing
 {

@@ -60,11 +60,6 @@ std::string Sender(Mode mode, size_t rank, const std::string& score, size_t lang
     return std::to_string(rank);
 }
 
-Score ReadScore(const Rows& row, int column)
-{
-    return row.IsInteger(column) ? Score(row.Integer(column)) : Score(row.Real(column));
-}
-
 std::optional<int64_t> UnpaidDay(const Call& call)
 {
     return call.database.Integer("SELECT day FROM score_days WHERE paid = 0 AND day < ? ORDER BY day", call.Today());
