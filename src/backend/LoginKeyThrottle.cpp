@@ -10,15 +10,14 @@ namespace cobalt::backend
 {
 namespace
 {
-/// An allowance in use is kept as the time at which it is whole again; one never used is whole at 0.
 bool CanSpend(int64_t fullAt, Allowance allowance, int64_t now)
 {
-    return std::max(fullAt, now) + allowance.secondsPerKey - now <= allowance.burst * allowance.secondsPerKey;
+    return MayTakeOneMore(fullAt, allowance.burst, allowance.secondsPerKey, now);
 }
 
 int64_t Spent(int64_t fullAt, Allowance allowance, int64_t now)
 {
-    return std::max(fullAt, now) + allowance.secondsPerKey;
+    return WholeAfterOneMore(fullAt, allowance.secondsPerKey, now);
 }
 
 int64_t IntegerOr(const Rows& row, int column, int64_t otherwise)

@@ -49,10 +49,11 @@ bool Allowances::TakeEach(Database& database, std::span<const Claim> claims, int
     for (const Claim& claim : claims)
     {
         Rows row = database.Query("SELECT whole_at FROM allowances WHERE claim = ?", claim.key);
-        const double wholeAt = row.Next() ? std::max(row.Real(0), static_cast<double>(now)) : now;
-        after.push_back(wholeAt + claim.limit.secondsEach);
-        if (after.back() - now > claim.limit.burst * claim.limit.secondsEach)
+        const double wholeAt = row.Next() ? row.Real(0) : 0;
+        const auto at = static_cast<double>(now);
+        if (!MayTakeOneMore(wholeAt, claim.limit.burst, claim.limit.secondsEach, at))
             return false;
+        after.push_back(WholeAfterOneMore(wholeAt, claim.limit.secondsEach, at));
     }
     for (size_t i = 0; i < claims.size(); ++i)
         database.Execute("INSERT INTO allowances (claim, whole_at) VALUES (?, ?) "

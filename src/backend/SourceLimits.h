@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <span>
@@ -12,6 +13,21 @@
 namespace cobalt::backend
 {
 class Database;
+
+/// An allowance of `burst` at once, with one more back every `secondsEach`, is kept as the time at which it is whole
+/// again (0 for one never used): the time at which it is whole once one more is taken.
+template <class Time>
+Time WholeAfterOneMore(Time wholeAt, Time secondsEach, Time now)
+{
+    return std::max(wholeAt, now) + secondsEach;
+}
+
+/// Whether one more may be taken of such an allowance.
+template <class Time>
+bool MayTakeOneMore(Time wholeAt, int64_t burst, Time secondsEach, Time now)
+{
+    return WholeAfterOneMore(wholeAt, secondsEach, now) - now <= static_cast<Time>(burst) * secondsEach;
+}
 
 /// How many rows of each of its tables a sweep of the limits forgets at most.
 inline constexpr int kRowsSweptAtOnce = 500;
