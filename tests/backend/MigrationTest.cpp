@@ -24,10 +24,8 @@ protected:
     {
         ServerOptions options = Roomy();
         options.acceptTestPurchases = true;
-        options.durable = false;
+        options = ForTest(std::move(options));
         options.database = database;
-        options.tableFolder = m_Tables.Path();
-        options.clock = [this] { return m_Now; };
         m_Played.reset();
         m_Played.emplace(m_Players.Path(), std::move(options));
     }

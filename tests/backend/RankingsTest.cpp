@@ -222,10 +222,7 @@ TEST_F(Rankings, TwoServersOnOneFolderShareAPayoutAndSendEachRewardOnce)
         FillBoard(database, m_Now / kDay, "pvp", kRanked, 100);
     }
     m_Now += kDay;
-    GameServer other(m_Folder.Path(),
-                     {.database = m_Database.Uri(), .durable = false, .tableFolder = m_Tables.Path(), .clock = [this] {
-                          return m_Now;
-                      }});
+    GameServer other(m_Folder.Path(), ForTest({.database = m_Database.Uri()}));
 
     // Each login runs a part on its own server, whose payer goes on beside the other's.
     LoggedIn("Ann");

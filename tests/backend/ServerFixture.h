@@ -76,12 +76,19 @@ protected:
         return options;
     }
 
-    void Restart(ServerOptions options = Roomy())
+    /// The options on a throw-away folder, with the test's tables and clock.
+    ServerOptions ForTest(ServerOptions options)
     {
         options.durable = false;
-        options.database = m_Database.Uri();
         options.tableFolder = m_Tables.Path();
         options.clock = [this] { return m_Now; };
+        return options;
+    }
+
+    void Restart(ServerOptions options = Roomy())
+    {
+        options = ForTest(std::move(options));
+        options.database = m_Database.Uri();
         m_Server.reset();
         m_Server.emplace(m_Folder.Path(), std::move(options));
     }
